@@ -1,0 +1,98 @@
+// Components: the behaviour attached to scene objects. Lifecycle (driven by the engine):
+//   Awake      once, the first time the object is active in hierarchy
+//   OnEnable   each time the component becomes active and enabled
+//   Start      once, at the start phase of the first frame on which it is active and enabled
+//   Update     every frame while active and enabled, in creation order
+//   OnDisable  each time it stops being active and enabled
+//   OnDestroy  when it or its object is destroyed (after OnDisable)
+// Routines stop when the object becomes inactive in hierarchy or the component is destroyed;
+// delayed and repeating calls run on scaled time and end with the component.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+
+namespace daub {
+
+class Engine;
+class SceneObject;
+
+class Component : public Tracked {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  SceneObject& Object() const { return *object_; }
+  Engine& GetEngine() const;
+  template <class T>
+  T* GetComponent() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+  bool IsDestroying() const { return destroying_; }
+
+  // Timed routines.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+  bool IsRoutineRunning(RoutineId id) const;
+  std::size_t RunningRoutineCount() const;
+
+  // Delayed and repeating calls by name (scaled time).
+  void Invoke(const std::string& name, float delay, std::function<void()> fn);
+  void InvokeRepeating(const std::string& name, float firstDelay, float period, std::function<void()> fn);
+  void CancelInvoke(const std::string& name);
+  void CancelAllInvokes();
+  bool IsInvoking(const std::string& name) const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class Engine;
+  friend class SceneObject;
+
+  struct RoutineEntry {
+    RoutineId id = 0;
+    Routine routine;
+    bool stopped = false;
+  };
+  struct InvokeEntry {
+    std::string name;
+    double due = 0;
+    float period = 0;
+    bool repeating = false;
+    bool cancelled = false;
+    std::function<void()> fn;
+  };
+
+  // Runs due routines, then due calls; called by the engine once per frame.
+  void StepTimers(double scaledNow, double unscaledNow, std::int64_t frame);
+  void PurgeRoutines();
+  bool HasTimers() const { return !routines_.empty() || !invokes_.empty(); }
+
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableDelivered_ = false;  // OnEnable sent without a matching OnDisable
+  bool destroying_ = false;
+  bool steppingTimers_ = false;
+  std::vector<RoutineEntry> routines_;
+  std::vector<InvokeEntry> invokes_;
+  RoutineId nextRoutineId_ = 1;
+};
+
+}  // namespace daub
+
+// SceneObject.h defines Component::GetComponent once both classes are complete.
+#include "engine/SceneObject.h"

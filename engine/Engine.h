@@ -1,0 +1,197 @@
+// The engine: the scene tree, the frame loop, scenes by name, finding, time and the services
+// (input, tweens, audio, stored settings, random, event journal). One engine per process; game
+// components reach it through their object or Engine::Current().
+//
+// Each frame, in order:
+//   1. time advances (delta = frame time x time scale; scene time += delta)
+//   2. a pending scene load takes effect
+//   3. input: queued taps and keys are dispatched
+//   4. Start for every component due, then Update for every active, enabled component
+//      (creation order; components created during the pass start next frame)
+//   5. routines resume, then delayed and repeating calls that are due, then tweens advance
+//   6. deferred destruction; stored settings are flushed if they changed
+//   7. the frame is drawn (when a drawer is attached)
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/Events.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+
+namespace daub {
+
+struct Screen {
+  int width = 1080;
+  int height = 1920;
+  std::string deviceModel = "Desktop";
+};
+
+// A template for objects created during play: a name and the code that builds the object's
+// components and children. Instantiate runs it and wakes the result inside the call.
+struct Prefab {
+  std::string name;
+  std::function<void(SceneObject&)> build;
+  explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+class Engine;
+using SceneBuilder = std::function<void(Engine&)>;
+
+class FrameDrawer {
+ public:
+  virtual ~FrameDrawer() = default;
+  virtual void Draw(Engine& engine) = 0;
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  // Services.
+  Time& GetTime() { return time_; }
+  const Time& GetTime() const { return time_; }
+  Screen& GetScreen() { return screen_; }
+  const Screen& GetScreen() const { return screen_; }
+  InputDispatcher& Input() { return input_; }
+  TweenManager& Tweens() { return tweens_; }
+  SettingsStore& Settings() { return *settings_; }
+  void SetSettings(std::unique_ptr<SettingsStore> store);
+  AudioDevice& Audio() { return *audio_; }
+  void SetAudioDevice(std::unique_ptr<AudioDevice> device);
+  Pcg32& Random() { return random_; }
+  EventJournal& Events() { return events_; }
+
+  // The frame.
+  void Step(float realDeltaSeconds);
+  void StepFixed() { Step(fixedFrameTime); }
+  float fixedFrameTime = 1.0f / 60.0f;
+  void SetDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
+  FrameDrawer* Drawer() const { return drawer_; }
+
+  // Development keys (the editor-only shortcuts of the game) work only in development mode.
+  bool devMode = false;
+  void QueueKey(const std::string& key) { queuedKeys_.push_back(key); }
+  // True during the frame in which the key went down (and only in development mode).
+  bool WasKeyPressed(const std::string& key) const;
+
+  // Scenes.
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const { return scenes_.contains(name); }
+  // Replaces the open scene at the start of the next frame.
+  void LoadScene(const std::string& name);
+  const std::string& ActiveSceneName() const { return activeScene_; }
+  const std::string& PendingSceneName() const { return pendingScene_; }
+  std::vector<std::string> SceneNames() const;
+  std::function<void(const std::string&)> onSceneLoaded;
+
+  // Objects.
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  SceneObject& Instantiate(const Prefab& prefab, SceneObject* parent = nullptr);
+  void Destroy(SceneObject& object);
+  void Destroy(SceneObject& object, float delaySeconds);
+  void Destroy(Component& component);
+  // Keeps a root object alive across scene loads.
+  void MarkPersistent(SceneObject& object);
+  std::size_t RootCount() const { return roots_.size(); }
+  SceneObject* Root(std::size_t index) const { return roots_[index].get(); }
+  std::size_t LiveObjectCount() const { return liveObjects_; }
+  std::size_t RunningRoutineCount() const;
+
+  // Finding; only objects active in hierarchy are found.
+  SceneObject* FindWithTag(const std::string& tag) const;
+  std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
+  SceneObject* FindByName(const std::string& name) const;
+  // Active objects whose chain of ancestors holds the earlier names in order ("Board_1/Button_7").
+  std::vector<SceneObject*> FindByPath(const std::string& path) const;
+  template <class T>
+  T* FindObjectOfType() const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const;
+
+  // Visits every object in tree (draw) order; `visit` returns false to skip the subtree.
+  void VisitTree(const std::function<bool(SceneObject&)>& visit) const;
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+
+  void BeginSceneLoad();
+  void WakeTree(SceneObject& root);
+  void WakeComponent(Component& c);
+  void DeliverEnable(Component& c);
+  void DeliverDisable(Component& c);
+  void OnActivationChanged(SceneObject& object, bool nowActive);
+  void TearDown(SceneObject& object);
+  void RegisterComponent(Component& c);
+  void RunStartAndUpdate();
+  void RunTimers();
+  void FlushDestroyed();
+  void DestroyNow(SceneObject& object);
+  bool Waking() const { return suppressWake_ == 0; }
+
+  Time time_;
+  Screen screen_;
+  InputDispatcher input_;
+  TweenManager tweens_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<AudioDevice> audio_;
+  Pcg32 random_;
+  EventJournal events_;
+  FrameDrawer* drawer_ = nullptr;
+
+  std::map<std::string, SceneBuilder> scenes_;
+  std::string activeScene_;
+  std::string pendingScene_;
+
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::vector<Component*> components_;  // creation order; null once destroyed
+  std::vector<SceneObject*> destroyQueue_;
+  struct DelayedDestroy {
+    Handle<SceneObject> object;
+    double due;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::size_t liveObjects_ = 0;
+  int suppressWake_ = 0;
+  std::vector<std::string> queuedKeys_;
+  std::vector<std::string> keysThisFrame_;
+};
+
+template <class T>
+T* Engine::FindObjectOfType() const {
+  for (Component* c : components_) {
+    if (c == nullptr || c->IsDestroying() || !c->Object().ActiveInHierarchy()) continue;
+    if (auto* t = dynamic_cast<T*>(c)) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType() const {
+  std::vector<T*> out;
+  for (Component* c : components_) {
+    if (c == nullptr || c->IsDestroying() || !c->Object().ActiveInHierarchy()) continue;
+    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  }
+  return out;
+}
+
+}  // namespace daub

@@ -1,0 +1,130 @@
+// Scene objects: a tree of named, tagged objects, each with a UI rectangle and components.
+// Ownership lives in the tree (a parent owns its children); references across frames are handles.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace daub {
+
+class Engine;
+
+// The UI rectangle, in the units of the canvas's reference resolution; y grows upwards.
+struct RectTransform {
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec3 anchoredPosition{};  // z is the depth
+  Vec2 sizeDelta{100, 100};
+  Vec3 localScale{1, 1, 1};
+  Vec3 localRotation{};  // Euler angles in degrees
+};
+
+class SceneObject : public Tracked {
+ public:
+  SceneObject(Engine& engine, std::string name);
+  ~SceneObject() override;
+
+  Engine& GetEngine() const { return *engine_; }
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+  RectTransform rect;
+  float alpha = 1;  // multiplies the alpha of everything drawn in this subtree
+
+  bool ActiveSelf() const { return active_; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+  bool IsDestroying() const { return destroying_; }
+
+  SceneObject* Parent() const { return parent_; }
+  // Moves this object under `parent` (null: to the scene root), at the end of its children.
+  void SetParent(SceneObject* parent);
+  std::size_t ChildCount() const { return children_.size(); }
+  SceneObject* Child(std::size_t index) const { return children_[index].get(); }
+  int SiblingIndex() const;
+  void SetSiblingIndex(std::size_t index);
+  // Direct child by name, or null.
+  SceneObject* FindChild(const std::string& name) const;
+  // Any descendant by name (depth first), or null.
+  SceneObject* FindDescendant(const std::string& name) const;
+  // Path from the scene root, names joined by '/'.
+  std::string Path() const;
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+ private:
+  friend class Engine;
+  friend class Component;
+  Component& AttachComponent(std::unique_ptr<Component> component);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+
+  Engine* engine_;
+  std::string name_;
+  std::string tag_;
+  bool active_ = true;
+  bool destroying_ = false;
+  bool persistent_ = false;
+  SceneObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T, class... Args>
+T& SceneObject::AddComponent(Args&&... args) {
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  return static_cast<T&>(AttachComponent(std::move(component)));
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !active_) return;
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) out.push_back(t);
+  }
+  for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  CollectInChildren(out, includeInactive);
+  return out;
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+  auto all = GetComponentsInChildren<T>(includeInactive);
+  return all.empty() ? nullptr : all.front();
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return object_->GetComponent<T>();
+}
+
+}  // namespace daub

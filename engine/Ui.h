@@ -1,0 +1,110 @@
+// The UI toolkit: canvases with reference-resolution scaling, images, texts, buttons, sliders
+// and dropdowns. Rectangles are laid out from anchors, pivot, anchored position and size, as a
+// mature 2D engine does; drawing order is tree order.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace daub {
+
+// Marks the root of a UI tree. Its rectangle covers the screen in canvas units.
+class Canvas : public Component {
+ public:
+  int sortOrder = 0;
+};
+
+// Maps the reference resolution to the screen: scale = 2^lerp(log2(w/rw), log2(h/rh), match).
+class CanvasScaler : public Component {
+ public:
+  Vec2 referenceResolution{1080, 1920};
+  float matchWidthOrHeight = 0.5f;
+  float ScaleFactor(float screenWidth, float screenHeight) const;
+};
+
+// Anything drawn: images and texts. Only raycast targets receive taps.
+class Graphic : public Component {
+ public:
+  Color color{};
+  bool raycastTarget = true;
+};
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Sliced, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial360 };
+  std::string sprite;  // sprite id, drawn by the renderer; empty draws a plain rectangle
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Radial360;
+  float fillAmount = 1;
+  bool fillClockwise = true;
+  float pixelsPerUnitMultiplier = 1;
+  bool preserveAspect = false;
+};
+
+class Text : public Graphic {
+ public:
+  enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+  std::string text;
+  float fontSize = 40;
+  Align alignment = Align::Center;
+  bool bold = false;
+  Text() { raycastTarget = false; }
+};
+
+class Button : public Component {
+ public:
+  bool interactable = true;
+  std::vector<std::function<void()>> onClick;
+  void AddListener(std::function<void()> fn) { onClick.push_back(std::move(fn)); }
+  // Runs the click handlers when the button can be clicked; returns whether it fired.
+  bool Click();
+  bool CanClick() const;
+};
+
+class Slider : public Component {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  std::vector<std::function<void(float)>> onValueChanged;
+  float Value() const { return value_; }
+  // Sets the value (clamped) and notifies when it changed.
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+  // The value a press at normalised x (0 left, 1 right) gives.
+  float ValueAt(float normalisedX) const;
+  bool interactable = true;
+
+ private:
+  float value_ = 0;
+};
+
+class Dropdown : public Component {
+ public:
+  std::vector<std::string> options;
+  std::vector<std::function<void(int)>> onValueChanged;
+  int Value() const { return value_; }
+  void SetValue(int v);
+  bool interactable = true;
+
+ private:
+  int value_ = 0;
+};
+
+// Screen-space layout of the UI (pixels, origin top left, y down).
+class UiLayout {
+ public:
+  // The rectangle of `object` on a screen of the given size; empty when it is not under a canvas.
+  static Rect ScreenRect(const SceneObject& object, float screenWidth, float screenHeight);
+  // Local-space rectangle (canvas units, y up) of `object` inside a parent rectangle.
+  static Rect LocalRect(const RectTransform& rect, const Rect& parentRect);
+  static const Canvas* FindCanvas(const SceneObject& object);
+  // Places `object` at its parent's top-left corner keeping its size (anchors and pivot top left).
+  static void AlignTopLeft(SceneObject& object);
+};
+
+}  // namespace daub
