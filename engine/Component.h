@@ -86,7 +86,7 @@ class Component : public Tracked {
   bool started_ = false;
   bool enableDelivered_ = false;  // OnEnable sent without a matching OnDisable
   bool destroying_ = false;
-  bool steppingTimers_ = false;
+  int timerBusy_ = 0;  // >0 while a routine of this component may be executing
   std::vector<RoutineEntry> routines_;
   std::vector<InvokeEntry> invokes_;
   RoutineId nextRoutineId_ = 1;

@@ -78,6 +78,10 @@ class Engine {
   void SetAudioDevice(std::unique_ptr<AudioDevice> device);
   Pcg32& Random() { return random_; }
   EventJournal& Events() { return events_; }
+  // Outside services (the platform's answers, the ad service) ticked at the end of step 5 with
+  // the unscaled frame time. Returns an id for RemoveService.
+  int AddService(std::function<void(float)> tick);
+  void RemoveService(int id);
 
   // The frame.
   void Step(float realDeltaSeconds);
@@ -140,6 +144,7 @@ class Engine {
   void DeliverDisable(Component& c);
   void OnActivationChanged(SceneObject& object, bool nowActive);
   void TearDown(SceneObject& object);
+  static void MarkDestroying(SceneObject& object, std::vector<Component*>& components);
   void RegisterComponent(Component& c);
   void RunStartAndUpdate();
   void RunTimers();
@@ -164,6 +169,7 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> components_;  // creation order; null once destroyed
   std::vector<SceneObject*> destroyQueue_;
+  std::vector<Component*> destroyedComponents_;
   struct DelayedDestroy {
     Handle<SceneObject> object;
     double due;
@@ -171,6 +177,12 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::size_t liveObjects_ = 0;
   int suppressWake_ = 0;
+  struct Service {
+    int id;
+    std::function<void(float)> tick;
+  };
+  std::vector<Service> services_;
+  int nextServiceId_ = 1;
   std::vector<std::string> queuedKeys_;
   std::vector<std::string> keysThisFrame_;
 };

@@ -1,0 +1,136 @@
+#include "engine/Component.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace daub {
+namespace {
+constexpr double kTimeTolerance = 1e-5;
+}
+
+Component::~Component() = default;
+
+Engine& Component::GetEngine() const { return object_->GetEngine(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (destroying_ || object_ == nullptr) return;
+  Engine& engine = GetEngine();
+  if (!object_->ActiveInHierarchy() || !engine.Waking()) return;
+  if (enabled) {
+    if (!awoken_) engine.WakeComponent(*this);
+    engine.DeliverEnable(*this);
+  } else {
+    engine.DeliverDisable(*this);
+  }
+}
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && !destroying_ && object_ != nullptr && object_->ActiveInHierarchy();
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+  if (!routine.Valid()) return 0;
+  if (destroying_ || object_ == nullptr || !object_->ActiveInHierarchy()) {
+    // As in any mature engine, a routine cannot start on an inactive object.
+    Log::Warning("Routine not started: its object is inactive or destroyed");
+    return 0;
+  }
+  const RoutineId id = nextRoutineId_++;
+  routines_.push_back({id, std::move(routine), false});
+  // Run synchronously until the first wait; look the entry up again, the vector may grow.
+  const std::size_t index = routines_.size() - 1;
+  ++timerBusy_;
+  routines_[index].routine.Begin();
+  --timerBusy_;
+  for (auto& e : routines_) {
+    if (e.id == id && e.routine.Done()) e.stopped = true;
+  }
+  if (timerBusy_ == 0) PurgeRoutines();
+  return id;
+}
+
+void Component::StopRoutine(RoutineId id) {
+  for (auto& e : routines_) {
+    if (e.id == id) e.stopped = true;
+  }
+  if (timerBusy_ == 0) PurgeRoutines();
+}
+
+void Component::StopAllRoutines() {
+  for (auto& e : routines_) e.stopped = true;
+  if (timerBusy_ == 0) PurgeRoutines();
+}
+
+bool Component::IsRoutineRunning(RoutineId id) const {
+  return std::any_of(routines_.begin(), routines_.end(),
+                     [id](const RoutineEntry& e) { return e.id == id && !e.stopped; });
+}
+
+std::size_t Component::RunningRoutineCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& e) { return !e.stopped; }));
+}
+
+void Component::PurgeRoutines() {
+  // Frames are destroyed only here, never while one of them is being resumed.
+  std::erase_if(routines_, [](const RoutineEntry& e) { return e.stopped; });
+}
+
+void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
+  if (destroying_) return;
+  invokes_.push_back({name, GetEngine().GetTime().time + static_cast<double>(delay), 0, false, false, std::move(fn)});
+}
+
+void Component::InvokeRepeating(const std::string& name, float firstDelay, float period, std::function<void()> fn) {
+  if (destroying_) return;
+  invokes_.push_back(
+      {name, GetEngine().GetTime().time + static_cast<double>(firstDelay), period, true, false, std::move(fn)});
+}
+
+void Component::CancelInvoke(const std::string& name) {
+  for (auto& e : invokes_) {
+    if (e.name == name) e.cancelled = true;
+  }
+}
+
+void Component::CancelAllInvokes() {
+  for (auto& e : invokes_) e.cancelled = true;
+}
+
+bool Component::IsInvoking(const std::string& name) const {
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&](const InvokeEntry& e) { return e.name == name && !e.cancelled; });
+}
+
+void Component::StepTimers(double scaledNow, double unscaledNow, std::int64_t frame) {
+  ++timerBusy_;
+  // Take the end first: routines started during this pass begin resuming next frame.
+  const std::size_t routineCount = routines_.size();
+  for (std::size_t i = 0; i < routineCount && i < routines_.size(); ++i) {
+    if (routines_[i].stopped || destroying_) continue;
+    if (!object_->ActiveInHierarchy()) break;
+    if (routines_[i].routine.Poll(scaledNow, unscaledNow, frame)) routines_[i].stopped = true;
+  }
+  const std::size_t invokeCount = invokes_.size();
+  for (std::size_t i = 0; i < invokeCount && i < invokes_.size(); ++i) {
+    if (invokes_[i].cancelled || destroying_) continue;
+    if (scaledNow + kTimeTolerance < invokes_[i].due) continue;
+    if (invokes_[i].repeating) {
+      invokes_[i].due += std::max(static_cast<double>(invokes_[i].period), 1e-4);
+    } else {
+      invokes_[i].cancelled = true;
+    }
+    // Copy: the handler may add invokes and grow the vector.
+    auto fn = invokes_[i].fn;
+    if (fn) fn();
+  }
+  --timerBusy_;
+  if (timerBusy_ == 0) PurgeRoutines();
+  std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+}  // namespace daub

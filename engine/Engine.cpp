@@ -1,0 +1,421 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace daub {
+namespace {
+Engine* gCurrent = nullptr;
+constexpr double kTimeTolerance = 1e-5;
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::stringstream in(path);
+  std::string part;
+  while (std::getline(in, part, '/')) {
+    if (!part.empty()) parts.push_back(part);
+  }
+  return parts;
+}
+}  // namespace
+
+Engine::Engine()
+    : input_(*this), settings_(std::make_unique<SettingsStore>()), audio_(std::make_unique<RecordingAudioDevice>()) {
+  gCurrent = this;
+}
+
+Engine::~Engine() {
+  ++suppressWake_;
+  for (auto& root : roots_) TearDown(*root);
+  roots_.clear();
+  tweens_.Clear();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine& Engine::Current() { return *gCurrent; }
+Engine* Engine::CurrentOrNull() { return gCurrent; }
+
+void Engine::SetSettings(std::unique_ptr<SettingsStore> store) { settings_ = std::move(store); }
+void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) { audio_ = std::move(device); }
+
+int Engine::AddService(std::function<void(float)> tick) {
+  const int id = nextServiceId_++;
+  services_.push_back({id, std::move(tick)});
+  return id;
+}
+
+void Engine::RemoveService(int id) {
+  std::erase_if(services_, [id](const Service& s) { return s.id == id; });
+}
+
+bool Engine::WasKeyPressed(const std::string& key) const {
+  return devMode && std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
+}
+
+// ---- the frame ----
+
+void Engine::Step(float realDeltaSeconds) {
+  const float real = std::max(realDeltaSeconds, 0.0f);
+  time_.unscaledDeltaTime = real;
+  time_.deltaTime = real * time_.timeScale;
+  time_.time += static_cast<double>(time_.deltaTime);
+  time_.unscaledTime += static_cast<double>(real);
+  time_.timeSinceLevelLoad += time_.deltaTime;
+  ++time_.frameCount;
+
+  if (!pendingScene_.empty()) BeginSceneLoad();
+
+  keysThisFrame_.clear();
+  std::swap(keysThisFrame_, queuedKeys_);
+  input_.DispatchQueued();
+
+  RunStartAndUpdate();
+  RunTimers();
+  tweens_.Advance(time_.deltaTime);
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i].tick(real);
+
+  FlushDestroyed();
+  if (settings_->Dirty()) settings_->Save();
+  if (drawer_ != nullptr) drawer_->Draw(*this);
+}
+
+void Engine::RunStartAndUpdate() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c == nullptr || c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c == nullptr || !c->started_ || !c->IsActiveAndEnabled()) continue;
+    c->Update();
+  }
+}
+
+void Engine::RunTimers() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c == nullptr || c->destroying_ || !c->HasTimers()) continue;
+    c->StepTimers(time_.time, time_.unscaledTime, time_.frameCount);
+  }
+}
+
+// ---- scenes ----
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+
+void Engine::LoadScene(const std::string& name) {
+  if (!scenes_.contains(name)) {
+    Log::Error("Scene '" + name + "' is not registered");
+    return;
+  }
+  pendingScene_ = name;
+}
+
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : scenes_) names.push_back(name);
+  return names;
+}
+
+void Engine::BeginSceneLoad() {
+  const std::string name = std::exchange(pendingScene_, {});
+  // Everything of the old scene goes, except the objects that survive loads.
+  std::vector<SceneObject*> leaving;
+  for (auto& root : roots_) {
+    if (!root->persistent_) leaving.push_back(root.get());
+  }
+  for (SceneObject* root : leaving) {
+    if (!root->destroying_) {
+      std::vector<Component*> marked;
+      MarkDestroying(*root, marked);
+    }
+    TearDown(*root);
+  }
+  FlushDestroyed();
+  std::erase_if(roots_, [](const auto& r) { return !r->persistent_; });
+  std::erase(components_, nullptr);
+
+  time_.timeSinceLevelLoad = 0;
+  activeScene_ = name;
+  const std::size_t firstNew = roots_.size();
+  ++suppressWake_;
+  scenes_[name](*this);
+  --suppressWake_;
+  // Build everything first; then wake object by object in tree order.
+  std::vector<SceneObject*> fresh;
+  for (std::size_t i = firstNew; i < roots_.size(); ++i) fresh.push_back(roots_[i].get());
+  for (SceneObject* root : fresh) WakeTree(*root);
+  events_.Record({{"scene", name}});
+  Log::Info("Scene loaded: " + name);
+  if (onSceneLoaded) onSceneLoaded(name);
+}
+
+// ---- lifecycle ----
+
+void Engine::RegisterComponent(Component& c) { components_.push_back(&c); }
+
+void Engine::WakeComponent(Component& c) {
+  if (c.awoken_ || c.destroying_) return;
+  c.awoken_ = true;
+  c.Awake();
+}
+
+void Engine::DeliverEnable(Component& c) {
+  if (c.enableDelivered_ || !c.enabled_ || c.destroying_ || !c.awoken_) return;
+  if (!c.object_->ActiveInHierarchy()) return;
+  c.enableDelivered_ = true;
+  c.OnEnable();
+}
+
+void Engine::DeliverDisable(Component& c) {
+  if (!c.enableDelivered_) return;
+  c.enableDelivered_ = false;
+  c.OnDisable();
+}
+
+namespace {
+// Components of the active part of a subtree, in tree order.
+void CollectActive(SceneObject& object, std::vector<Component*>& out) {
+  if (!object.ActiveSelf() || object.IsDestroying()) return;
+  for (const auto& c : object.Components()) out.push_back(c.get());
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectActive(*object.Child(i), out);
+}
+
+void CollectAll(SceneObject& object, std::vector<Component*>& out) {
+  for (const auto& c : object.Components()) out.push_back(c.get());
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectAll(*object.Child(i), out);
+}
+}  // namespace
+
+void Engine::WakeTree(SceneObject& root) {
+  if (!Waking() || !root.ActiveInHierarchy()) return;
+  std::vector<Component*> list;
+  CollectActive(root, list);
+  for (Component* c : list) {
+    if (c->destroying_ || !c->object_->ActiveInHierarchy()) continue;
+    WakeComponent(*c);
+    DeliverEnable(*c);
+  }
+}
+
+void Engine::OnActivationChanged(SceneObject& object, bool nowActive) {
+  if (!Waking()) return;
+  if (nowActive) {
+    WakeTree(object);
+    return;
+  }
+  std::vector<Component*> list;
+  CollectAll(object, list);
+  for (Component* c : list) {
+    if (c->destroying_) continue;
+    DeliverDisable(*c);
+    c->StopAllRoutines();
+  }
+}
+
+void Engine::MarkDestroying(SceneObject& object, std::vector<Component*>& components) {
+  object.destroying_ = true;
+  object.Untrack();
+  for (const auto& c : object.components_) {
+    if (!c->destroying_) components.push_back(c.get());
+    c->Untrack();
+  }
+  for (const auto& child : object.children_) MarkDestroying(*child, components);
+}
+
+void Engine::Destroy(SceneObject& object) {
+  if (object.destroying_) return;
+  // From now on the subtree gets no calls, is not found and its handles read empty; the
+  // OnDisable / OnDestroy callbacks and the memory go at the end of the frame.
+  std::vector<Component*> components;
+  MarkDestroying(object, components);
+  for (Component* c : components) {
+    c->destroying_ = true;
+    c->StopAllRoutines();
+    c->CancelAllInvokes();
+  }
+  destroyQueue_.push_back(&object);
+}
+
+void Engine::Destroy(SceneObject& object, float delaySeconds) {
+  if (delaySeconds <= 0) {
+    Destroy(object);
+    return;
+  }
+  delayedDestroys_.push_back({Handle<SceneObject>(&object), time_.time + static_cast<double>(delaySeconds)});
+}
+
+void Engine::Destroy(Component& component) {
+  if (component.destroying_) return;
+  component.destroying_ = true;
+  component.StopAllRoutines();
+  component.CancelAllInvokes();
+  DeliverDisable(component);
+  if (component.awoken_) {
+    component.awoken_ = false;
+    component.OnDestroy();
+  }
+  component.Untrack();
+  destroyedComponents_.push_back(&component);
+}
+
+void Engine::TearDown(SceneObject& object) {
+  // OnDisable then OnDestroy, object by object in tree order; then the handles go empty.
+  std::vector<Component*> list;
+  CollectAll(object, list);
+  for (Component* c : list) {
+    c->destroying_ = true;
+    c->StopAllRoutines();
+    c->CancelAllInvokes();
+    DeliverDisable(*c);
+    if (c->awoken_) {
+      c->awoken_ = false;
+      c->OnDestroy();
+    }
+  }
+  for (Component* c : list) {
+    c->Untrack();
+    auto it = std::find(components_.begin(), components_.end(), c);
+    if (it != components_.end()) *it = nullptr;
+  }
+  std::function<void(SceneObject&)> untrack = [&](SceneObject& o) {
+    o.Untrack();
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) untrack(*o.Child(i));
+  };
+  untrack(object);
+}
+
+void Engine::FlushDestroyed() {
+  if (!delayedDestroys_.empty()) {
+    for (auto& d : delayedDestroys_) {
+      if (time_.time + kTimeTolerance >= d.due) {
+        if (SceneObject* o = d.object.Get()) Destroy(*o);
+        d.object.Reset();
+      }
+    }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.object.IsEmpty(); });
+  }
+  for (Component* c : destroyedComponents_) {
+    auto it = std::find(components_.begin(), components_.end(), c);
+    if (it != components_.end()) *it = nullptr;
+    std::erase_if(c->object_->components_, [c](const auto& p) { return p.get() == c; });
+  }
+  const bool removedComponents = !destroyedComponents_.empty();
+  destroyedComponents_.clear();
+  if (destroyQueue_.empty()) {
+    if (removedComponents) std::erase(components_, nullptr);
+    return;
+  }
+  while (!destroyQueue_.empty()) {
+    std::vector<SceneObject*> batch = std::exchange(destroyQueue_, {});
+    for (SceneObject* o : batch) TearDown(*o);  // may queue more
+    for (SceneObject* o : batch) {
+      // Only the top of a destroyed subtree is detached; it takes its children with it.
+      if (o->parent_ != nullptr && o->parent_->destroying_) continue;
+      auto& list = o->parent_ != nullptr ? o->parent_->children_ : roots_;
+      std::erase_if(list, [o](const auto& p) { return p.get() == o; });
+    }
+  }
+  std::erase(components_, nullptr);
+}
+
+// ---- objects ----
+
+SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
+  auto object = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject& ref = *object;
+  ref.parent_ = parent;
+  if (parent != nullptr) {
+    parent->children_.push_back(std::move(object));
+  } else {
+    roots_.push_back(std::move(object));
+  }
+  return ref;
+}
+
+SceneObject& Engine::Instantiate(const Prefab& prefab, SceneObject* parent) {
+  ++suppressWake_;
+  SceneObject& object = CreateObject(prefab.name, parent);
+  if (prefab.build) prefab.build(object);
+  --suppressWake_;
+  WakeTree(object);
+  return object;
+}
+
+void Engine::MarkPersistent(SceneObject& object) {
+  if (object.parent_ != nullptr) object.SetParent(nullptr);
+  object.persistent_ = true;
+}
+
+std::size_t Engine::RunningRoutineCount() const {
+  std::size_t n = 0;
+  for (const Component* c : components_) {
+    if (c != nullptr) n += c->RunningRoutineCount();
+  }
+  return n;
+}
+
+// ---- finding ----
+
+void Engine::VisitTree(const std::function<bool(SceneObject&)>& visit) const {
+  std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
+    if (!visit(o)) return;
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) walk(*o.Child(i));
+  };
+  for (std::size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+}
+
+namespace {
+void CollectActiveObjects(SceneObject& o, std::vector<SceneObject*>& out) {
+  if (!o.ActiveSelf() || o.IsDestroying()) return;
+  out.push_back(&o);
+  for (std::size_t i = 0; i < o.ChildCount(); ++i) CollectActiveObjects(*o.Child(i), out);
+}
+}  // namespace
+
+std::vector<SceneObject*> Engine::FindObjectsWithTag(const std::string& tag) const {
+  std::vector<SceneObject*> all;
+  for (const auto& r : roots_) CollectActiveObjects(*r, all);
+  std::erase_if(all, [&](SceneObject* o) { return o->Tag() != tag; });
+  return all;
+}
+
+SceneObject* Engine::FindWithTag(const std::string& tag) const {
+  auto all = FindObjectsWithTag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+SceneObject* Engine::FindByName(const std::string& name) const {
+  std::vector<SceneObject*> all;
+  for (const auto& r : roots_) CollectActiveObjects(*r, all);
+  for (SceneObject* o : all) {
+    if (o->Name() == name) return o;
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> Engine::FindByPath(const std::string& path) const {
+  const auto parts = SplitPath(path);
+  std::vector<SceneObject*> matches;
+  if (parts.empty()) return matches;
+  std::vector<SceneObject*> all;
+  for (const auto& r : roots_) CollectActiveObjects(*r, all);
+  for (SceneObject* o : all) {
+    if (o->Name() != parts.back()) continue;
+    // The earlier names must appear among the ancestors, in order.
+    std::size_t want = parts.size() - 1;
+    for (SceneObject* p = o->Parent(); p != nullptr && want > 0; p = p->Parent()) {
+      if (p->Name() == parts[want - 1]) --want;
+    }
+    if (want == 0) matches.push_back(o);
+  }
+  return matches;
+}
+
+}  // namespace daub

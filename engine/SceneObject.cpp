@@ -1,0 +1,105 @@
+#include "engine/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace daub {
+
+SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
+  ++engine_->liveObjects_;
+}
+
+SceneObject::~SceneObject() {
+  // Children first, then our own components.
+  children_.clear();
+  components_.clear();
+  --engine_->liveObjects_;
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+  for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
+    if (!o->active_ || o->destroying_) return false;
+  }
+  return true;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (active_ == active) return;
+  const bool was = ActiveInHierarchy();
+  active_ = active;
+  const bool now = ActiveInHierarchy();
+  if (was != now) engine_->OnActivationChanged(*this, now);
+}
+
+void SceneObject::SetParent(SceneObject* parent) {
+  if (parent == parent_) return;
+  for (const SceneObject* p = parent; p != nullptr; p = p->parent_) {
+    if (p == this) return;  // never under our own subtree
+  }
+  const bool was = ActiveInHierarchy();
+  auto& from = parent_ != nullptr ? parent_->children_ : engine_->roots_;
+  auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+  if (it == from.end()) return;
+  std::unique_ptr<SceneObject> self = std::move(*it);
+  from.erase(it);
+  parent_ = parent;
+  auto& to = parent != nullptr ? parent->children_ : engine_->roots_;
+  to.push_back(std::move(self));
+  const bool now = ActiveInHierarchy();
+  if (was != now) engine_->OnActivationChanged(*this, now);
+}
+
+int SceneObject::SiblingIndex() const {
+  const auto& list = parent_ != nullptr ? parent_->children_ : engine_->roots_;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].get() == this) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void SceneObject::SetSiblingIndex(std::size_t index) {
+  auto& list = parent_ != nullptr ? parent_->children_ : engine_->roots_;
+  const int current = SiblingIndex();
+  if (current < 0) return;
+  std::unique_ptr<SceneObject> self = std::move(list[static_cast<std::size_t>(current)]);
+  list.erase(list.begin() + current);
+  index = std::min(index, list.size());
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+}
+
+SceneObject* SceneObject::FindChild(const std::string& name) const {
+  for (const auto& c : children_) {
+    if (c->name_ == name && !c->destroying_) return c.get();
+  }
+  return nullptr;
+}
+
+SceneObject* SceneObject::FindDescendant(const std::string& name) const {
+  for (const auto& c : children_) {
+    if (c->destroying_) continue;
+    if (c->name_ == name) return c.get();
+    if (SceneObject* found = c->FindDescendant(name)) return found;
+  }
+  return nullptr;
+}
+
+std::string SceneObject::Path() const {
+  std::string path = name_;
+  for (const SceneObject* p = parent_; p != nullptr; p = p->parent_) path = p->name_ + "/" + path;
+  return path;
+}
+
+Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
+  component->object_ = this;
+  Component& c = *component;
+  components_.push_back(std::move(component));
+  engine_->RegisterComponent(c);
+  if (engine_->Waking() && ActiveInHierarchy()) {
+    engine_->WakeComponent(c);
+    engine_->DeliverEnable(c);
+  }
+  return c;
+}
+
+}  // namespace daub

@@ -1,0 +1,142 @@
+#include "engine/Ui.h"
+
+#include <cmath>
+
+#include "engine/SceneObject.h"
+
+namespace daub {
+
+float CanvasScaler::ScaleFactor(float screenWidth, float screenHeight) const {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0) return 1;
+  const float logWidth = std::log2(screenWidth / referenceResolution.x);
+  const float logHeight = std::log2(screenHeight / referenceResolution.y);
+  return std::exp2(Lerp(logWidth, logHeight, matchWidthOrHeight));
+}
+
+bool Button::CanClick() const { return interactable && IsActiveAndEnabled(); }
+
+bool Button::Click() {
+  if (!CanClick()) return false;
+  // Copy: a handler may add listeners or destroy this button's object.
+  const auto handlers = onClick;
+  for (const auto& h : handlers) {
+    if (h) h();
+  }
+  return true;
+}
+
+void Slider::SetValue(float v) {
+  const float clamped = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+  if (clamped == value_) return;
+  value_ = clamped;
+  const auto handlers = onValueChanged;
+  for (const auto& h : handlers) {
+    if (h) h(value_);
+  }
+}
+
+void Slider::SetValueWithoutNotify(float v) {
+  value_ = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+}
+
+float Slider::ValueAt(float normalisedX) const { return Lerp(minValue, maxValue, Clamp01(normalisedX)); }
+
+void Dropdown::SetValue(int v) {
+  if (options.empty()) return;
+  const int clamped = std::clamp(v, 0, static_cast<int>(options.size()) - 1);
+  if (clamped == value_) return;
+  value_ = clamped;
+  const auto handlers = onValueChanged;
+  for (const auto& h : handlers) {
+    if (h) h(value_);
+  }
+}
+
+namespace {
+
+// An object's frame in canvas space: where its pivot lies, its accumulated scale and its own
+// rectangle relative to the pivot (unscaled).
+struct Frame {
+  Vec2 pivot;
+  Vec2 scale{1, 1};
+  Rect local;
+};
+
+Rect LocalRectAroundPivot(Vec2 size, Vec2 pivot) {
+  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+bool ComputeFrame(const SceneObject& object, float canvasWidth, float canvasHeight, Frame& out) {
+  if (object.GetComponent<Canvas>() != nullptr) {
+    out.pivot = {canvasWidth * 0.5f, canvasHeight * 0.5f};
+    out.scale = {1, 1};
+    out.local = {-canvasWidth * 0.5f, -canvasHeight * 0.5f, canvasWidth, canvasHeight};
+    return true;
+  }
+  if (object.Parent() == nullptr) return false;
+  Frame parent;
+  if (!ComputeFrame(*object.Parent(), canvasWidth, canvasHeight, parent)) return false;
+  const RectTransform& rt = object.rect;
+  const Rect inParent = UiLayout::LocalRect(rt, parent.local);
+  // inParent is relative to the parent's pivot; our pivot sits at its pivot point.
+  const Vec2 pivotLocal{inParent.x + rt.pivot.x * inParent.width, inParent.y + rt.pivot.y * inParent.height};
+  out.pivot = {parent.pivot.x + parent.scale.x * pivotLocal.x, parent.pivot.y + parent.scale.y * pivotLocal.y};
+  out.scale = {parent.scale.x * rt.localScale.x, parent.scale.y * rt.localScale.y};
+  out.local = LocalRectAroundPivot({inParent.width, inParent.height}, rt.pivot);
+  return true;
+}
+
+}  // namespace
+
+Rect UiLayout::LocalRect(const RectTransform& rt, const Rect& parentRect) {
+  const Vec2 anchorMin{parentRect.x + rt.anchorMin.x * parentRect.width,
+                       parentRect.y + rt.anchorMin.y * parentRect.height};
+  const Vec2 anchorMax{parentRect.x + rt.anchorMax.x * parentRect.width,
+                       parentRect.y + rt.anchorMax.y * parentRect.height};
+  const Vec2 size{anchorMax.x - anchorMin.x + rt.sizeDelta.x, anchorMax.y - anchorMin.y + rt.sizeDelta.y};
+  // The anchored position places the pivot relative to the pivot's point of the anchor box.
+  const Vec2 reference{Lerp(anchorMin.x, anchorMax.x, rt.pivot.x), Lerp(anchorMin.y, anchorMax.y, rt.pivot.y)};
+  const Vec2 pivotPoint{reference.x + rt.anchoredPosition.x, reference.y + rt.anchoredPosition.y};
+  return {pivotPoint.x - rt.pivot.x * size.x, pivotPoint.y - rt.pivot.y * size.y, size.x, size.y};
+}
+
+const Canvas* UiLayout::FindCanvas(const SceneObject& object) {
+  for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
+    if (const auto* c = o->GetComponent<Canvas>()) return c;
+  }
+  return nullptr;
+}
+
+Rect UiLayout::ScreenRect(const SceneObject& object, float screenWidth, float screenHeight) {
+  const Canvas* canvas = FindCanvas(object);
+  if (canvas == nullptr) return {};
+  float scale = 1;
+  if (const auto* scaler = canvas->Object().GetComponent<CanvasScaler>()) {
+    scale = scaler->ScaleFactor(screenWidth, screenHeight);
+  }
+  Frame frame;
+  if (!ComputeFrame(object, screenWidth / scale, screenHeight / scale, frame)) return {};
+  const float minX = frame.pivot.x + frame.scale.x * frame.local.x;
+  const float maxX = frame.pivot.x + frame.scale.x * (frame.local.x + frame.local.width);
+  const float minY = frame.pivot.y + frame.scale.y * frame.local.y;
+  const float maxY = frame.pivot.y + frame.scale.y * (frame.local.y + frame.local.height);
+  const float left = std::min(minX, maxX) * scale;
+  const float right = std::max(minX, maxX) * scale;
+  const float top = screenHeight - std::max(minY, maxY) * scale;
+  const float bottom = screenHeight - std::min(minY, maxY) * scale;
+  return {left, top, right - left, bottom - top};
+}
+
+void UiLayout::AlignTopLeft(SceneObject& object) {
+  // Like setting the insets from the parent's left and top edges to 0 with the size kept:
+  // anchors go to the top-left corner and the pivot keeps its place inside the rectangle.
+  RectTransform& rt = object.rect;
+  const Vec2 size = rt.sizeDelta;
+  rt.anchorMin = {0, 1};
+  rt.anchorMax = {0, 1};
+  rt.sizeDelta = size;
+  rt.anchoredPosition.x = size.x * rt.pivot.x;
+  rt.anchoredPosition.y = -size.y * (1 - rt.pivot.y);
+}
+
+}  // namespace daub

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+
+namespace daub {
+namespace {
+
+// A 1080x1920 screen with a canvas whose reference resolution is the screen itself.
+class UiFixture : public ::testing::Test {
+ protected:
+  UiFixture() {
+    engine.GetScreen() = {1080, 1920, "Desktop"};
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<CanvasScaler>().referenceResolution = {1080, 1920};
+  }
+  SceneObject& Box(const std::string& name, SceneObject& parent, Vec2 pos, Vec2 size) {
+    auto& o = engine.CreateObject(name, &parent);
+    o.rect.anchoredPosition = {pos.x, pos.y, 0};
+    o.rect.sizeDelta = size;
+    o.AddComponent<Image>();
+    return o;
+  }
+  Button& Clickable(SceneObject& o, int& counter) {
+    auto& b = o.AddComponent<Button>();
+    b.AddListener([&counter] { ++counter; });
+    return b;
+  }
+  Rect ScreenRect(const SceneObject& o) { return UiLayout::ScreenRect(o, 1080, 1920); }
+
+  Engine engine;
+  SceneObject& canvas = engine.CreateObject("Canvas");
+};
+
+TEST_F(UiFixture, AnchoredPositionIsFromTheParentCentreWithYUp) {
+  auto& o = Box("Box", canvas, {100, 200}, {50, 40});
+  EXPECT_EQ(ScreenRect(o), (Rect{540 + 100 - 25, 960 - 200 - 20, 50, 40}));
+}
+
+TEST_F(UiFixture, StretchedAnchorsFollowTheParentAndScaleAppliesAboutThePivot) {
+  auto& panel = Box("Panel", canvas, {0, 0}, {400, 400});
+  panel.rect.localScale = {0.5f, 0.5f, 1};
+  auto& fill = Box("Fill", panel, {0, 0}, {-100, -100});
+  fill.rect.anchorMin = {0, 0};
+  fill.rect.anchorMax = {1, 1};
+  // 400 - 100 = 300 wide inside the panel, halved by the panel's scale, centred on the screen.
+  EXPECT_EQ(ScreenRect(fill), (Rect{540 - 75, 960 - 75, 150, 150}));
+}
+
+TEST_F(UiFixture, AlignTopLeftPutsTheRectangleInTheParentsCorner) {
+  auto& slot = Box("Slot", canvas, {0, 0}, {200, 100});
+  auto& ball = Box("Ball", slot, {33, 44}, {60, 60});
+  UiLayout::AlignTopLeft(ball);
+  const Rect s = ScreenRect(slot);
+  const Rect b = ScreenRect(ball);
+  EXPECT_FLOAT_EQ(b.x, s.x);
+  EXPECT_FLOAT_EQ(b.y, s.y);
+  EXPECT_FLOAT_EQ(b.width, 60);
+}
+
+struct ScalerCase {
+  Vec2 screen;
+  Vec2 reference;
+  float match;
+  float expected;
+};
+
+TEST(CanvasScaling, ReferenceResolutionMapsToTheScreen) {
+  const ScalerCase cases[] = {
+      {{1080, 1920}, {1080, 1920}, 0.5f, 1.0f},
+      {{540, 960}, {1080, 1920}, 0.5f, 0.5f},
+      {{1080, 2400}, {1080, 1920}, 0.0f, 1.0f},      // width only
+      {{1080, 2400}, {1080, 1920}, 1.0f, 1.25f},     // height only
+      {{1080, 1920}, {960, 1400}, 0.5f, 1.2421180f},  // geometric mean of 1.125 and 1.3714
+  };
+  for (const auto& c : cases) {
+    CanvasScaler scaler;
+    scaler.referenceResolution = c.reference;
+    scaler.matchWidthOrHeight = c.match;
+    EXPECT_NEAR(scaler.ScaleFactor(c.screen.x, c.screen.y), c.expected, 1e-4)
+        << c.screen.x << "x" << c.screen.y << " ref " << c.reference.x << "x" << c.reference.y;
+  }
+}
+
+TEST_F(UiFixture, TapGoesToTheTopmostTargetOnly) {
+  int below = 0;
+  int above = 0;
+  auto& under = Box("Under", canvas, {0, 0}, {300, 300});
+  Clickable(under, below);
+  auto& cover = Box("Cover", canvas, {0, 0}, {300, 300});  // later in tree order: drawn on top
+  Clickable(cover, above);
+  const TapResult r = engine.Input().DispatchTap({540, 960});
+  EXPECT_EQ(r.fired, &cover);
+  EXPECT_EQ(above, 1);
+  EXPECT_EQ(below, 0) << "a covered button gets no tap";
+}
+
+TEST_F(UiFixture, CoveringPanelWithoutButtonStillSwallowsTheTap) {
+  int clicks = 0;
+  Clickable(Box("Button", canvas, {0, 0}, {100, 100}), clicks);
+  Box("Panel", canvas, {0, 0}, {1080, 1920});
+  EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired, nullptr);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiFixture, ChildGraphicTriggersItsParentsButton) {
+  int clicks = 0;
+  auto& cell = Box("Cell", canvas, {0, 0}, {100, 100});
+  Clickable(cell, clicks);
+  auto& label = engine.CreateObject("Label", &cell);
+  label.rect.sizeDelta = {100, 100};
+  label.AddComponent<Text>().raycastTarget = true;
+  EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired, &cell);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiFixture, InteractableAndEnabledAreBothNeeded) {
+  int clicks = 0;
+  auto& cell = Box("Cell", canvas, {0, 0}, {100, 100});
+  Button& b = Clickable(cell, clicks);
+  b.interactable = false;
+  EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired, nullptr);
+  b.interactable = true;
+  b.SetEnabled(false);
+  EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired, nullptr);
+  b.SetEnabled(true);
+  EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired, &cell);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiFixture, DispatcherOffIgnoresEveryTapAndInactiveObjectsAreNotHit) {
+  int clicks = 0;
+  auto& cell = Box("Cell", canvas, {0, 0}, {100, 100});
+  Clickable(cell, clicks);
+  engine.Input().SetEnabled(false);
+  engine.Input().DispatchTap({540, 960});
+  engine.Input().SetEnabled(true);
+  cell.SetActive(false);
+  engine.Input().DispatchTap({540, 960});
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiFixture, QueuedTapsWithinAFrameAreAllDispatchedInOrder) {
+  std::vector<std::string> order;
+  auto& left = Box("Left", canvas, {-200, 0}, {100, 100});
+  left.AddComponent<Button>().AddListener([&] { order.push_back("left"); });
+  auto& right = Box("Right", canvas, {200, 0}, {100, 100});
+  right.AddComponent<Button>().AddListener([&] { order.push_back("right"); });
+  engine.Input().QueueTap({740, 960});
+  engine.Input().QueueTap({340, 960});
+  engine.Input().QueueTap({740, 960});
+  engine.StepFixed();
+  EXPECT_EQ(order, (std::vector<std::string>{"right", "left", "right"}));
+}
+
+TEST_F(UiFixture, SliderTapSetsValueFromThePressPosition) {
+  auto& track = Box("Slider", canvas, {0, 0}, {400, 40});
+  auto& slider = track.AddComponent<Slider>();
+  float reported = -1;
+  slider.onValueChanged.push_back([&](float v) { reported = v; });
+  engine.Input().DispatchTap({540 + 100, 960});
+  EXPECT_FLOAT_EQ(slider.Value(), 0.75f);
+  EXPECT_FLOAT_EQ(reported, 0.75f);
+}
+
+}  // namespace
+}  // namespace daub
