@@ -1,0 +1,55 @@
+#include "scenes/game/GameScene.h"
+
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "scenes/game/GameSceneParts.h"
+
+namespace daub {
+namespace {
+
+// A full-screen layer under `parent`: stretched anchors, no size of its own.
+SceneObject& Layer(Engine& engine, const char* name, SceneObject& parent) {
+  SceneObject& o = engine.CreateObject(name, &parent);
+  o.rect.anchorMin = {0, 0};
+  o.rect.anchorMax = {1, 1};
+  o.rect.sizeDelta = {0, 0};
+  return o;
+}
+
+}  // namespace
+
+void BuildGameScene(Engine& engine) {
+  GameSceneRefs refs;
+  refs.engine = &engine;
+  refs.managers = &engine.CreateObject("Managers");
+  refs.eventSystem = &engine.CreateObject("EventSystem");
+  refs.camera = &engine.CreateObject("Main Camera");
+  refs.camera->rect.anchoredPosition = {0, 0, -10};
+
+  refs.canvas = &engine.CreateObject("Canvas");
+  refs.canvas->AddComponent<Canvas>();
+  auto& scaler = refs.canvas->AddComponent<CanvasScaler>();
+  scaler.referenceResolution = {1080, 1920};
+  scaler.matchWidthOrHeight = 0;  // the width always fits; taller screens get more room
+
+  refs.canvasHolder = &Layer(engine, "CanvasHolder", *refs.canvas);
+  refs.background = &Layer(engine, "Background", *refs.canvasHolder);
+  refs.topUi = &Layer(engine, "TopUI", *refs.canvasHolder);
+  refs.boardArea = &Layer(engine, "BoardArea", *refs.canvasHolder);
+  refs.bottomUi = &engine.CreateObject("BottomUI", refs.canvasHolder);
+  refs.bottomUi->rect.anchorMin = {0.5f, 0.5f};
+  refs.bottomUi->rect.anchorMax = {0.5f, 0.5f};
+  refs.bottomUi->rect.sizeDelta = {1080, 300};
+  refs.hud = &Layer(engine, "HUD", *refs.canvasHolder);
+  refs.hud->SetTag("HUD");
+  refs.panels = &Layer(engine, "Panels", *refs.canvasHolder);
+  refs.overlay = &Layer(engine, "Overlay", *refs.canvas);
+
+  BuildMatchParts(refs);
+  BuildBoosterParts(refs);
+  BuildEffectParts(refs);
+}
+
+void BuildDummyScene(Engine& engine) { engine.CreateObject("Dummy"); }
+
+}  // namespace daub
