@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/Animator.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Particles.h"
+#include "engine/Ui.h"
+
+namespace daub {
+namespace {
+
+TEST(AnimatorTest, NamedStateChangesTheLookOverScaledTime) {
+  Engine engine;
+  auto& o = engine.CreateObject("Panel");
+  auto& animator = o.AddComponent<Animator>();
+  AnimationClip out;
+  out.duration = 0.5f;
+  out.tracks.push_back({AnimationTrack::Property::Alpha, {{0, 1}, {0.5f, 0}}});
+  out.tracks.push_back({AnimationTrack::Property::Scale, {{0, 1}, {0.5f, 2}}});
+  animator.states["IntroThemeOut"] = out;
+  engine.StepFixed();
+  animator.Play("IntroThemeOut");
+  for (int i = 0; i < 15; ++i) engine.StepFixed();
+  EXPECT_NEAR(o.alpha, 0.5f, 1e-4);
+  EXPECT_NEAR(o.rect.localScale.x, 1.5f, 1e-4);
+  for (int i = 0; i < 30; ++i) engine.StepFixed();
+  EXPECT_FLOAT_EQ(o.alpha, 0.0f);
+  EXPECT_FALSE(animator.IsPlaying());
+  animator.Play("NoSuchState");  // logged and ignored
+  EXPECT_EQ(animator.CurrentState(), "IntroThemeOut");
+}
+
+TEST(AudioSourceTest, PlaysThroughTheSwappableDeviceAtItsVolume) {
+  Engine engine;
+  auto owned = std::make_unique<RecordingAudioDevice>();
+  RecordingAudioDevice* device = owned.get();
+  engine.SetAudioDevice(std::move(owned));
+  auto& source = engine.CreateObject("Audio").AddComponent<AudioSource>();
+  source.clip = "music/0";
+  source.loop = true;
+  source.volume = 0.4f;
+  source.Play();
+  source.SetMute(true);
+  source.PlayOneShot("sfx/13", 1.0f);  // a muted source plays no one-shots
+  source.SetMute(false);
+  source.volume = 1.0f;
+  source.PlayOneShot("sfx/13", 1.0f);
+  ASSERT_EQ(device->Plays().size(), 2u);
+  EXPECT_EQ(device->Plays()[0].clip, "music/0");
+  EXPECT_FLOAT_EQ(device->Plays()[0].volume, 0.4f);
+  EXPECT_TRUE(device->Plays()[0].loop);
+  EXPECT_EQ(device->Plays()[1].clip, "sfx/13");
+  EXPECT_TRUE(source.IsPlaying());
+  engine.Destroy(source.Object());
+  engine.StepFixed();
+  EXPECT_EQ(device->Records().back().op, "stop") << "a destroyed source stops its loop";
+}
+
+TEST(ParticleSystemTest, BurstFadesAwayByItself) {
+  Engine engine;
+  auto& ps = engine.CreateObject("Burst").AddComponent<ParticleSystem>();
+  ps.burstCount = 12;
+  ps.lifetime = 0.5f;
+  engine.StepFixed();
+  EXPECT_EQ(ps.Particles().size(), 12u);
+  for (int i = 0; i < 60; ++i) engine.StepFixed();
+  EXPECT_TRUE(ps.Particles().empty());
+}
+
+TEST(SceneLoadTest, UnknownSceneIsRefusedAndTheOpenSceneStays) {
+  Engine engine;
+  engine.RegisterScene("A", [](Engine& e) { e.CreateObject("InA"); });
+  engine.LoadScene("A");
+  engine.StepFixed();
+  engine.LoadScene("Nowhere");
+  engine.StepFixed();
+  EXPECT_EQ(engine.ActiveSceneName(), "A");
+  EXPECT_NE(engine.FindByName("InA"), nullptr);
+}
+
+TEST(SceneLoadTest, ReloadingTheOpenSceneBuildsItAfresh) {
+  Engine engine;
+  int builds = 0;
+  engine.RegisterScene("A", [&](Engine& e) {
+    ++builds;
+    e.CreateObject("InA");
+  });
+  engine.LoadScene("A");
+  engine.StepFixed();
+  engine.LoadScene(engine.ActiveSceneName());
+  engine.StepFixed();
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(engine.FindObjectsWithTag("").size(), 1u);
+}
+
+}  // namespace
+}  // namespace daub
