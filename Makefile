@@ -1,0 +1,88 @@
+# The front door. CMake presets do the real work; this only strings the steps together.
+#
+#   make              set up and build (build/default)
+#   make play         set up, build, start the game in a window
+#   make test         set up, build, run every test
+#   make asan         build and test under the address and undefined-behaviour sanitizers
+#   make bench        build and run the benchmarks
+#   make format       rewrite our sources in the house style
+#   make format-check fail if any source is not in the house style
+#   make tidy         clang-tidy over our sources
+#   make clean        remove every build folder
+#
+# SKIP_SETUP=1 skips the package check; JOBS=N limits parallel compile jobs; ARGS="..." is passed
+# to `daub play` (make play ARGS="--seed 7") and to the benchmarks.
+
+SHELL := bash
+.SHELLFLAGS := -euo pipefail -c
+.DEFAULT_GOAL := build
+
+SKIP_SETUP ?= 0
+JOBS ?=
+ARGS ?=
+
+JOBS_FLAG := $(if $(JOBS),-j $(JOBS))
+# Every C++ source git knows of, tracked or new; ignored files (build folders) stay out.
+SOURCES = $(shell git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' '*.hpp' | sort -u)
+CLANG_FORMAT ?= clang-format
+RUN_CLANG_TIDY ?= run-clang-tidy
+TIDY_DIRS := engine platform game frontend presentation ads scenes assets render app tests bench
+
+.PHONY: help sources-known setup configure build play test asan bench format format-check tidy tournament clean
+
+help:
+	@sed -n '3,14p' Makefile | sed 's/^# \{0,1\}//'
+
+setup:
+ifneq ($(SKIP_SETUP),1)
+	@scripts/setup
+endif
+
+# Configure once per preset; afterwards Ninja re-runs CMake itself whenever a CMakeLists changes.
+build/%/build.ninja: CMakePresets.json | setup
+	cmake --preset $*
+	@touch $@
+
+configure: build/default/build.ninja
+
+build: build/default/build.ninja
+	cmake --build --preset default $(JOBS_FLAG)
+
+play: build
+	./build/default/daub play $(ARGS)
+
+test: build
+	ctest --preset default --no-tests=error
+
+asan: build/asan/build.ninja
+	cmake --build --preset asan $(JOBS_FLAG)
+	ctest --preset asan --no-tests=error
+
+tournament: build/tournament/build.ninja
+	cmake --build --preset tournament $(JOBS_FLAG)
+
+bench: build
+	@set -e; found=0; for b in build/default/bench/*; do \
+	  [[ -f $$b && -x $$b ]] || continue; found=1; \
+	  echo "== $$b"; "$$b" $(ARGS); \
+	done; ((found)) || { echo "no benchmarks built" >&2; exit 1; }
+
+format: sources-known
+	@$(CLANG_FORMAT) -i $(SOURCES)
+	@echo "formatted $(words $(SOURCES)) files"
+
+format-check: sources-known
+	@$(CLANG_FORMAT) --dry-run --Werror $(SOURCES) || \
+	  { echo "format-check: the files above are not formatted; run 'make format'" >&2; exit 1; }
+	@echo "format-check: $(words $(SOURCES)) files are formatted"
+
+tidy: configure
+	$(RUN_CLANG_TIDY) -p build/default -quiet $(JOBS_FLAG) \
+	  '$(CURDIR)/($(shell echo $(TIDY_DIRS) | tr ' ' '|'))/.*\.cpp$$'
+
+# clang-format given no files would wait on standard input.
+sources-known:
+	@[[ -n "$(strip $(SOURCES))" ]] || { echo "no sources found (is this a git checkout?)" >&2; exit 1; }
+
+clean:
+	rm -rf build
