@@ -75,7 +75,9 @@ void Animator::Apply(const AnimationClip& clip, float t) {
       case P::ColorG:
       case P::ColorB:
         if (auto* g = o.GetComponent<Graphic>()) {
-          float& channel = track.property == P::ColorR ? g->color.r : track.property == P::ColorG ? g->color.g : g->color.b;
+          float& channel = track.property == P::ColorR   ? g->color.r
+                           : track.property == P::ColorG ? g->color.g
+                                                         : g->color.b;
           channel = v;
         }
         break;

@@ -82,13 +82,15 @@ void Component::PurgeRoutines() {
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
   if (destroying_) return;
-  invokes_.push_back({name, GetEngine().GetTime().time + static_cast<double>(delay), 0, false, false, std::move(fn)});
+  invokes_.push_back(
+      {name, GetEngine().GetTime().time + static_cast<double>(delay), 0, false, false, std::move(fn)});
 }
 
-void Component::InvokeRepeating(const std::string& name, float firstDelay, float period, std::function<void()> fn) {
+void Component::InvokeRepeating(const std::string& name, float firstDelay, float period,
+                                std::function<void()> fn) {
   if (destroying_) return;
-  invokes_.push_back(
-      {name, GetEngine().GetTime().time + static_cast<double>(firstDelay), period, true, false, std::move(fn)});
+  invokes_.push_back({name, GetEngine().GetTime().time + static_cast<double>(firstDelay), period, true, false,
+                      std::move(fn)});
 }
 
 void Component::CancelInvoke(const std::string& name) {

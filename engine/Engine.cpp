@@ -22,7 +22,9 @@ std::vector<std::string> SplitPath(const std::string& path) {
 }  // namespace
 
 Engine::Engine()
-    : input_(*this), settings_(std::make_unique<SettingsStore>()), audio_(std::make_unique<RecordingAudioDevice>()) {
+    : input_(*this),
+      settings_(std::make_unique<SettingsStore>()),
+      audio_(std::make_unique<RecordingAudioDevice>()) {
   gCurrent = this;
 }
 
@@ -107,7 +109,9 @@ void Engine::RunTimers() {
 
 // ---- scenes ----
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+  scenes_[name] = std::move(builder);
+}
 
 void Engine::LoadScene(const std::string& name) {
   if (!scenes_.contains(name)) {

@@ -64,7 +64,8 @@ TapResult InputDispatcher::DispatchTap(Vec2 point) {
     if (auto* slider = o->GetComponent<Slider>(); slider != nullptr && slider->Enabled()) {
       if (slider->interactable) {
         const auto& screen = engine_.GetScreen();
-        const Rect r = UiLayout::ScreenRect(*o, static_cast<float>(screen.width), static_cast<float>(screen.height));
+        const Rect r =
+            UiLayout::ScreenRect(*o, static_cast<float>(screen.width), static_cast<float>(screen.height));
         slider->SetValue(slider->ValueAt(r.width > 0 ? (point.x - r.x) / r.width : 0));
         result.fired = o;
       }

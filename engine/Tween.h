@@ -44,8 +44,8 @@ class Sequence {
   struct Step {
     float duration = 0;
     Ease ease = Ease::Linear;
-    std::function<void()> begin;        // captures the start value
-    std::function<void(float)> apply;   // eased progress 0..1
+    std::function<void()> begin;       // captures the start value
+    std::function<void(float)> apply;  // eased progress 0..1
   };
   std::vector<Step> steps_;
   std::size_t current_ = 0;

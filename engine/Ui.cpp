@@ -7,7 +7,8 @@
 namespace daub {
 
 float CanvasScaler::ScaleFactor(float screenWidth, float screenHeight) const {
-  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0) return 1;
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0)
+    return 1;
   const float logWidth = std::log2(screenWidth / referenceResolution.x);
   const float logHeight = std::log2(screenHeight / referenceResolution.y);
   return std::exp2(Lerp(logWidth, logHeight, matchWidthOrHeight));
@@ -80,7 +81,8 @@ bool ComputeFrame(const SceneObject& object, float canvasWidth, float canvasHeig
   const Rect inParent = UiLayout::LocalRect(rt, parent.local);
   // inParent is relative to the parent's pivot; our pivot sits at its pivot point.
   const Vec2 pivotLocal{inParent.x + rt.pivot.x * inParent.width, inParent.y + rt.pivot.y * inParent.height};
-  out.pivot = {parent.pivot.x + parent.scale.x * pivotLocal.x, parent.pivot.y + parent.scale.y * pivotLocal.y};
+  out.pivot = {parent.pivot.x + parent.scale.x * pivotLocal.x,
+               parent.pivot.y + parent.scale.y * pivotLocal.y};
   out.scale = {parent.scale.x * rt.localScale.x, parent.scale.y * rt.localScale.y};
   out.local = LocalRectAroundPivot({inParent.width, inParent.height}, rt.pivot);
   return true;
@@ -95,7 +97,8 @@ Rect UiLayout::LocalRect(const RectTransform& rt, const Rect& parentRect) {
                        parentRect.y + rt.anchorMax.y * parentRect.height};
   const Vec2 size{anchorMax.x - anchorMin.x + rt.sizeDelta.x, anchorMax.y - anchorMin.y + rt.sizeDelta.y};
   // The anchored position places the pivot relative to the pivot's point of the anchor box.
-  const Vec2 reference{Lerp(anchorMin.x, anchorMax.x, rt.pivot.x), Lerp(anchorMin.y, anchorMax.y, rt.pivot.y)};
+  const Vec2 reference{Lerp(anchorMin.x, anchorMax.x, rt.pivot.x),
+                       Lerp(anchorMin.y, anchorMax.y, rt.pivot.y)};
   const Vec2 pivotPoint{reference.x + rt.anchoredPosition.x, reference.y + rt.anchoredPosition.y};
   return {pivotPoint.x - rt.pivot.x * size.x, pivotPoint.y - rt.pivot.y * size.y, size.x, size.y};
 }

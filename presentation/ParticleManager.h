@@ -15,8 +15,8 @@ class ParticleManager : public Component {
   std::vector<Prefab> availableParticles;
   bool canCreate = true;
 
-  void CreateParticle(int pID, float pos_x, float pos_y, float pos_z, float customRot = 0, bool makeParent = false,
-                      SceneObject* parent = nullptr);
+  void CreateParticle(int pID, float pos_x, float pos_y, float pos_z, float customRot = 0,
+                      bool makeParent = false, SceneObject* parent = nullptr);
 
   void Awake() override;
   void OnDestroy() override;

@@ -13,7 +13,8 @@ void ThemeController::OnDestroy() {
 }
 
 std::string ThemeController::GetThemeName() const {
-  if (randomBackgroundID < 0 || static_cast<std::size_t>(randomBackgroundID) >= availableThemeNames.size()) return {};
+  if (randomBackgroundID < 0 || static_cast<std::size_t>(randomBackgroundID) >= availableThemeNames.size())
+    return {};
   return availableThemeNames[static_cast<std::size_t>(randomBackgroundID)];
 }
 

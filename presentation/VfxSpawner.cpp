@@ -14,8 +14,8 @@ void VfxSpawner::OnDestroy() {
 }
 
 // Recording only for now: the effects helper completes the templates and the gate.
-void VfxSpawner::CreateTextEffect(int, float, float, float, const std::string& name, const std::string& textToShow,
-                                  bool, float, bool, SceneObject*) {
+void VfxSpawner::CreateTextEffect(int, float, float, float, const std::string& name,
+                                  const std::string& textToShow, bool, float, bool, SceneObject*) {
   GetEngine().Events().Record({{"text", textToShow}, {"name", name}});
 }
 

@@ -19,8 +19,8 @@ class VfxSpawner : public Component {
   bool canCreate = true;
 
   void CreateTextEffect(int pID, float pos_x, float pos_y, float pos_z, const std::string& name,
-                        const std::string& textToShow, bool forceSpawn, float customRot = 0, bool makeParent = false,
-                        SceneObject* parent = nullptr);
+                        const std::string& textToShow, bool forceSpawn, float customRot = 0,
+                        bool makeParent = false, SceneObject* parent = nullptr);
   void CreateVfx(int pID, float pos_x, float pos_y, float pos_z, const std::string& name, float customRot,
                  bool makeParent, SceneObject* parent, bool forceSpawn);
 

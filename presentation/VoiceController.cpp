@@ -19,7 +19,8 @@ void VoiceController::PlayNumberVoice(int voiceID) {
 }
 
 void VoiceController::PlaySfx(int sfxID) {
-  GetEngine().Events().Record({{"sound", sfxID}, {"volume", GetEngine().Settings().GetFloat("SoundVolume", 1.0f)}});
+  GetEngine().Events().Record(
+      {{"sound", sfxID}, {"volume", GetEngine().Settings().GetFloat("SoundVolume", 1.0f)}});
 }
 
 }  // namespace daub

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 
@@ -43,7 +43,7 @@ TEST_F(Lifecycle, SceneLoadWakesEverythingBeforeAnyStart) {
   engine.LoadScene("S");
   EXPECT_TRUE(log.empty()) << "a load takes effect at the start of the next frame";
   engine.StepFixed();
-  const std::vector<std::string> expected{"built",    "a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable",
+  const std::vector<std::string> expected{"built",   "a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable",
                                           "a:Start", "b:Start", "a:Update",   "b:Update"};
   EXPECT_EQ(log, expected);
 }

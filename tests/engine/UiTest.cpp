@@ -67,10 +67,9 @@ struct ScalerCase {
 
 TEST(CanvasScaling, ReferenceResolutionMapsToTheScreen) {
   const ScalerCase cases[] = {
-      {{1080, 1920}, {1080, 1920}, 0.5f, 1.0f},
-      {{540, 960}, {1080, 1920}, 0.5f, 0.5f},
-      {{1080, 2400}, {1080, 1920}, 0.0f, 1.0f},      // width only
-      {{1080, 2400}, {1080, 1920}, 1.0f, 1.25f},     // height only
+      {{1080, 1920}, {1080, 1920}, 0.5f, 1.0f},      {{540, 960}, {1080, 1920}, 0.5f, 0.5f},
+      {{1080, 2400}, {1080, 1920}, 0.0f, 1.0f},       // width only
+      {{1080, 2400}, {1080, 1920}, 1.0f, 1.25f},      // height only
       {{1080, 1920}, {960, 1400}, 0.5f, 1.2421180f},  // geometric mean of 1.125 and 1.3714
   };
   for (const auto& c : cases) {
