@@ -2,6 +2,7 @@
 // write, full disk, failed rename), since permission tricks do nothing for root.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,16 +12,22 @@ namespace daub {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
+  // The whole file, or nothing when it cannot be read (missing, a folder, no permission).
   virtual std::optional<std::string> ReadFile(const std::filesystem::path& path);
+  // Size in bytes of a regular file; nothing when it is missing or not a regular file.
+  virtual std::optional<std::uintmax_t> FileSize(const std::filesystem::path& path);
   // Writes `data` to `path` (created or truncated) and fsyncs it. False on any failure.
   virtual bool WriteFileSynced(const std::filesystem::path& path, const std::string& data);
+  // Replaces `to` atomically when it exists.
   virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+  // Makes finished renames in `folder` durable. True where the file system cannot sync folders.
   virtual bool SyncFolder(const std::filesystem::path& folder);
   virtual bool Exists(const std::filesystem::path& path);
   virtual bool CreateFolders(const std::filesystem::path& folder);
   virtual bool Remove(const std::filesystem::path& path);
-  // Writes through a temporary file in the same folder, renamed over the target; keeps the
-  // previous target as `backup` when given.
+  // Writes `path` + ".tmp" in the same folder, fsyncs it and renames it over `path`, then syncs
+  // the folder. With `backup` given, the previous `path` is moved there first (and put back if
+  // the final rename fails). On failure `path` is left as it was and false is returned.
   bool WriteAtomically(const std::filesystem::path& path, const std::string& data,
                        const std::filesystem::path& backup = {});
 };

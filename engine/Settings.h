@@ -1,9 +1,13 @@
-// Stored settings: integers and floats by key, kept in one JSON file in the user's data folder.
-// Writes are atomic and durable (temporary file, fsync, rename, fsync of the folder) and keep the
-// previous good file as a backup. Loading tries the file, then the backup, then defaults; a
-// damaged file is renamed aside (never overwritten) and reported. Nothing here ever throws.
+// Stored settings: integers and floats by key, kept in one JSON file in the user's data folder,
+// {"format":1,"ints":{...},"floats":{...}}. Each key has one type: reading it as the other type
+// gives the caller's default. Writes are atomic and durable (temporary file, fsync, rename, fsync
+// of the folder) and keep the previous good file as a backup. Loading tries the file, then the
+// backup, then defaults; a damaged file is renamed aside (never overwritten), reported, and what
+// it still holds is used. A failed write is reported and the values stay in memory. Nothing here
+// ever throws. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,12 +22,17 @@ class FileSystem;
 class SettingsStore {
  public:
   using Value = std::variant<int, float>;
+  // Larger files are not ours (or not settings any more): treated as damaged, never parsed.
+  static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
   // In-memory store: nothing is read or written (tests, simulation).
   SettingsStore();
   // Store backed by `folder`/settings.json, through `fs` (the real file system when null).
   SettingsStore(std::filesystem::path folder, std::shared_ptr<FileSystem> fs = nullptr);
+  // Writes what is not saved yet, so no change is lost when the application ends.
   ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
 
   bool HasKey(const std::string& key) const;
   int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -34,20 +43,36 @@ class SettingsStore {
   void DeleteAll();
   const std::map<std::string, Value>& All() const { return values_; }
 
-  // Writes the file now if anything changed. Returns false (and logs) when it could not.
+  // Writes the file now if anything is unsaved. Returns false (and logs) when it could not; the
+  // values stay in memory and the next change or Save tries again.
   bool Save();
+  // Changed since the last write attempt: the engine flushes at the end of such a frame. A failed
+  // attempt clears it, so a broken disk is not retried every frame.
   bool Dirty() const { return dirty_; }
-  // Reads the file again (the constructor already did).
+  // Something in memory is not on disk yet.
+  bool Unsaved() const { return unsaved_; }
+  // Reads the file again (the constructor already did), dropping unsaved changes.
   void Load();
   const std::filesystem::path& FilePath() const { return file_; }
+  const std::filesystem::path& BackupPath() const { return backup_; }
   bool Persistent() const { return !file_.empty(); }
 
  private:
+  void MarkChanged();
+  bool Write();
+
   std::map<std::string, Value> values_;
   std::filesystem::path folder_;
   std::filesystem::path file_;
+  std::filesystem::path backup_;
   std::shared_ptr<FileSystem> fs_;
   bool dirty_ = false;
+  bool unsaved_ = false;
+  // The file on disk is one we read whole or wrote: only such a file may become the backup.
+  bool fileIsGood_ = false;
+  // A damaged file could not be moved aside; writing would destroy it, so nothing is written.
+  bool writeBlocked_ = false;
+  bool lastWriteFailed_ = false;
 };
 
 // The user's data folder: $XDG_DATA_HOME/daub, or ~/.local/share/daub when that is unset,

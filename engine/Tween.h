@@ -1,6 +1,9 @@
 // Tweening: a float, a scale or a text's alpha over a duration with a named easing curve, and
 // sequences that run steps one after another with a completion action. Tweens run on scaled
 // time, advance once per frame after routines and delayed calls, and end with their owner.
+//
+// A sequence is owned by the TweenManager and freed once it ends, is killed or its owner is gone;
+// keep a Handle<Sequence> (never the reference) to reach it on a later frame.
 #pragma once
 
 #include <cstdint>
@@ -18,26 +21,31 @@ class Component;
 class SceneObject;
 class Text;
 
+// Penner's curves; InOutElastic uses the common period 0.45 and amplitude 1, OutBack overshoot
+// 1.70158. Elastic and back curves leave [0, 1] on the way.
 enum class Ease { Linear, InOutElastic, InCirc, OutBounce, SmoothStep, OutQuad, InOutQuad, OutBack };
-// Eased value of t in [0, 1].
+// Eased value of t, with t clamped to [0, 1]; exactly 0 at 0 and 1 at 1.
 float Evaluate(Ease ease, float t);
 const char* EaseName(Ease ease);
 
-class Sequence {
+class Sequence : public Tracked {
  public:
   // Runs `onUpdate` with a value going from `from` to `to`.
   Sequence& AppendValue(float from, float to, float duration, Ease ease, std::function<void(float)> onUpdate);
-  // Scales the object from its scale when the step begins to `target`.
+  // Scales the object from its scale when the step begins to `target`. A destroyed target is
+  // skipped.
   Sequence& AppendScale(SceneObject& target, Vec3 to, float duration, Ease ease);
   // Fades the text's colour alpha from its value when the step begins to `to`.
   Sequence& AppendTextAlpha(Text& target, float to, float duration, Ease ease);
   Sequence& AppendInterval(float duration);
+  // Runs once, when the last step completes (not when the sequence is killed).
   Sequence& OnComplete(std::function<void()> action);
   bool Finished() const { return finished_; }
   void Kill() { killed_ = true; }
   bool Killed() const { return killed_; }
 
-  // Advances by dt; returns true when the sequence has ended.
+  // Advances by dt; returns true when the sequence has ended. Time left over when a step
+  // completes goes to the next step; a step of duration 0 completes at once.
   bool Advance(float dt);
 
  private:
@@ -47,10 +55,12 @@ class Sequence {
     std::function<void()> begin;       // captures the start value
     std::function<void(float)> apply;  // eased progress 0..1
   };
+  void Complete();
+
   std::vector<Step> steps_;
   std::size_t current_ = 0;
-  float elapsed_ = 0;
-  bool begun_ = false;
+  double elapsed_ = 0;  // in the current step
+  bool begun_ = false;  // the current step has captured its start value
   bool finished_ = false;
   bool killed_ = false;
   std::function<void()> onComplete_;
@@ -63,17 +73,21 @@ class TweenManager {
   // One value tween, as a sequence of one step.
   Sequence& TweenValue(Component& owner, float from, float to, float duration, Ease ease,
                        std::function<void(float)> onUpdate);
-  // Advances every live tween; drops those whose owner is gone.
+  // Advances every live tween; drops those whose owner is gone without calling them.
   void Advance(float dt);
+  // Kills every sequence of `owner` (no completion actions run).
+  void KillOwnedBy(const Component& owner);
   std::size_t Count() const { return entries_.size(); }
-  void Clear() { entries_.clear(); }
+  void Clear();
 
  private:
   struct Entry {
     Handle<Component> owner;
     std::unique_ptr<Sequence> sequence;
+    bool fresh = true;  // created since the last Advance began: waits for the next frame
   };
   std::vector<Entry> entries_;
+  bool advancing_ = false;
 };
 
 }  // namespace daub

@@ -1,0 +1,11 @@
+#include "platform/PlatformJournal.h"
+
+#include "engine/Engine.h"
+
+namespace daub {
+
+void RecordPlatformEvent(nlohmann::json event) {
+  if (Engine* engine = Engine::CurrentOrNull()) engine->Events().Record(std::move(event));
+}
+
+}  // namespace daub

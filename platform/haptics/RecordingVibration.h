@@ -1,0 +1,25 @@
+// Records every vibration (and writes {"vibrate": MS} to the event journal), so a test can assert
+// it; passes it on to a real device when one is given (the desktop client's rumble).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/haptics/VibrationDevice.h"
+
+namespace daub {
+
+class RecordingVibration : public VibrationDevice {
+ public:
+  explicit RecordingVibration(std::unique_ptr<VibrationDevice> forwardTo = nullptr);
+  void Vibrate(int milliseconds) override;
+  // Milliseconds of every call, in order.
+  const std::vector<int>& Calls() const { return calls_; }
+  void Clear() { calls_.clear(); }
+
+ private:
+  std::unique_ptr<VibrationDevice> forwardTo_;
+  std::vector<int> calls_;
+};
+
+}  // namespace daub

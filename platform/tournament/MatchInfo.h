@@ -1,0 +1,22 @@
+// The tournament platform's record of one match.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace daub {
+
+// Rule keys and values, in the order the platform enumerates them.
+using MatchRules = std::vector<std::pair<std::string, std::string>>;
+
+struct MatchInfo {
+  std::uint64_t seed = 0;     // seeds the match random stream
+  std::optional<bool> cash;   // absent when the platform does not say
+  MatchRules rules;
+  std::string matchId;
+};
+
+}  // namespace daub

@@ -1,0 +1,86 @@
+// A tournament platform run by a script: the automation driver and tests say when a match begins,
+// when the platform exits and how it answers score submissions. Every call the game makes is
+// written to the event journal ({"platform": OP, ...}) and counted.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "engine/Random.h"
+#include "platform/tournament/TournamentPlatform.h"
+
+namespace daub {
+
+class ScriptedTournament : public TournamentPlatform {
+ public:
+  enum class SubmitBehaviour { Success, Failure, Silent };
+  static constexpr float kDefaultSubmitDelay = 0.3f;
+  static constexpr const char* kFailureReason = "The tournament platform rejected the score";
+
+  void Launch(std::shared_ptr<MatchDelegate> matchDelegate) override;
+  bool IsLaunched() const override { return matchDelegate_ != nullptr; }
+  const MatchInfo& GetMatchInfo() const override { return matchInfo_; }
+  const MatchRules& GetMatchRules() const override { return matchInfo_.rules; }
+  bool IsMatchInProgress() const override { return matchInProgress_; }
+  float MatchRandomFloat() override { return matchRandom_.NextFloat(); }
+  void SubmitScore(int score, std::function<void()> onSuccess,
+                   std::function<void(std::string)> onFailure) override;
+  // True when the current match's score was accepted.
+  bool EndReplay() override;
+  void DisplayTournamentResultsWithScore(int score) override;
+  void ReturnToPlatform() override;
+  void Update(float unscaledDt) override;
+
+  // The script's side. A match begins only once the platform was launched with a delegate.
+  bool BeginMatch(MatchInfo matchInfo);
+  void Exit();
+  void EnterProgressionRoom();
+  // How the next submissions are answered, and after how many seconds of real time.
+  void SetSubmitBehaviour(SubmitBehaviour behaviour, float delaySeconds = kDefaultSubmitDelay);
+  SubmitBehaviour GetSubmitBehaviour() const { return behaviour_; }
+  float SubmitDelay() const { return delay_; }
+
+  // What happened, for tests.
+  int Launches() const { return launches_; }
+  int Submissions() const { return submissions_; }
+  int HandOvers() const { return resultsDisplays_ + returns_; }
+  int ResultsDisplays() const { return resultsDisplays_; }
+  int Returns() const { return returns_; }
+  int EndReplays() const { return endReplays_; }
+  std::optional<int> LastSubmittedScore() const { return lastSubmittedScore_; }
+  std::optional<int> LastResultsScore() const { return lastResultsScore_; }
+  std::size_t PendingAnswers() const { return pending_.size(); }
+  const std::shared_ptr<MatchDelegate>& Delegate() const { return matchDelegate_; }
+
+  static const char* BehaviourName(SubmitBehaviour behaviour);
+
+ private:
+  struct Answer {
+    double due = 0;
+    bool success = true;
+    std::function<void()> onSuccess;
+    std::function<void(std::string)> onFailure;
+  };
+  void HandOver();
+
+  std::shared_ptr<MatchDelegate> matchDelegate_;
+  MatchInfo matchInfo_;
+  bool matchInProgress_ = false;
+  bool scoreAccepted_ = false;
+  Pcg32 matchRandom_{0};
+  SubmitBehaviour behaviour_ = SubmitBehaviour::Success;
+  float delay_ = kDefaultSubmitDelay;
+  double now_ = 0;  // real seconds seen by Update
+  std::vector<Answer> pending_;
+
+  int launches_ = 0;
+  int submissions_ = 0;
+  int resultsDisplays_ = 0;
+  int returns_ = 0;
+  int endReplays_ = 0;
+  std::optional<int> lastSubmittedScore_;
+  std::optional<int> lastResultsScore_;
+};
+
+}  // namespace daub
