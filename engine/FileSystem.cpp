@@ -116,14 +116,17 @@ bool FileSystem::WriteAtomically(const std::filesystem::path& path, const std::s
     Remove(temporary);
     return false;
   }
-  // Between these two renames a crash leaves no `path` but a whole backup, which loading uses.
-  const bool keepBackup = !backup.empty() && Exists(path);
-  if (keepBackup && !Rename(path, backup)) {
-    Remove(temporary);
-    return false;
+  // The backup is a copy, so `path` itself is only ever replaced by one atomic rename and is
+  // never missing. A backup that cannot be made does not stop the new file.
+  if (!backup.empty() && Exists(path)) {
+    std::filesystem::path backupTemporary = backup;
+    backupTemporary += ".tmp";
+    const auto previous = ReadFile(path);
+    if (!previous || !WriteFileSynced(backupTemporary, *previous) || !Rename(backupTemporary, backup)) {
+      Remove(backupTemporary);
+    }
   }
   if (!Rename(temporary, path)) {
-    if (keepBackup) Rename(backup, path);
     Remove(temporary);
     return false;
   }

@@ -26,8 +26,8 @@ class FileSystem {
   virtual bool CreateFolders(const std::filesystem::path& folder);
   virtual bool Remove(const std::filesystem::path& path);
   // Writes `path` + ".tmp" in the same folder, fsyncs it and renames it over `path`, then syncs
-  // the folder. With `backup` given, the previous `path` is moved there first (and put back if
-  // the final rename fails). On failure `path` is left as it was and false is returned.
+  // the folder. With `backup` given, the previous `path` is first copied there (atomically too).
+  // On failure `path` is left as it was and false is returned.
   bool WriteAtomically(const std::filesystem::path& path, const std::string& data,
                        const std::filesystem::path& backup = {});
 };

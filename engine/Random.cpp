@@ -34,8 +34,9 @@ float Pcg32::NextFloat() {
 }
 
 int Pcg32::Range(int a, int b) {
-  if (b <= a) return a;
+  // The draw is taken even from an empty range, so the stream stays in step either way.
   const double u = NextFloat();
+  if (b <= a) return a;
   // In double the product is exact for the spans the game uses and never rounds up to the span
   // itself, which a float product can do.
   const auto span = static_cast<std::int64_t>(b) - static_cast<std::int64_t>(a);

@@ -13,7 +13,8 @@ class Pcg32 {
   std::uint32_t NextU32();
   // Uniform in [0, 1): the top 24 bits of the next word.
   float NextFloat();
-  // The game's shared draw: a + whole part of (u * (b - a)); returns a when b <= a.
+  // The game's shared draw: a + whole part of (u * (b - a)); returns a when b <= a. Takes one
+  // draw from the stream in every case.
   int Range(int a, int b);
   float Range(float a, float b);
 

@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+
+namespace daub {
+namespace fs = std::filesystem;
+namespace {
+
+// A file system that fails the way real disks do; permissions cannot make root fail.
+class FaultyFileSystem : public FileSystem {
+ public:
+  enum class Fault { None, FullDisk, ShortWrite, LyingShortWrite, AllRenames, RenameOntoTarget };
+  Fault fault = Fault::None;
+  fs::path target;  // the one path that RenameOntoTarget and LyingShortWrite hit
+
+  bool WriteFileSynced(const fs::path& path, const std::string& data) override {
+    switch (fault) {
+      case Fault::FullDisk:
+        return false;
+      case Fault::ShortWrite:
+        FileSystem::WriteFileSynced(path, data.substr(0, data.size() / 2));
+        return false;
+      case Fault::LyingShortWrite:
+        if (path != target) return FileSystem::WriteFileSynced(path, data);
+        return FileSystem::WriteFileSynced(path, data.substr(0, data.size() / 2));
+      default:
+        return FileSystem::WriteFileSynced(path, data);
+    }
+  }
+  bool Rename(const fs::path& from, const fs::path& to) override {
+    if (fault == Fault::AllRenames) return false;
+    if (fault == Fault::RenameOntoTarget && to == target) return false;
+    return FileSystem::Rename(from, to);
+  }
+};
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteText(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = fs::temp_directory_path() /
+             ("daub-settings-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    Log::SetSink(Log::Sink::None);
+    observer = Log::AddObserver([this](const LogLine& line) {
+      if (line.level != LogLevel::Info) problems.push_back(line.text);
+    });
+  }
+  void TearDown() override {
+    Log::RemoveObserver(observer);
+    Log::SetSink(Log::Sink::Stderr);
+    fs::remove_all(folder);
+  }
+  fs::path File() const { return folder / "settings.json"; }
+  fs::path Backup() const { return folder / "settings.json.bak"; }
+  fs::path Aside(int n) const { return folder / ("settings.json.damaged-" + std::to_string(n)); }
+  // Writes a file holding {"Volume": value} through a store of its own.
+  void SaveVolume(int value) {
+    SettingsStore store(folder);
+    store.SetInt("Volume", value);
+    ASSERT_TRUE(store.Save());
+  }
+
+  fs::path folder;
+  std::vector<std::string> problems;
+  int observer = 0;
+};
+
+TEST_F(SettingsTest, ValuesSurviveASaveAndReload) {
+  {
+    SettingsStore store(folder);
+    store.SetInt("voiceID", 1);
+    store.SetInt("Negative", -2147483647 - 1);
+    store.SetFloat("MusicVolume", 0.1f);
+    store.SetFloat("SoundVolume", 0.0f);
+    store.SetFloat("Odd", std::nanf(""));
+    store.SetFloat("Far", -HUGE_VALF);
+    ASSERT_TRUE(store.Save());
+  }
+  SettingsStore store(folder);
+  EXPECT_EQ(store.GetInt("voiceID"), 1);
+  EXPECT_EQ(store.GetInt("Negative"), -2147483647 - 1);
+  EXPECT_EQ(store.GetFloat("MusicVolume"), 0.1f) << "floats read back bit for bit";
+  EXPECT_TRUE(store.HasKey("SoundVolume"));
+  EXPECT_TRUE(std::isnan(store.GetFloat("Odd")));
+  EXPECT_EQ(store.GetFloat("Far"), -HUGE_VALF);
+  EXPECT_FALSE(store.Unsaved());
+  EXPECT_TRUE(problems.empty()) << "our own file reads back whole: " << problems.front();
+  EXPECT_NE(ReadText(File()).find("\"format\": 1"), std::string::npos);
+}
+
+TEST_F(SettingsTest, MissingKeysAndOtherTypesGiveTheDefault) {
+  SettingsStore store(folder);
+  EXPECT_FALSE(store.HasKey("TutorialIsPassed"));
+  EXPECT_EQ(store.GetInt("TutorialIsPassed", 0), 0);
+  EXPECT_EQ(store.GetFloat("MusicVolume", 0.5f), 0.5f);
+  store.SetInt("IsHapticEnabled", 1);
+  EXPECT_EQ(store.GetFloat("IsHapticEnabled", 7.0f), 7.0f) << "a key keeps the type it was written with";
+  store.SetFloat("IsHapticEnabled", 0.25f);
+  EXPECT_EQ(store.GetInt("IsHapticEnabled", -1), -1);
+  EXPECT_EQ(store.GetFloat("IsHapticEnabled"), 0.25f);
+}
+
+TEST_F(SettingsTest, OnlyRealChangesNeedAWrite) {
+  SettingsStore store(folder);
+  EXPECT_FALSE(store.Dirty());
+  store.SetFloat("MusicVolume", 1.0f);
+  EXPECT_TRUE(store.Dirty());
+  ASSERT_TRUE(store.Save());
+  EXPECT_FALSE(store.Dirty());
+  store.SetFloat("MusicVolume", 1.0f);
+  EXPECT_FALSE(store.Dirty()) << "a slider setting the same value again writes nothing";
+  store.DeleteKey("absent");
+  EXPECT_FALSE(store.Dirty());
+}
+
+TEST_F(SettingsTest, FolderIsCreatedOnFirstSaveAndChangesAreSavedAtTheEnd) {
+  folder /= "nested/deeper";
+  {
+    SettingsStore store(folder);
+    EXPECT_FALSE(fs::exists(folder)) << "reading creates nothing";
+    store.SetInt("GameMode", 2);
+  }  // not saved explicitly: the store writes on its way out
+  SettingsStore store(folder);
+  EXPECT_EQ(store.GetInt("GameMode"), 2);
+  EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
+}
+
+TEST_F(SettingsTest, SavingKeepsThePreviousFileAsBackup) {
+  SaveVolume(1);
+  SaveVolume(2);
+  const auto backup = nlohmann::json::parse(ReadText(Backup()));
+  EXPECT_EQ(backup["ints"]["Volume"], 1);
+  SettingsStore store(folder);
+  EXPECT_EQ(store.GetInt("Volume"), 2);
+}
+
+// A damaged main file is kept aside untouched, reported, and the store goes on from what it can.
+TEST_F(SettingsTest, DamagedFileIsKeptAsideAndDefaultsUsed) {
+  struct Case {
+    const char* what;
+    std::string content;
+    std::optional<int> recovered;  // value of "kept" still read from the file
+  };
+  const std::vector<Case> cases{
+      {"not JSON", "{\"format\":1,\"ints\":{\"kept\":", std::nullopt},
+      {"empty", "", std::nullopt},
+      {"not an object", "[1, 2, 3]", std::nullopt},
+      {"wrong types", R"({"format":1,"ints":{"kept":4,"bad":"x","big":99999999999},"floats":{"f":true}})", 4},
+      {"int stored as float", R"({"format":1,"ints":{"kept":4,"x":1.5}})", 4},
+      {"unknown format", R"({"format":7,"ints":{"kept":4}})", 4},
+      {"too large", std::string(SettingsStore::kMaxFileBytes + 1, ' '), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    problems.clear();
+    WriteText(File(), c.content);
+    {
+      SettingsStore store(folder);
+      EXPECT_EQ(store.GetInt("kept", -1), c.recovered.value_or(-1));
+      EXPECT_EQ(store.GetInt("bad", -1), -1);
+      ASSERT_TRUE(fs::exists(Aside(1)));
+      EXPECT_EQ(ReadText(Aside(1)), c.content) << "kept byte for byte";
+      EXPECT_EQ(problems.size(), 1u);
+      ASSERT_TRUE(store.Save()) << "a whole file replaces the damaged one";
+    }
+    SettingsStore again(folder);
+    EXPECT_EQ(again.GetInt("kept", -1), c.recovered.value_or(-1));
+    EXPECT_FALSE(again.Unsaved()) << "the rewritten file reads back whole";
+  }
+}
+
+TEST_F(SettingsTest, FileThatIsAFolderIsMovedAside) {
+  fs::create_directories(File());
+  SettingsStore store(folder);
+  EXPECT_TRUE(fs::is_directory(Aside(1)));
+  store.SetInt("a", 1);
+  EXPECT_TRUE(store.Save());
+}
+
+TEST_F(SettingsTest, EarlierDamagedFilesAreNeverOverwritten) {
+  WriteText(Aside(1), "first");
+  WriteText(File(), "second {");
+  SettingsStore store(folder);
+  EXPECT_EQ(ReadText(Aside(1)), "first");
+  EXPECT_EQ(ReadText(Aside(2)), "second {");
+}
+
+TEST_F(SettingsTest, BackupIsUsedWhenTheFileIsDamagedOrMissing) {
+  SaveVolume(1);
+  SaveVolume(2);  // backup now holds 1
+  WriteText(File(), "garbage");
+  {
+    SettingsStore store(folder);
+    EXPECT_EQ(store.GetInt("Volume"), 1);
+    EXPECT_EQ(ReadText(Aside(1)), "garbage");
+  }
+  fs::remove(File());
+  SettingsStore store(folder);
+  EXPECT_EQ(store.GetInt("Volume"), 1);
+  EXPECT_TRUE(store.Dirty()) << "the main file is put back on the next flush";
+}
+
+TEST_F(SettingsTest, WhatAPartlyDamagedFileHoldsWinsOverTheBackup) {
+  SaveVolume(1);
+  SaveVolume(2);
+  WriteText(File(), R"({"format":1,"ints":{"Volume":3,"broken":"x"}})");
+  SettingsStore store(folder);
+  EXPECT_EQ(store.GetInt("Volume"), 3);
+}
+
+// A disk that claims a write it did not finish: the next start notices and falls back.
+TEST_F(SettingsTest, TornWriteIsCaughtOnTheNextLoad) {
+  SaveVolume(1);
+  auto faulty = std::make_shared<FaultyFileSystem>();
+  faulty->target = folder / "settings.json.tmp";
+  {
+    SettingsStore store(folder, faulty);
+    store.SetInt("Volume", 2);
+    faulty->fault = FaultyFileSystem::Fault::LyingShortWrite;
+    EXPECT_TRUE(store.Save());
+    faulty->fault = FaultyFileSystem::Fault::None;
+  }
+  SettingsStore store(folder);
+  EXPECT_EQ(store.GetInt("Volume"), 1) << "the backup holds the last good file";
+  EXPECT_TRUE(fs::exists(Aside(1)));
+}
+
+TEST_F(SettingsTest, FailedWriteLeavesTheOldFileWholeAndKeepsValuesInMemory) {
+  using Fault = FaultyFileSystem::Fault;
+  for (const Fault fault : {Fault::FullDisk, Fault::ShortWrite, Fault::AllRenames, Fault::RenameOntoTarget}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    problems.clear();
+    SaveVolume(1);
+    const std::string before = ReadText(File());
+
+    auto faulty = std::make_shared<FaultyFileSystem>();
+    faulty->target = File();
+    SettingsStore store(folder, faulty);
+    faulty->fault = fault;
+    store.SetInt("Volume", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ReadText(File()), before);
+    EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
+    EXPECT_EQ(store.GetInt("Volume"), 2);
+    EXPECT_FALSE(store.Dirty()) << "the engine does not retry every frame";
+    EXPECT_TRUE(store.Unsaved());
+    store.SetInt("Other", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(problems.size(), 1u) << "one warning for a run of failures";
+
+    faulty->fault = Fault::None;
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(SettingsStore(folder).GetInt("Volume"), 2);
+  }
+}
+
+TEST_F(SettingsTest, UnwritableFolderIsReportedNotFatal) {
+  WriteText(folder / "plain-file", "x");
+  SettingsStore store(folder / "plain-file" / "daub");
+  store.SetInt("a", 1);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(store.GetInt("a"), 1);
+  EXPECT_EQ(problems.size(), 1u);
+}
+
+TEST(SettingsMemory, InMemoryStoreNeverTouchesDisk) {
+  SettingsStore store;
+  EXPECT_FALSE(store.Persistent());
+  store.SetInt("a", 1);
+  EXPECT_TRUE(store.Save());
+  EXPECT_FALSE(store.Unsaved());
+  EXPECT_EQ(store.GetInt("a"), 1);
+}
+
+// Runs `body` with an environment variable set (or unset), then puts it back.
+template <class Body>
+void WithEnv(const char* name, const char* value, Body body) {
+  const char* old = std::getenv(name);
+  const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+  if (value) {
+    setenv(name, value, 1);
+  } else {
+    unsetenv(name);
+  }
+  body();
+  if (saved) {
+    setenv(name, saved->c_str(), 1);
+  } else {
+    unsetenv(name);
+  }
+}
+
+TEST(DefaultDataFolder, FollowsXdgDataHomeOnlyWhenAbsolute) {
+  WithEnv("HOME", "/home/player", [] {
+    WithEnv("XDG_DATA_HOME", "/data", [] { EXPECT_EQ(DefaultDataFolder(), fs::path("/data/daub")); });
+    for (const char* ignored : {"", "relative/dir"}) {
+      WithEnv("XDG_DATA_HOME", ignored,
+              [] { EXPECT_EQ(DefaultDataFolder(), fs::path("/home/player/.local/share/daub")); });
+    }
+    WithEnv("XDG_DATA_HOME", nullptr,
+            [] { EXPECT_EQ(DefaultDataFolder(), fs::path("/home/player/.local/share/daub")); });
+  });
+}
+
+}  // namespace
+}  // namespace daub
