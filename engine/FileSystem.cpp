@@ -1,13 +1,14 @@
 #include "engine/FileSystem.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace daub {
 namespace {

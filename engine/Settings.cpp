@@ -1,6 +1,5 @@
 #include "engine/Settings.h"
 
-#include <fmt/format.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -8,8 +7,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <utility>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -241,7 +242,8 @@ bool SettingsStore::Save() {
   }
   // One warning per run of failures: the engine tries again after every change.
   if (!lastWriteFailed_) {
-    Log::Warning(fmt::format("Could not write stored settings to {}; keeping them in memory", file_.string()));
+    Log::Warning(
+        fmt::format("Could not write stored settings to {}; keeping them in memory", file_.string()));
   }
   lastWriteFailed_ = true;
   return false;
@@ -277,13 +279,14 @@ void SettingsStore::Load() {
       if (r->kind != Reading::Kind::Damaged) continue;
       const auto& path = r == &main ? file_ : backup_;
       if (const auto aside = SetAside(*fs_, path)) {
-        Log::Warning(fmt::format("Stored settings file {} is damaged ({}); kept it as {}", path.string(), r->problem,
-                                 aside->string()));
+        Log::Warning(fmt::format("Stored settings file {} is damaged ({}); kept it as {}", path.string(),
+                                 r->problem, aside->string()));
       } else {
         // Writing now would overwrite the only copy of what is left in it.
-        Log::Warning(fmt::format("Stored settings file {} is damaged ({}) and could not be moved aside; "
-                                 "settings will not be written",
-                                 path.string(), r->problem));
+        Log::Warning(
+            fmt::format("Stored settings file {} is damaged ({}) and could not be moved aside; "
+                        "settings will not be written",
+                        path.string(), r->problem));
         writeBlocked_ = true;
       }
     }

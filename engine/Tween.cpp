@@ -49,7 +49,9 @@ float OutBack(float t) {
 
 // Lerp that lands exactly on `b` at the end, so a finished tween leaves the exact target.
 float LerpTo(float a, float b, float e) { return e == 1.0f ? b : Lerp(a, b, e); }
-Vec3 LerpTo(Vec3 a, Vec3 b, float e) { return {LerpTo(a.x, b.x, e), LerpTo(a.y, b.y, e), LerpTo(a.z, b.z, e)}; }
+Vec3 LerpTo(Vec3 a, Vec3 b, float e) {
+  return {LerpTo(a.x, b.x, e), LerpTo(a.y, b.y, e), LerpTo(a.z, b.z, e)};
+}
 
 bool OwnerGone(const Handle<Component>& owner) {
   const Component* c = owner.Get();

@@ -23,7 +23,8 @@ class AdService {
   static void Install(std::unique_ptr<AdService> service);
 
   virtual bool IsSupported() const = 0;
-  virtual void Initialize(std::string gameId, bool testMode, std::shared_ptr<AdsInitializationListener> listener) = 0;
+  virtual void Initialize(std::string gameId, bool testMode,
+                          std::shared_ptr<AdsInitializationListener> listener) = 0;
   virtual bool IsInitialized() const = 0;
   virtual void Load(std::string placementId, std::shared_ptr<AdsLoadListener> listener) = 0;
   // A placement that has not finished loading ends in OnAdShowFailure.

@@ -91,9 +91,10 @@ void LocalAdService::Play(std::string placementId, std::weak_ptr<AdsShowListener
 
 void LocalAdService::FailShow(std::string placementId, const std::shared_ptr<AdsShowListener>& listener,
                               ShowError error, std::string message) {
-  Queue(0, [id = std::move(placementId), weak = std::weak_ptr(listener), error, message = std::move(message)] {
-    if (const auto target = weak.lock()) target->OnAdShowFailure(id, error, message);
-  });
+  Queue(0,
+        [id = std::move(placementId), weak = std::weak_ptr(listener), error, message = std::move(message)] {
+          if (const auto target = weak.lock()) target->OnAdShowFailure(id, error, message);
+        });
 }
 
 void LocalAdService::ShowBanner(std::string placementId) {

@@ -24,7 +24,8 @@ class LocalAdService : public AdService {
   static std::optional<ShowOutcome> ParseShowOutcome(std::string_view text);
 
   bool IsSupported() const override { return true; }
-  void Initialize(std::string gameId, bool testMode, std::shared_ptr<AdsInitializationListener> listener) override;
+  void Initialize(std::string gameId, bool testMode,
+                  std::shared_ptr<AdsInitializationListener> listener) override;
   bool IsInitialized() const override { return initialized_; }
   void Load(std::string placementId, std::shared_ptr<AdsLoadListener> listener) override;
   void Show(std::string placementId, std::shared_ptr<AdsShowListener> listener) override;

@@ -13,8 +13,8 @@ namespace daub {
 using MatchRules = std::vector<std::pair<std::string, std::string>>;
 
 struct MatchInfo {
-  std::uint64_t seed = 0;     // seeds the match random stream
-  std::optional<bool> cash;   // absent when the platform does not say
+  std::uint64_t seed = 0;    // seeds the match random stream
+  std::optional<bool> cash;  // absent when the platform does not say
   MatchRules rules;
   std::string matchId;
 };

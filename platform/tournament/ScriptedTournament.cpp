@@ -22,7 +22,8 @@ void ScriptedTournament::SubmitScore(int score, std::function<void()> onSuccess,
   ++submissions_;
   lastSubmittedScore_ = score;
   RecordPlatformEvent({{"platform", "submitScore"}, {"score", score}});
-  if (!matchInProgress_) Log::Warning(fmt::format("Tournament platform: score {} submitted outside a match", score));
+  if (!matchInProgress_)
+    Log::Warning(fmt::format("Tournament platform: score {} submitted outside a match", score));
   if (behaviour_ == SubmitBehaviour::Silent) return;
   pending_.push_back(Answer{now_ + delay_, behaviour_ == SubmitBehaviour::Success, std::move(onSuccess),
                             std::move(onFailure)});

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cstdint>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/Random.h"
 
@@ -64,7 +64,8 @@ TEST(Pcg32, RangeStaysInsideHalfOpenInterval) {
     int a;
     int b;
   };
-  for (const Case c : {Case{-5, 5}, Case{1, 76}, Case{0, 1}, Case{INT_MIN, INT_MAX}, Case{INT_MAX - 3, INT_MAX}}) {
+  for (const Case c :
+       {Case{-5, 5}, Case{1, 76}, Case{0, 1}, Case{INT_MIN, INT_MAX}, Case{INT_MAX - 3, INT_MAX}}) {
     Pcg32 rng(3);
     for (int i = 0; i < 2000; ++i) {
       const int v = rng.Range(c.a, c.b);

@@ -1,4 +1,3 @@
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/FileSystem.h"
@@ -65,8 +65,8 @@ class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() /
-             ("daub-settings-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    folder = fs::temp_directory_path() / ("daub-settings-" + std::to_string(getpid()) + "-" +
+                                          info->test_suite_name() + "-" + info->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
     Log::SetSink(Log::Sink::None);

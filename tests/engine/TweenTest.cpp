@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/Tween.h"
@@ -44,8 +44,8 @@ TEST(Easing, KnownValues) {
 }
 
 TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOneExactly) {
-  for (Ease e : {Ease::Linear, Ease::InOutElastic, Ease::InCirc, Ease::OutBounce, Ease::SmoothStep, Ease::OutQuad,
-                 Ease::InOutQuad, Ease::OutBack}) {
+  for (Ease e : {Ease::Linear, Ease::InOutElastic, Ease::InCirc, Ease::OutBounce, Ease::SmoothStep,
+                 Ease::OutQuad, Ease::InOutQuad, Ease::OutBack}) {
     EXPECT_EQ(Evaluate(e, 0.0f), 0.0f) << EaseName(e);
     EXPECT_EQ(Evaluate(e, 1.0f), 1.0f) << EaseName(e);
     EXPECT_EQ(Evaluate(e, -3.0f), 0.0f) << EaseName(e) << " clamps below";
@@ -83,7 +83,8 @@ TEST_F(TweenTest, SequenceRunsStepsInOrderCarryingLeftoverTime) {
   Text& text = label.AddComponent<Text>();
   std::vector<std::string> trace;
   Sequence& s = tweens.CreateSequence(owner);
-  s.AppendValue(0, 10, 0.5f, Ease::Linear, [&](float v) { trace.push_back("value " + std::to_string(int(v))); })
+  s.AppendValue(0, 10, 0.5f, Ease::Linear,
+                [&](float v) { trace.push_back("value " + std::to_string(int(v))); })
       .AppendInterval(0.25f)
       .AppendScale(object, {2, 2, 1}, 0.5f, Ease::Linear)
       .AppendTextAlpha(text, 0.0f, 0.25f, Ease::Linear)
@@ -137,7 +138,9 @@ TEST_F(TweenTest, TweenEndsUntouchedWithItsOwner) {
     Owner& mortal = holder.AddComponent<Owner>();
     int updates = 0;
     int completed = 0;
-    tweens.TweenValue(mortal, 0, 1, 1.0f, Ease::Linear, [&](float) { ++updates; }).OnComplete([&] { ++completed; });
+    tweens.TweenValue(mortal, 0, 1, 1.0f, Ease::Linear, [&](float) { ++updates; }).OnComplete([&] {
+      ++completed;
+    });
     tweens.Advance(0.1f);
     tweens.Advance(0.1f);
     ASSERT_EQ(updates, 1);
@@ -158,7 +161,9 @@ TEST_F(TweenTest, TweenEndsUntouchedWithItsOwner) {
 TEST_F(TweenTest, DestroyedTargetIsSkippedAndTheSequenceGoesOn) {
   SceneObject& doomed = engine.CreateObject("Doomed");
   int completed = 0;
-  tweens.CreateSequence(owner).AppendScale(doomed, {3, 3, 3}, 1.0f, Ease::OutBack).OnComplete([&] { ++completed; });
+  tweens.CreateSequence(owner).AppendScale(doomed, {3, 3, 3}, 1.0f, Ease::OutBack).OnComplete([&] {
+    ++completed;
+  });
   tweens.Advance(0);
   tweens.Advance(0.5f);
   engine.Destroy(doomed);

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "platform/ads/LocalAdService.h"
@@ -123,7 +123,8 @@ TEST_F(AdsTest, ShowDuringItsLoadFails) {
   ads.Load(kInterstitial, listener);
   ads.Show(kInterstitial, listener);
   Frames(3);
-  EXPECT_EQ(listener->calls, (Calls{"loaded " + kInterstitial, "show failed " + kInterstitial + " NotReady"}));
+  EXPECT_EQ(listener->calls,
+            (Calls{"loaded " + kInterstitial, "show failed " + kInterstitial + " NotReady"}));
 }
 
 TEST_F(AdsTest, ScriptedShowOutcomes) {
@@ -146,7 +147,9 @@ TEST_F(AdsTest, ScriptedShowOutcomes) {
     for (int i = 0; i < 5; ++i) service.Update(0.1f);
     EXPECT_EQ(l->calls.back(), c.last);
     EXPECT_EQ(std::count_if(l->calls.begin(), l->calls.end(),
-                            [](const std::string& s) { return s.starts_with("complete") || s.starts_with("show failed"); }),
+                            [](const std::string& s) {
+                              return s.starts_with("complete") || s.starts_with("show failed");
+                            }),
               1);
   }
 }

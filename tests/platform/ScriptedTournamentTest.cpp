@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -89,10 +89,8 @@ TEST_F(TournamentTest, EveryCallIsJournaled) {
   platform.DisplayTournamentResultsWithScore(1234);
   platform.ReturnToPlatform();
   const std::vector<nlohmann::json> expected{
-      {{"platform", "launch"}},
-      {{"platform", "submitScore"}, {"score", 1234}},
-      {{"platform", "endReplay"}},
-      {{"platform", "displayResults"}, {"score", 1234}},
+      {{"platform", "launch"}},           {{"platform", "submitScore"}, {"score", 1234}},
+      {{"platform", "endReplay"}},        {{"platform", "displayResults"}, {"score", 1234}},
       {{"platform", "returnToPlatform"}},
   };
   EXPECT_EQ(engine.Events().Take(), expected);
@@ -118,7 +116,8 @@ TEST_F(TournamentTest, SubmissionIsAnsweredAsScripted) {
     fresh.SetSubmitBehaviour(c.behaviour, 0.5f);
     std::vector<std::string> answers;
     fresh.SubmitScore(
-        10, [&] { answers.push_back("success"); }, [&](std::string why) { answers.push_back("failure: " + why); });
+        10, [&] { answers.push_back("success"); },
+        [&](std::string why) { answers.push_back("failure: " + why); });
     EXPECT_TRUE(answers.empty()) << "never inside the call";
     for (int i = 0; i < 29; ++i) fresh.Update(1.0f / 60.0f);
     EXPECT_TRUE(answers.empty()) << "not before the delay";
@@ -134,7 +133,8 @@ TEST_F(TournamentTest, SubmissionIsAnsweredAsScripted) {
 TEST_F(TournamentTest, DefaultAnswerIsSuccessAfterAShortDelay) {
   LaunchAndBegin();
   int successes = 0;
-  platform.SubmitScore(5, [&] { ++successes; }, nullptr);
+  platform.SubmitScore(
+      5, [&] { ++successes; }, nullptr);
   Run(0.25f);
   EXPECT_EQ(successes, 0);
   Run(0.1f);
@@ -145,7 +145,8 @@ TEST_F(TournamentTest, ZeroDelayStillWaitsForTheNextUpdate) {
   LaunchAndBegin();
   platform.SetSubmitBehaviour(ScriptedTournament::SubmitBehaviour::Success, 0);
   int successes = 0;
-  platform.SubmitScore(5, [&] { ++successes; }, nullptr);
+  platform.SubmitScore(
+      5, [&] { ++successes; }, nullptr);
   EXPECT_EQ(successes, 0);
   platform.Update(0);
   EXPECT_EQ(successes, 1);
@@ -155,11 +156,11 @@ TEST_F(TournamentTest, BehaviourIsTakenAtSubmissionAndNewSubmissionsWaitForALate
   LaunchAndBegin();
   platform.SetSubmitBehaviour(ScriptedTournament::SubmitBehaviour::Failure, 0);
   std::vector<std::string> answers;
-  platform.SubmitScore(
-      1, nullptr, [&](std::string) {
-        answers.push_back("failed 1");
-        platform.SubmitScore(2, [&] { answers.push_back("ok 2"); }, nullptr);
-      });
+  platform.SubmitScore(1, nullptr, [&](std::string) {
+    answers.push_back("failed 1");
+    platform.SubmitScore(
+        2, [&] { answers.push_back("ok 2"); }, nullptr);
+  });
   platform.SetSubmitBehaviour(ScriptedTournament::SubmitBehaviour::Success, 0);
   platform.Update(0.1f);
   EXPECT_EQ(answers, (std::vector<std::string>{"failed 1"}));
