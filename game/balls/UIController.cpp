@@ -1,0 +1,47 @@
+#include "game/balls/UIController.h"
+
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "frontend/SettingsPanelController.h"
+#include "presentation/SfxPlayer.h"
+
+namespace daub {
+
+UIController* UIController::instance = nullptr;
+
+void UIController::Awake() {
+  instance = this;
+  if (!settingsPanel) {
+    if (auto* panel = GetEngine().FindObjectOfType<SettingsPanelController>())
+      settingsPanel = &panel->Object();
+  }
+  if (settingsPanel) settingsPanel->SetActive(false);
+  UpdateBingoButton(0);
+}
+
+void UIController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void UIController::UpdateBingoButton(int status) {
+  if (status < 0 || status >= static_cast<int>(availableCheckBingoButtonSprites.size())) return;
+  bingoButtonStatus_ = status;
+  if (!checkBingoButton) return;
+  if (auto* image = checkBingoButton->GetComponent<Image>()) {
+    image->sprite = availableCheckBingoButtonSprites[static_cast<std::size_t>(status)];
+  }
+}
+
+void UIController::OnClickSettingsButton() {
+  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlaySfx(16);
+  GetEngine().GetTime().timeScale = 0.001f;
+  if (settingsPanel) settingsPanel->SetActive(true);
+}
+
+void UIController::UpdateAllNumbersGridDisplayStatus() {
+  if (!allNumbersGrid) return;
+  Vec3& position = allNumbersGrid->rect.anchoredPosition;
+  position = {0, position.y <= 0 ? 1000.0f : 0.0f, position.z};
+}
+
+}  // namespace daub

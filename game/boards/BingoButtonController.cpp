@@ -1,0 +1,289 @@
+#include "game/boards/BingoButtonController.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Ui.h"
+#include "frontend/Vibration.h"
+#include "game/balls/BingoNumberGenerator.h"
+#include "game/balls/TopBallController.h"
+#include "game/balls/UIController.h"
+#include "game/boards/BingoBoardController.h"
+#include "game/boosters/BoosterController.h"
+#include "game/boosters/DaubAnywhereController.h"
+#include "game/boosters/DaubNowPanelController.h"
+#include "game/match/Config.h"
+#include "game/match/GameManager.h"
+#include "game/scoring/ScoreManager.h"
+#include "presentation/ParticleManager.h"
+#include "presentation/SfxPlayer.h"
+#include "presentation/VfxSpawner.h"
+
+namespace daub {
+namespace {
+
+void PlaySfx(int id) {
+  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlaySfx(id);
+}
+
+void PlayTaunt(int id) {
+  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlayTaunt(id);
+}
+
+void ShowText(int templateIndex, const char* name, const std::string& text, bool forced) {
+  if (VfxSpawner::instance != nullptr)
+    VfxSpawner::instance->CreateTextEffect(templateIndex, 0, 0, 0, name, text, forced);
+}
+
+void AddScore(int amount) {
+  if (ScoreManager::instance != nullptr) ScoreManager::instance->AddScore(amount, 0.5f);
+}
+
+void FillBoosterBar(float amount) {
+  if (BoosterController::instance != nullptr) BoosterController::instance->FillBoosterBar(amount);
+}
+
+// Cosmetic draws use the engine's stream, never the match's.
+Pcg32& CosmeticRandom() { return Engine::Current().Random(); }
+
+// The speed bonus: the remaining fraction times the multiplier, fraction dropped.
+int SpeedBonus(float remaining, int multiplier) {
+  return static_cast<int>(remaining * static_cast<float>(multiplier));
+}
+
+}  // namespace
+
+void BingoButtonController::Awake() { Init(); }
+
+void BingoButtonController::Init() {
+  SceneObject& self = Object();
+  buttonChildNumber = self.ChildCount() > 0 ? self.Child(0) : nullptr;
+  buttonChildImage = self.ChildCount() > 1 ? self.Child(1) : nullptr;
+  buttonImage = self.GetComponent<Image>();
+  button = self.GetComponent<Button>();
+  animator = self.GetComponent<Animator>();
+  SceneObject* up = self.Parent();
+  for (int level = 1; level < 3 && up != nullptr; ++level) up = up->Parent();
+  mainBingoBoardParent = up;
+  if (self.Name().find("12") == std::string::npos) return;
+  const bool free = !Config::isMiddleButtonPlayable;
+  if (buttonChildImage) {
+    buttonChildImage->SetActive(free);
+    if (auto* mark = buttonChildImage->GetComponent<Image>()) mark->SetEnabled(free);
+  }
+  if (buttonImage) buttonImage->color = free ? Config::buttonCorrectColor : Config::buttonNormalColor;
+  if (button) button->interactable = !free;
+}
+
+void BingoButtonController::UpdateButtonData() {
+  if (!buttonChildNumber) return;
+  if (auto* text = buttonChildNumber->GetComponent<Text>()) text->text = std::to_string(numberValue);
+}
+
+BingoBoardController* BingoButtonController::Board() const {
+  return mainBingoBoardParent ? mainBingoBoardParent->GetComponent<BingoBoardController>() : nullptr;
+}
+
+int BingoButtonController::CellIndex() const {
+  const std::string& name = Object().Name();
+  const auto underscore = name.rfind('_');
+  if (underscore == std::string::npos || underscore + 1 >= name.size()) return -1;
+  const std::string digits = name.substr(underscore + 1);
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
+  return std::atoi(digits.c_str());
+}
+
+// ---- looks ----
+
+void BingoButtonController::ShowDaubed() {
+  if (buttonImage) buttonImage->color = Config::buttonCorrectColor;
+  if (button) button->interactable = false;
+}
+
+void BingoButtonController::ShowDaubMark() {
+  if (!buttonChildImage) return;
+  if (auto* mark = buttonChildImage->GetComponent<Image>()) mark->SetEnabled(true);
+}
+
+void BingoButtonController::AnimateButtonColor() {
+  if (animator) animator->Play("ButtonWrongClickColorAnim");
+}
+
+void BingoButtonController::MarkButtonAsBingoPattern() {
+  if (buttonImage) buttonImage->color = Config::buttonNormalColor;
+  if (button) {
+    button->SetEnabled(false);
+    button->interactable = true;
+  }
+  if (buttonChildImage) {
+    if (auto* mark = buttonChildImage->GetComponent<Image>()) mark->SetEnabled(false);
+    buttonChildImage->SetActive(false);
+  }
+  if (buttonChildNumber) buttonChildNumber->SetActive(false);
+  if (buttonImage && UIController::instance != nullptr) {
+    buttonImage->sprite = UIController::instance->bingoButtonFoundPatternSprite;
+  }
+}
+
+Routine BingoButtonController::MakeButtonUnclickableCo() {
+  if (button) button->SetEnabled(false);
+  co_await WaitSeconds{0.5f};
+  if (button) button->SetEnabled(true);
+}
+
+// ---- taps ----
+
+void BingoButtonController::OnClick() {
+  Log::Info("<b>Clicked on: " + Object().Name() + "</b>");
+  Vibration::Vibrate(Vibration::smallVibrationForce);
+  if (BoosterController::isDaubAnywhereEnabled) {
+    ProcessDaubAnywhereClick();
+    return;
+  }
+  if (BoosterController::isDaubNowEnabled) {
+    ProcessDaubNowClick();
+    return;
+  }
+  const auto& called = BingoNumberGenerator::spawnedNumbers;
+  if (called.empty()) return;
+  const int newest = called.back();
+  Log::Info(
+      fmt::format("<b>ClickedButtonNumber: {} & LastGeneratedButtonNumber: {}</b>", numberValue, newest));
+  if (numberValue == newest) {
+    JudgeNewestBall();
+  } else if (std::find(called.begin(), called.end(), numberValue) != called.end()) {
+    DaubNormal();
+  } else {
+    WrongPick();
+    return;
+  }
+  AfterDaub();
+}
+
+void BingoButtonController::JudgeNewestBall() {
+  Log::Info("<color=green>Correct Pick!</color>");
+  ShowDaubed();
+  const Vec3 at = Object().rect.anchoredPosition;
+  if (ParticleManager::instance != nullptr)
+    ParticleManager::instance->CreateParticle(0, at.x, at.y, at.z - 5);
+  // A ball that is gone has no time left.
+  const TopBallController* ball = BingoNumberGenerator::NewestBall();
+  const float tp = ball != nullptr ? ball->remainingTimePercent : 0.0f;
+  Log::Info(fmt::format("remainingTimePercent: {}%", tp * 100));
+  if (tp >= Config::minTimerForPerfectDaub) {
+    Log::Info("Perfect daub!");
+    PlaySfx(15);
+    PlayTaunt(CosmeticRandom().Range(5, 9));
+    ShowText(0, "TopTextEffect", "Perfect!", true);
+    const int bonus = SpeedBonus(tp, Config::perfectDaubScoreRemainingTimeMultiplier);
+    ++ScoreManager::numberOfCorrectPerfectDaubs;
+    ScoreManager::speedyDaubsScore += bonus;
+    AddScore(Config::perfectDaubScore + bonus);
+    FillBoosterBar(Config::perfectDaubBoosterfill);
+  } else if (tp > 0) {
+    Log::Info("Fast daub!");
+    PlaySfx(15);
+    if (CosmeticRandom().NextFloat() > 0.9f) PlayTaunt(CosmeticRandom().Range(2, 5));
+    ShowText(0, "TopTextEffect", "Fast!", true);
+    const int bonus = SpeedBonus(tp, Config::fastDaubScoreRemainingTimeMultiplier);
+    ++ScoreManager::numberOfCorrectFastDaubs;
+    ScoreManager::speedyDaubsScore += bonus;
+    AddScore(Config::fastDaubScore + bonus);
+    FillBoosterBar(Config::fastDaubBoosterfill);
+  }
+}
+
+void BingoButtonController::DaubNormal() {
+  Log::Info("<color=yellow>Slow, but correct pick!</color>");
+  PlaySfx(14);
+  if (CosmeticRandom().NextFloat() > 0.95f) PlayTaunt(3);
+  ShowDaubed();
+  ShowText(0, "TopTextEffect", "Nice", true);
+  FillBoosterBar(Config::normalDaubBoosterfill);
+  ++ScoreManager::numberOfCorrectNormalDaubs;
+  AddScore(Config::normalDaubScore);
+}
+
+void BingoButtonController::WrongPick() {
+  Log::Info("<color=red>wrong pick!</color>");
+  PlaySfx(28);
+  StartRoutine(MakeButtonUnclickableCo());
+  AnimateButtonColor();
+  ShowText(1, "PenaltyTextEffect", fmt::format("Oops!    {}", Config::penaltyScore), false);
+  ++ScoreManager::noOfDaubPenalties;
+  if (ScoreManager::instance != nullptr) ScoreManager::instance->AddPenalty(Config::penaltyScore, 0.5f);
+  Vibration::Vibrate(Vibration::HighVibrationForce);
+}
+
+void BingoButtonController::AfterDaub() {
+  BingoBoardController* board = Board();
+  if (board == nullptr) return;
+  board->AddButtonToCorrectButtonsArray(Object());
+  board->CheckBingoCondition(false);
+  board->RemoveButtonNumberFromColumnList(numberValue);
+}
+
+// ---- booster taps ----
+
+void BingoButtonController::ProcessDaubAnywhereClick() {
+  Log::Info("<color=green>Daub Anywhere booster used on button: " + Object().Name() + "</color>");
+  GameManager::pauseTimerOnTopBall = false;
+  PlaySfx(1);
+  ShowDaubed();
+  ShowDaubMark();
+  ShowText(0, "TopTextEffect", "Good Choice!", true);
+  ++ScoreManager::numberOfCorrectNormalDaubs;
+  AddScore(Config::normalDaubScore);
+  if (DaubAnywhereController::instance != nullptr) {
+    DaubAnywhereController::instance->AddDaubAnywhereDecisionTimeToTotalDecisionTime(-1);
+  }
+  AfterDaub();
+  if (BoosterController::instance != nullptr) BoosterController::instance->HideDaubAnywherePanel();
+}
+
+void BingoButtonController::ProcessDaubNowClick() {
+  Log::Info("<color=green>DaubNow Booster used on button: " + Object().Name() + "</color>");
+  GameManager::pauseTimerOnTopBall = false;
+  if (numberValue == DaubNowPanelController::ballNumber) {
+    PlaySfx(2);
+    const float tp = DaubNowPanelController::instance != nullptr
+                         ? DaubNowPanelController::instance->remainingTimePercent
+                         : 0;
+    Log::Info(fmt::format("remainingTimeOnDaubNowBall: {}", tp));
+    if (tp >= Config::minTimerForPerfectDaub) {
+      Log::Info("=====> PerfectDaub on DaubNow Panel");
+      FillBoosterBar(Config::perfectDaubBoosterfill);
+      ++ScoreManager::numberOfCorrectPerfectDaubs;
+      const int bonus = SpeedBonus(tp, Config::perfectDaubScoreRemainingTimeMultiplier);
+      ScoreManager::speedyDaubsScore += bonus;
+      AddScore(Config::perfectDaubScore + bonus);
+    } else if (tp > 0) {
+      Log::Info("=====> FastDaub on DaubNow Panel");
+      FillBoosterBar(Config::fastDaubBoosterfill);
+      ++ScoreManager::numberOfCorrectFastDaubs;
+      const int bonus = SpeedBonus(tp, Config::fastDaubScoreRemainingTimeMultiplier);
+      ScoreManager::speedyDaubsScore += bonus;
+      AddScore(Config::fastDaubScore + bonus);
+    }
+    ShowDaubed();
+    ShowDaubMark();
+    ShowText(0, "TopTextEffect", "Well Played!", true);
+    AfterDaub();
+  } else {
+    Log::Info("<color=red>wrong pick [DaubNow Booster]!</color>");
+    PlaySfx(28);
+    StartRoutine(MakeButtonUnclickableCo());
+    AnimateButtonColor();
+    ShowText(1, "PenaltyTextEffect", "Oh No! Wrong number!", false);
+    Vibration::Vibrate(Vibration::HighVibrationForce);
+  }
+  if (BoosterController::instance != nullptr) BoosterController::instance->HideDaubNowPanel();
+}
+
+}  // namespace daub

@@ -1,0 +1,39 @@
+// Matches a board's daubed cells against the 14 fixed patterns and animates found patterns.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace daub {
+
+class SceneObject;
+
+class BingoConditionChecker : public Component {
+ public:
+  static BingoConditionChecker* instance;
+
+  static constexpr int kPatternCount = 14;
+  static constexpr int kBlackout = 13;
+  struct Pattern {
+    const char* name;
+    std::vector<int> cells;
+    bool throughCentre;
+  };
+  static const std::array<Pattern, kPatternCount>& Patterns();
+
+  // 14 flags in pattern order; with applyResultToBoard the complete patterns are animated too.
+  std::vector<bool> CheckBoardForBingoCondition(const std::vector<Handle<SceneObject>>& daubedButtons,
+                                                bool applyResultToBoard);
+  void ApplyFinalResultToBoard(std::vector<Handle<SceneObject>> correctButtons,
+                               bool checkIncludesCenteralButton);
+  Routine ApplyFinalResultToBoardCo(std::vector<Handle<SceneObject>> correctButtons,
+                                    bool checkIncludesCenteralButton);
+
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+}  // namespace daub

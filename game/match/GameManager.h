@@ -1,0 +1,142 @@
+// The match in the game scene: its shared state, the game mode and layout, the intro and the
+// start countdown, the clock and its warnings, the end of the match, the score submission and
+// the hand-over to the tournament platform. One per game scene; every match gets a new one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Events.h"
+#include "engine/Handle.h"
+#include "game/match/PlatformShowResult.h"
+
+namespace daub {
+
+class AdsManager;
+class Animator;
+class CanvasScaler;
+class Image;
+class SceneObject;
+class Text;
+
+class GameManager : public Component {
+ public:
+  // Shared match state. Statics outlive the scene, which is why Awake resets them.
+  static GameManager* instance;
+  static int gameMode;
+  static int activeBoardID;
+  static bool gameIsStarted;
+  static bool gameIsFinished;
+  static bool gameIsPaused;
+  static bool pauseTimerOnTopBall;
+  static float extraTime;
+  static float totalDecisionTime;
+  static float actualStartTime;
+
+  // The warnings, by index of firedTimerPopups.
+  struct TimerPopup {
+    float below;
+    bool playsSound;
+    const char* text;
+  };
+  static const std::vector<TimerPopup>& TimerPopups();
+
+  // Scene data.
+  std::vector<Handle<SceneObject>> availableBingoBoards;
+  std::vector<Handle<SceneObject>> availableBoardSelectionButtons;  // 0: the selection group
+  int maxTime = 120;
+  Handle<Text> gameTimeUI;
+  Handle<SceneObject> IntroThemePanel;
+  Handle<SceneObject> IntoThemeStartBtn;
+  Handle<SceneObject> countdownPanel;
+  Handle<SceneObject> Three;
+  Handle<SceneObject> Two;
+  Handle<SceneObject> One;
+  Handle<SceneObject> Go;
+  std::vector<bool> firedTimerPopups = std::vector<bool>(8, false);
+  Handle<SceneObject> gameoverPanel;
+  Handle<SceneObject> BottomUI;
+  Handle<CanvasScaler> canvasReference;
+  Handle<SceneObject> eventSystem;
+
+  // The clock.
+  float remainingTime = 0;
+  std::string remainingTimeString;
+  int minutes = 0;
+  int seconds = 0;
+
+  // Found or worked out at wake.
+  Handle<Animator> introThemeAnimator;
+  bool isClickIntoThemeStarted = false;
+  std::vector<Handle<SceneObject>> selectBoardButtons;
+  std::string gameModeMatch;
+  Handle<AdsManager> adController;
+  bool isZGame = false;
+  int zGameCounter = 1;
+  bool adConditionMathced = false;
+
+  // Score submission.
+  bool isClickSubmitScoreBtn = false;
+  PlatformShowResult callback = PlatformShowResult::Success;
+
+  // Setup and shared state.
+  void ResolveGameMode();
+  void StartTheGame();
+  void EnableEventSystem();
+  void DisableEventSystem();
+  void ClickOnBingoButton();
+  void SwitchBoard(int newBoardID);
+  void UpdateBoardSelectionButtonsState(int _ActiveBoardID);
+  void CloseIntroTheme();
+  void TotalNumberOfDaubs();
+  void StopTimerOnTopBall();
+  void ResumeTimerOnTopBall();
+
+  // The clock.
+  void StartTheCountdown();
+  void UpdateGameTimer();
+  void HandleTimerBasedNotifications();
+  void EndTheGameImmediately();
+
+  // The end.
+  void EffectCreation();
+  void DisplayGameoverPanel();
+  void CallTheSubmitScore();
+  void OnSuccess();
+  void OnFailure(const std::string& reason);
+  void ShowInterstitial();
+  void ClickOnSubmitButton();
+  void LoadDummy();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void ResetSharedState();
+  void ReadMatchRules();
+  void ReadMatchInfo();
+  void RunZGameCounter();
+  void ApplyLayoutRules();
+  void ShowBoardsForMode();
+  void ShowClock();
+  void HandleDevelopmentKeys();
+  void BuildCountdownSequence();
+
+  Routine IntroTimerCo();
+  Routine CloseIntroThemeCo();
+  Routine StartTheGameCo();
+  Routine EffectCreationCo();
+
+  Connection interstitialClose_;
+  Connection interstitialFailed_;
+  bool inputSwitchedOff_ = false;  // this match turned the dispatcher off
+  bool startRequested_ = false;
+  bool gameoverShown_ = false;
+};
+
+}  // namespace daub

@@ -1,0 +1,20 @@
+// The state of the last score submission: Success also stands for "no answer yet".
+#pragma once
+
+namespace daub {
+
+enum class PlatformShowResult { Success = 0, None = 1, Failure = 2 };
+
+inline const char* PlatformShowResultName(PlatformShowResult result) {
+  switch (result) {
+    case PlatformShowResult::Success:
+      return "Success";
+    case PlatformShowResult::None:
+      return "None";
+    case PlatformShowResult::Failure:
+      return "Failure";
+  }
+  return "Success";
+}
+
+}  // namespace daub

@@ -1,0 +1,46 @@
+// The game-over panel: the score breakdown, the submission on its first frame, and the submit
+// button whose ring fills before the hand-over.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace daub {
+
+class SceneObject;
+class Text;
+
+class GameoverPanelController : public Component {
+ public:
+  static GameoverPanelController* instance;
+
+  Handle<Text> themeNameUI;
+  Handle<Text> noOfCorrectDaubtsUI;
+  Handle<Text> noOfCorrectDaubtsScoreUI;
+  Handle<Text> noOfSpeedBonusUI;
+  Handle<Text> noOfSpeedBonusScoreUI;
+  Handle<Text> noOfFoundBingoPatternsUI;
+  Handle<Text> noOfFoundBingoPatternsScoreUI;
+  Handle<Text> noOfMultipleBingosUI;
+  Handle<Text> noOfMultipleBingosScoreUI;
+  Handle<Text> noBonusBoosterUI;
+  Handle<Text> bonusBoosterScoreUI;
+  Handle<Text> noOfPenaltiesUI;
+  Handle<Text> noOfPenaltiesScoreUI;
+  Handle<Text> noOfBlackoutUI;
+  Handle<Text> noOfBlackoutScoreUI;
+  Handle<Text> totalScoreUI;
+  Handle<SceneObject> SubmitScoreBTN;
+  Handle<SceneObject> SubmitScoreBTNMasking;
+
+  void UpdateDataOnPanel();
+  Routine DelaySubmitScore();
+  void AnimationComplete();
+
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void OnDestroy() override;
+};
+
+}  // namespace daub

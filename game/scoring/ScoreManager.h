@@ -1,0 +1,57 @@
+// The match's score: the running score shown during play, and a ledger of scoring events by
+// category from which the final total (the one submitted) is worked out.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace daub {
+
+class Text;
+
+class ScoreManager : public Component {
+ public:
+  static ScoreManager* instance;
+  static std::int32_t gameScore;
+  static std::int32_t totalScore;
+  static std::int32_t numberOfCorrectNormalDaubs;
+  static std::int32_t numberOfCorrectFastDaubs;
+  static std::int32_t numberOfCorrectPerfectDaubs;
+  static std::int32_t speedyDaubsScore;
+  static std::int32_t foundBingoPatterns;
+  static std::int32_t foundMultipleBingoPatternsAtOnce;
+  static std::int32_t noOfBonusBoosters;
+  static std::int32_t bonusBoosterScore;
+  static std::int32_t noOfDaubPenalties;
+  static std::int32_t noOfIncorrectBingoChecks;
+  static std::int32_t noOfBlackouts;
+
+  Handle<Text> scoreUI;
+
+  void AddScore(std::int32_t amount, float delay);
+  void AddPenalty(std::int32_t amount, float delay);
+  Routine UpdateUIDelayed(float delay);
+  void UpdateUI();
+  static std::int32_t GetTotalScore();
+
+  // (count, points) of each row of the breakdown.
+  using Row = std::pair<float, float>;
+  static Row GetDaubsData();
+  static Row GetSpeedyBonusData();
+  static Row GetBingosData();
+  static Row GetBingosBonusData();
+  static Row GetBoostersData();
+  static Row GetBlackoutData();
+  static Row GetPenaltiesData();
+
+  static void ResetLedger();
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+};
+
+}  // namespace daub
