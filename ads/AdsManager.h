@@ -1,11 +1,14 @@
-// The game's one gateway to the ad service: initialises it, loads and shows placements and
-// raises the events the rest of the game subscribes to.
+// The game's one gateway to the ad service: initialises it on its first frame, loads and shows
+// placements, handles the service's callbacks from their placement id alone, logs each step and
+// raises the events the rest of the game subscribes to. Only the interstitial is used by the game.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Events.h"
+#include "platform/ads/AdTypes.h"
 
 namespace daub {
 
@@ -25,8 +28,43 @@ class AdsManager : public Component {
   static Event<> OnFailedInterstitial;
   static Event<> OnRewardVideoCompleted;
 
+  AdsManager();
+  ~AdsManager() override;
+
+  // A deployment setting (AdsConfig), never compiled in.
+  std::string GAME_ID_ANDROID;
+  BannerPosition bannerPosition = BannerPosition::BottomCenter;
+  bool testMode = false;
+
+  void Initialize();
+  void DebugLog(const std::string& msg);
+  void ShowBanner();
+  void HideBanner();
+  void LoadRewardedAd();
+  void ShowRewardedAd();
   void LoadInterstitialAd();
   void ShowInterstitialAd();
+  void LoadNonRewardedAd();
+  void ShowNonRewardedAd();
+
+  // The ad service's callbacks.
+  void OnInitializationComplete();
+  void OnInitializationFailed(InitializationError error, const std::string& message);
+  void OnAdLoaded(const std::string& placementId);
+  void OnAdFailedToLoad(const std::string& placementId, LoadError error, const std::string& message);
+  void OnAdShowFailure(const std::string& placementId, ShowError error, const std::string& message);
+  void OnAdShowStart(const std::string& placementId);
+  void OnAdShowClick(const std::string& placementId);
+  void OnAdShowComplete(const std::string& placementId, ShowCompletionState state);
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  // The service keeps its listeners weakly; this relay lives exactly as long as the manager, so a
+  // callback that comes after the scene is gone is dropped by the service.
+  class Relay;
+  std::shared_ptr<Relay> relay_;
 };
 
 }  // namespace daub

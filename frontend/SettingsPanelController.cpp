@@ -1,16 +1,130 @@
 #include "frontend/SettingsPanelController.h"
 
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "frontend/Vibration.h"
+#include "game/match/GameManager.h"
+#include "presentation/AudioManager.h"
+#include "presentation/SfxPlayer.h"
+
 namespace daub {
 
 SettingsPanelController* SettingsPanelController::instance = nullptr;
 int SettingsPanelController::isHapticFeedbackEnabled = 0;
 int SettingsPanelController::voiceID = 0;
 
-// Minimal for now: the front-end helper completes the panel.
+namespace {
+
+void PlaySound(int id) {
+  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlaySfx(id);
+}
+
+void PlayTaunt(int id) {
+  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlayTaunt(id);
+}
+
+const std::string* Entry(const std::vector<std::string>& list, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+  return &list[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
 void SettingsPanelController::Awake() { instance = this; }
+
+void SettingsPanelController::OnEnable() { UpdateSettingPanel(); }
 
 void SettingsPanelController::OnDestroy() {
   if (instance == this) instance = nullptr;
+}
+
+void SettingsPanelController::UpdateSettingPanel() {
+  const SettingsStore& prefs = GetEngine().Settings();
+  // A slider keeps its place when its key is missing. Moving it here is not a player's change.
+  if (musicSlider && prefs.HasKey("MusicVolume"))
+    musicSlider->SetValueWithoutNotify(prefs.GetFloat("MusicVolume"));
+  if (soundSlider && prefs.HasKey("SoundVolume"))
+    soundSlider->SetValueWithoutNotify(prefs.GetFloat("SoundVolume"));
+  isHapticFeedbackEnabled = prefs.GetInt("IsHapticEnabled", 0);
+  ShowHapticState();
+  voiceID = prefs.GetInt("voiceID", 0);
+  ShowVoice();
+}
+
+void SettingsPanelController::SetMusicSliderValue() {
+  if (!musicSlider) return;
+  const float value = musicSlider->Value();
+  GetEngine().Settings().SetFloat("MusicVolume", value);
+  if (AudioManager::instance != nullptr) AudioManager::instance->UpdateMusicVolume(value);
+}
+
+void SettingsPanelController::SetSoundSliderValue() {
+  if (!soundSlider) return;
+  GetEngine().Settings().SetFloat("SoundVolume", soundSlider->Value());
+}
+
+void SettingsPanelController::ClickOnHapticButton() {
+  PlaySound(0);
+  if (isHapticFeedbackEnabled != 0) {
+    isHapticFeedbackEnabled = 0;
+  } else {
+    isHapticFeedbackEnabled = 1;
+    Vibration::Vibrate(Vibration::HighVibrationForce);  // a sample of what the player switched on
+  }
+  ShowHapticState();
+  GetEngine().Settings().SetInt("IsHapticEnabled", isHapticFeedbackEnabled);
+}
+
+void SettingsPanelController::ClickOnNextVoiceButton() { SwitchVoice(); }
+
+void SettingsPanelController::ClickOnPrevVoiceButton() { SwitchVoice(); }
+
+// With two voices both buttons go to the other one, and let the player hear it.
+void SettingsPanelController::SwitchVoice() {
+  PlaySound(0);
+  if (voiceID != 0) {
+    voiceID = 0;
+    PlayTaunt(1);
+  } else {
+    voiceID = 1;
+    PlayTaunt(0);
+  }
+  ShowVoice();
+  GetEngine().Settings().SetInt("voiceID", voiceID);
+}
+
+void SettingsPanelController::ClickOnTutorialButton() {
+  PlaySound(0);
+  if (SceneObject* tutorial = tutorialPanel.Get()) tutorial->SetActive(true);
+}
+
+void SettingsPanelController::ClickOnCloseButton() {
+  PlaySound(17);
+  GetEngine().GetTime().timeScale = 1;
+  Object().SetActive(false);
+}
+
+void SettingsPanelController::ClickOnEndGameButton() {
+  PlaySound(0);
+  GetEngine().GetTime().timeScale = 1;
+  Log::Info("Vop ClickOnEndGameButton");
+  if (GameManager* match = GameManager::instance) {
+    match->EndTheGameImmediately();
+    match->remainingTime = 0;
+  }
+  Object().SetActive(false);
+}
+
+void SettingsPanelController::ShowHapticState() {
+  if (!hapticFeedbackButton) return;
+  auto* image = hapticFeedbackButton->GetComponent<Image>();
+  const std::string* icon = Entry(availableHapticToggleIcons, isHapticFeedbackEnabled);
+  if (image != nullptr && icon != nullptr) image->sprite = *icon;
+}
+
+void SettingsPanelController::ShowVoice() {
+  const std::string* title = Entry(availableVoiceIdTitles, voiceID);
+  if (voiceIdLabelUI && title != nullptr) voiceIdLabelUI->text = *title;
 }
 
 }  // namespace daub

@@ -9,17 +9,57 @@ CamShake* CamShake::instance = nullptr;
 void CamShake::Awake() {
   instance = this;
   isShaking = false;
+  camTransform = &Object();
+  originalPos = Object().rect.anchoredPosition;
+  if (SceneObject* holder = canvasHolder.Get()) canvasOriginalPos = holder->rect.anchoredPosition;
 }
 
 void CamShake::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-// Recording only for now: the effects helper completes the movement.
+Vec3 CamShake::RandomInsideUnitSphere() {
+  Pcg32& random = GetEngine().Random();
+  for (;;) {
+    const Vec3 v{random.NextFloat() * 2 - 1, random.NextFloat() * 2 - 1, random.NextFloat() * 2 - 1};
+    if (v.x * v.x + v.y * v.y + v.z * v.z <= 1) return v;
+  }
+}
+
+void CamShake::Rest() {
+  if (SceneObject* cam = camTransform.Get()) {
+    cam->rect.anchoredPosition.x = originalPos.x;
+    cam->rect.anchoredPosition.y = originalPos.y;
+  }
+  isShaking = false;
+  if (SceneObject* holder = canvasHolder.Get()) holder->rect.anchoredPosition = canvasOriginalPos;
+}
+
 Routine CamShake::Shake(float duration, float power) {
   if (isShaking) co_return;
+  isShaking = true;
   GetEngine().Events().Record({{"shake", {duration, power}}});
-  co_return;
+  if (SceneObject* cam = camTransform.Get()) originalPos = cam->rect.anchoredPosition;
+  float t = 0;
+  while (t < duration) {
+    t += GetEngine().GetTime().deltaTime * decreaseFactor;
+    const float s = SmoothStep01(t / duration);
+    p = 0.01f * s + power * (1 - s);
+    if (SceneObject* cam = camTransform.Get()) {
+      const float a = RandomInsideUnitSphere().x;
+      const float b = RandomInsideUnitSphere().y;
+      cam->rect.anchoredPosition.x = originalPos.x + a * p;
+      cam->rect.anchoredPosition.y = originalPos.y + b * p;
+    }
+    if (SceneObject* holder = canvasHolder.Get()) {
+      const float c = RandomInsideUnitSphere().x;
+      const float d = RandomInsideUnitSphere().y;
+      holder->rect.anchoredPosition = {canvasOriginalPos.x + c * p * kCanvasAmplitude,
+                                       canvasOriginalPos.y + d * p * kCanvasAmplitude, canvasOriginalPos.z};
+    }
+    co_await NextFrame{};
+  }
+  Rest();
 }
 
 void CamShake::PublicShake(float d, float power) { StartRoutine(Shake(d, power)); }

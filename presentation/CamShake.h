@@ -1,4 +1,5 @@
-// Shakes the camera and the canvas holder with a strength that eases out over the shake.
+// Shakes the camera and the canvas holder with a strength that eases from `power` down to 0.01
+// over the shake. One shake at a time: a request while one runs is dropped (ForceShake aside).
 #pragma once
 
 #include "engine/Component.h"
@@ -10,11 +11,16 @@ namespace daub {
 class CamShake : public Component {
  public:
   static CamShake* instance;
+  // The canvas holder moves 65 canvas units per unit of camera movement.
+  static constexpr float kCanvasAmplitude = 65;
 
+  Handle<SceneObject> camTransform;
   float decreaseFactor = 1;
-  float p = 0;
+  Vec3 originalPos;  // the camera's rest position
+  float p = 0;       // current strength
   bool isShaking = false;
   Handle<SceneObject> canvasHolder;
+  Vec3 canvasOriginalPos;  // taken once, at wake
 
   // Callers start it on the instance: instance->StartRoutine(instance->Shake(d, p)).
   Routine Shake(float duration, float power);
@@ -23,6 +29,11 @@ class CamShake : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  // A uniform random point inside the unit sphere, from the engine's random source.
+  Vec3 RandomInsideUnitSphere();
+  void Rest();
 };
 
 }  // namespace daub

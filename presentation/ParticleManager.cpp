@@ -1,5 +1,8 @@
 #include "presentation/ParticleManager.h"
 
+#include "engine/Log.h"
+#include "engine/Ui.h"
+
 namespace daub {
 
 ParticleManager* ParticleManager::instance = nullptr;
@@ -13,9 +16,43 @@ void ParticleManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-// Recording only for now: the effects helper completes the templates and the gate.
-void ParticleManager::CreateParticle(int pID, float, float, float, float, bool, SceneObject*) {
+Routine ParticleManager::EnableCreation() {
+  co_await WaitSeconds{kGateSeconds};
+  canCreate = true;
+}
+
+void ParticleManager::CreateParticle(int pID, float pos_x, float pos_y, float pos_z, float customRot,
+                                     bool makeParent, SceneObject* parent) {
+  if (!canCreate) return;
+  if (pID == -1 && !availableParticles.empty()) {
+    pID = GetEngine().Random().Range(0, static_cast<int>(availableParticles.size()));
+  }
+  if (pID < 0 || static_cast<std::size_t>(pID) >= availableParticles.size()) {
+    Log::Warning("<b>No particle template " + std::to_string(pID) + "</b>");
+    return;
+  }
+  canCreate = false;
+  SceneObject& clone = GetEngine().Instantiate(availableParticles[static_cast<std::size_t>(pID)]);
+  // Only what lies under a canvas is drawn, so a loose particle goes on the HUD.
+  SceneObject* holder = makeParent ? parent : GetEngine().FindWithTag("HUD");
+  if (holder != nullptr) clone.SetParent(holder);
+  clone.rect.anchoredPosition = {pos_x, pos_y, pos_z};
+  clone.rect.localRotation = {customRot, 0, 0};
+  clone.SetName("Particle");
   GetEngine().Events().Record({{"particle", pID}});
+  StartRoutine(EnableCreation());
+}
+
+Vec3 ParticleManager::PositionOf(const SceneObject& object) {
+  const Canvas* canvas = UiLayout::FindCanvas(object);
+  if (canvas == nullptr) return object.rect.anchoredPosition;
+  const Screen& screen = object.GetEngine().GetScreen();
+  const auto w = static_cast<float>(screen.width);
+  const auto h = static_cast<float>(screen.height);
+  float scale = 1;
+  if (const auto* scaler = canvas->Object().GetComponent<CanvasScaler>()) scale = scaler->ScaleFactor(w, h);
+  const Vec2 centre = UiLayout::ScreenRect(object, w, h).Center();
+  return {(centre.x - w * 0.5f) / scale, (h * 0.5f - centre.y) / scale, object.rect.anchoredPosition.z};
 }
 
 }  // namespace daub

@@ -1,26 +1,39 @@
 #include "presentation/SfxPlayer.h"
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace daub {
 
 SfxPlayer* SfxPlayer::instance = nullptr;
 
-void SfxPlayer::Awake() { instance = this; }
+void SfxPlayer::Awake() {
+  instance = this;
+  aso = GetComponent<AudioSource>();
+}
 
 void SfxPlayer::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-// Recording only for now: the audio helper completes playback.
-void SfxPlayer::PlaySfx(int sfxID) {
-  const float volume = GetEngine().Settings().GetFloat("SoundVolume", 0.0f);
-  GetEngine().Events().Record({{"sound", sfxID}, {"volume", volume}});
-}
+void SfxPlayer::PlaySfx(int sfxID) { PlayFrom(availableSfx, sfxID, "sound"); }
 
-void SfxPlayer::PlayTaunt(int tauntID) {
+void SfxPlayer::PlayTaunt(int tauntID) { PlayFrom(availableTaunts, tauntID, "taunt"); }
+
+bool SfxPlayer::PlayFrom(const std::vector<AudioClip>& clips, int id, const char* kind) {
+  if (id < 0 || static_cast<std::size_t>(id) >= clips.size()) {
+    Log::Warning(std::string("<b>No ") + kind + " clip " + std::to_string(id) + "</b>");
+    return false;
+  }
+  AudioSource* source = aso.Get();
+  if (source == nullptr) {
+    Log::Warning("<b>SfxPlayer has no audio source</b>");
+    return false;
+  }
   const float volume = GetEngine().Settings().GetFloat("SoundVolume", 0.0f);
-  GetEngine().Events().Record({{"taunt", tauntID}, {"volume", volume}});
+  source->PlayOneShot(clips[static_cast<std::size_t>(id)], volume);
+  GetEngine().Events().Record({{kind, id}, {"volume", volume}});
+  return true;
 }
 
 }  // namespace daub

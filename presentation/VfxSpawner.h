@@ -1,5 +1,7 @@
-// Creates floating texts (and general effects) from templates, with a 0.5 s creation gate that
-// holds back unforced texts.
+// Creates floating texts and general effects from templates. One creation gate serves both: after
+// any creation, unforced requests are dropped for 0.5 s (each creation's own timer reopens it, so
+// a forced text does not stretch the closed time).
+// Positions are anchored positions on the HUD (canvas units from the screen centre, y up).
 #pragma once
 
 #include <string>
@@ -13,6 +15,7 @@ namespace daub {
 class VfxSpawner : public Component {
  public:
   static VfxSpawner* instance;
+  static constexpr float kGateSeconds = 0.5f;
 
   std::vector<Prefab> availableParticles;
   std::vector<Prefab> hudTextEffect;  // 0: good news, 1: penalties and wrong calls
@@ -26,6 +29,12 @@ class VfxSpawner : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  Routine EnableCreation();
+  // The gated clone shared by texts and effects; null when the gate or the template says no.
+  SceneObject* Spawn(const std::vector<Prefab>& templates, int pID, Vec3 position, const std::string& name,
+                     bool forceSpawn, float customRot, bool makeParent, SceneObject* parent);
 };
 
 }  // namespace daub

@@ -1,0 +1,84 @@
+#include "frontend/TutorialController.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "frontend/MenuController.h"
+#include "presentation/SfxPlayer.h"
+
+namespace daub {
+
+TutorialController* TutorialController::instance = nullptr;
+
+namespace {
+
+void PlayClick() {
+  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlaySfx(0);
+}
+
+void SetText(const Handle<Text>& text, const std::vector<std::string>& entries, int index) {
+  if (!text) return;
+  const bool has = index >= 0 && static_cast<std::size_t>(index) < entries.size();
+  text->text = has ? entries[static_cast<std::size_t>(index)] : std::string();
+}
+
+}  // namespace
+
+void TutorialController::Awake() {
+  instance = this;
+  Init();
+  initDoneInAwake_ = true;
+}
+
+void TutorialController::OnEnable() {
+  if (std::exchange(initDoneInAwake_, false)) return;
+  Init();
+}
+
+void TutorialController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void TutorialController::Init() {
+  if (tutorialButtonlabel) tutorialButtonlabel->text = "NEXT";
+  tutorialSlideCounter = -1;
+  UpdateTutorial();
+}
+
+void TutorialController::UpdateTutorial() {
+  PlayClick();
+  const bool firstTime = GetEngine().Settings().GetInt("TutorialIsPassed", 0) == 0;
+  if (tutorialSlideCounter + 1 >= PageCount()) {
+    if (firstTime) {
+      Log::Info(">> Directly Start Game Scene ");
+      if (MenuController* menu = controller.Get()) {
+        GetEngine().Settings().SetInt("TutorialIsPassed", 1);
+        menu->OnClickPlayButton();
+      }
+    }
+    Object().SetActive(false);
+    return;
+  }
+  ++tutorialSlideCounter;
+  ShowPage(tutorialSlideCounter);
+  if (tutorialSlideCounter + 1 == PageCount()) {
+    if (firstTime) {
+      Log::Info(">> Player is playing first time ");
+      if (tutorialButtonlabel) tutorialButtonlabel->text = "LETS PLAY";
+    } else if (tutorialButtonlabel) {
+      tutorialButtonlabel->text = "CLOSE";
+    }
+  }
+}
+
+void TutorialController::ShowPage(int index) {
+  if (tutorialSlidePlaceholder)
+    tutorialSlidePlaceholder->sprite = availableSlides[static_cast<std::size_t>(index)];
+  SetText(headerUI, headers, index);
+  SetText(topTipUI, topTips, index);
+  SetText(bottomTipUI, bottomTips, index);
+  if (tutorialPageCounter) {
+    tutorialPageCounter->text = std::to_string(index + 1) + " / " + std::to_string(PageCount());
+  }
+}
+
+}  // namespace daub

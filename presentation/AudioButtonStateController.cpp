@@ -1,0 +1,36 @@
+#include "presentation/AudioButtonStateController.h"
+
+#include "engine/Engine.h"
+#include "presentation/AudioManager.h"
+
+namespace daub {
+
+void AudioButtonStateController::Start() {
+  currentState = GetEngine().Settings().GetInt(prefsCode, 1);
+  if (SceneObject* holder = buttonImage.Get()) r = holder->GetComponent<Image>();
+  ShowState();
+}
+
+void AudioButtonStateController::ChangeButtonState() {
+  currentState = currentState == 0 ? 1 : 0;
+  GetEngine().Settings().SetInt(prefsCode, currentState);
+  ShowState();
+}
+
+void AudioButtonStateController::ChangeSoundState() {
+  AudioManager::globalSoundState = !AudioManager::globalSoundState;
+}
+
+void AudioButtonStateController::ChangeMusicState() {
+  AudioManager::globalMusicState = !AudioManager::globalMusicState;
+}
+
+void AudioButtonStateController::ShowState() {
+  if (buttonImage && r && currentState >= 0 &&
+      static_cast<std::size_t>(currentState) < availableStates.size()) {
+    r->sprite = availableStates[static_cast<std::size_t>(currentState)];
+  }
+  if (labelTextUI) labelTextUI->text = currentState == 1 ? "On" : "Off";
+}
+
+}  // namespace daub

@@ -1,0 +1,150 @@
+#include "scenes/front/FrontScenes.h"
+
+#include "engine/Animator.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "frontend/InitLoader.h"
+#include "frontend/InitManager.h"
+#include "frontend/MenuController.h"
+#include "frontend/SettingsPanelController.h"
+#include "frontend/TutorialController.h"
+#include "presentation/AudioButtonStateController.h"
+#include "presentation/AudioManager.h"
+#include "presentation/SfxPlayer.h"
+#include "scenes/front/SceneContent.h"
+#include "scenes/front/SettingsPanelBuilder.h"
+#include "scenes/front/TutorialPanelBuilder.h"
+#include "scenes/front/Widgets.h"
+
+namespace daub {
+
+using namespace widgets;
+
+namespace {
+
+SceneObject& MakeCanvas(Engine& engine) {
+  SceneObject& canvas = engine.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  auto& scaler = canvas.AddComponent<CanvasScaler>();
+  scaler.referenceResolution = {1080, 1920};
+  scaler.matchWidthOrHeight = 0;  // the width always fits
+  return canvas;
+}
+
+// Fades and shrinks the menu's buttons away, then switches them off.
+AnimationClip HideEverything() {
+  using P = AnimationTrack::Property;
+  AnimationClip clip;
+  clip.duration = MenuController::kHideButtonsSeconds;
+  clip.tracks.push_back({P::Alpha, {{0, 1}, {clip.duration, 0}}});
+  clip.tracks.push_back({P::Scale, {{0, 1}, {clip.duration, 0.85f}}});
+  clip.tracks.push_back({P::Active, {{0, 1}, {clip.duration * 0.99f, 1}, {clip.duration, 0}}});
+  return clip;
+}
+
+void MakeAudioToggle(Engine& engine, SceneObject& parent, const std::string& name, Vec2 position,
+                     const std::string& key, bool music) {
+  Button& button = MakeButton(engine, name, parent, position, {130, 130}, "audio/on", kPaper);
+  auto& toggle = button.Object().AddComponent<AudioButtonStateController>();
+  toggle.availableStates = {"audio/off", "audio/on"};
+  toggle.buttonImage = &button.Object();
+  toggle.labelTextUI = &MakeLabel(engine, "State", button.Object(), {0, -100}, {200, 60}, "On", 36);
+  toggle.prefsCode = key;
+  button.AddListener([t = Handle<AudioButtonStateController>(&toggle), music] {
+    AudioButtonStateController* state = t.Get();
+    if (state == nullptr) return;
+    state->ChangeButtonState();
+    if (!music) {
+      state->ChangeSoundState();
+      return;
+    }
+    state->ChangeMusicState();
+    // The player hears the music toggle at once.
+    if (AudioManager::instance != nullptr) {
+      state->currentState == 0 ? AudioManager::instance->MuteAudio() : AudioManager::instance->UnMuteAudio();
+    }
+  });
+}
+
+}  // namespace
+
+void BuildInitScene(Engine& engine) {
+  SceneObject& audio = engine.CreateObject("AudioManager");
+  audio.SetTag("AudioManager");
+  audio.AddComponent<AudioSource>();
+  audio.AddComponent<AudioManager>().availableBgms = content::MusicTracks();
+
+  SceneObject& canvas = MakeCanvas(engine);
+  AddImage(FullScreen(engine, "Background", canvas), "", kInk);
+  MakeLabel(engine, "Title", canvas, {0, 120}, {900, 220}, "DAUB", 180, kAccent, true);
+
+  engine.CreateObject("InitManager").AddComponent<InitManager>();
+}
+
+void BuildMenuScene(Engine& engine) {
+  engine.CreateObject("InitLoader").AddComponent<InitLoader>();
+  SceneObject& sfx = engine.CreateObject("SfxPlayer");
+  sfx.AddComponent<AudioSource>();
+  auto& player = sfx.AddComponent<SfxPlayer>();
+  player.availableSfx = content::SoundEffects();
+  player.availableTaunts = content::Taunts();
+
+  SceneObject& canvas = MakeCanvas(engine);
+  AddImage(FullScreen(engine, "Background", canvas), "theme/0/background", kInk);
+  MakeLabel(engine, "Title", canvas, {0, 640}, {900, 220}, "DAUB", 180, kAccent, true);
+  MakeLabel(engine, "Subtitle", canvas, {0, 500}, {900, 80}, "Bingo against the clock", 52);
+  AddImage(Box(engine, "Mascot", canvas, {0, 170}, {440, 440}), "theme/0/mascot", kPaper, false);
+
+  SceneObject& holder = FullScreen(engine, "ButtonHolder", canvas);
+  holder.AddComponent<Animator>().states["HideEverything"] = HideEverything();
+  Button& play =
+      MakeButton(engine, "PlayButton", holder, {0, -220}, {640, 180}, "ui/button", kAccent, "PLAY", 80);
+  Button& mode1 = MakeButton(engine, "PlayModeButton_1", holder, {-170, -440}, {300, 140}, "ui/button", kCool,
+                             "1 CARD", 50);
+  Button& mode2 = MakeButton(engine, "PlayModeButton_2", holder, {170, -440}, {300, 140}, "ui/button", kCool,
+                             "2 CARDS", 50);
+  Button& settings =
+      MakeButton(engine, "SettingsButton", holder, {430, 850}, {140, 140}, "icon/settings", kPaper);
+  MakeAudioToggle(engine, holder, "MusicToggle", {-430, 850}, content::kMusicToggleKey, true);
+  MakeAudioToggle(engine, holder, "SoundToggle", {-270, 850}, content::kSoundToggleKey, false);
+
+  // Above the menu: the settings panel, then its tutorial, then the fader and loading screens.
+  SceneObject& overlay = FullScreen(engine, "Overlay", canvas);
+  SettingsPanelController& settingsPanel = BuildSettingsPanel(engine, overlay, {});
+  TutorialController& tutorial = BuildTutorialPanel(engine, overlay);
+  settingsPanel.tutorialPanel = &tutorial.Object();
+  SceneObject& fader = FullScreen(engine, "FaderPanel", overlay);
+  AddImage(fader, "", {0, 0, 0, 1});
+  SceneObject& loading = FullScreen(engine, "LoadingPanel", overlay);
+  AddImage(loading, "", kInk);
+  MakeLabel(engine, "LoadingText", loading, {0, 0}, {800, 120}, "Loading...", 72, kPaper, true);
+
+  // After the canvas, so the settings panel has woken (and loaded the haptic flag) before the
+  // menu hides it.
+  auto& menu = engine.CreateObject("MenuController").AddComponent<MenuController>();
+  menu.settingsPanel = &settingsPanel.Object();
+  menu.faderPanel = &fader;
+  menu.loadingPanel = &loading;
+  menu.tutorialPanel = &tutorial.Object();
+  menu.buttonHolder = &holder;
+  menu.playButton = &play;
+  menu.playModeButton_1 = &mode1;
+  menu.playModeButton_2 = &mode2;
+  tutorial.controller = &menu;
+
+  const Handle<MenuController> m(&menu);
+  play.AddListener([m] {
+    if (m) m->OnClickPlayButton();
+  });
+  mode1.AddListener([m] {
+    if (m) m->ClickOnGameModeButton(1);
+  });
+  mode2.AddListener([m] {
+    if (m) m->ClickOnGameModeButton(2);
+  });
+  settings.AddListener([m] {
+    if (m) m->OnClickSettingsButton();
+  });
+}
+
+}  // namespace daub

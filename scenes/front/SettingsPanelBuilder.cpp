@@ -1,0 +1,87 @@
+#include "scenes/front/SettingsPanelBuilder.h"
+
+#include "engine/Engine.h"
+#include "frontend/SettingsPanelController.h"
+#include "scenes/front/SceneContent.h"
+#include "scenes/front/Widgets.h"
+
+namespace daub {
+
+using namespace widgets;
+
+namespace {
+
+using Handler = void (SettingsPanelController::*)();
+
+void Bind(Button& button, SettingsPanelController& panel, Handler handler) {
+  button.AddListener([p = Handle<SettingsPanelController>(&panel), handler] {
+    if (SettingsPanelController* target = p.Get()) (target->*handler)();
+  });
+}
+
+void Bind(Slider& slider, SettingsPanelController& panel, Handler handler) {
+  slider.onValueChanged.push_back([p = Handle<SettingsPanelController>(&panel), handler](float) {
+    if (SettingsPanelController* target = p.Get()) (target->*handler)();
+  });
+}
+
+}  // namespace
+
+SettingsPanelController& BuildSettingsPanel(Engine& engine, SceneObject& parent,
+                                            const SettingsPanelOptions& options) {
+  SceneObject& root = FullScreen(engine, "SettingsPanel", parent);
+  AddImage(root, "", kDim);  // takes the taps meant for what lies below
+  auto& panel = root.AddComponent<SettingsPanelController>();
+  panel.tutorialPanel = options.tutorialPanel;
+  panel.availableHapticToggleIcons = {"haptic/off", "haptic/on"};
+  panel.availableVoiceIdTitles = content::VoiceNames();
+
+  SceneObject& card = Box(engine, "Card", root, {0, 0}, {900, 1420});
+  AddImage(card, "ui/panel", kPanel);
+  MakeLabel(engine, "Title", card, {0, 600}, {700, 110}, "SETTINGS", 72, kAccent, true);
+  Bind(MakeButton(engine, "CloseButton", card, {360, 600}, {120, 120}, "icon/close", kPaper), panel,
+       &SettingsPanelController::ClickOnCloseButton);
+
+  MakeLabel(engine, "MusicLabel", card, {0, 450}, {700, 70}, "Music", 46);
+  Slider& music = MakeSlider(engine, "MusicSlider", card, {0, 370}, {680, 44});
+  music.SetValueWithoutNotify(1);
+  panel.musicSlider = &music;
+  Bind(music, panel, &SettingsPanelController::SetMusicSliderValue);
+
+  MakeLabel(engine, "SoundLabel", card, {0, 250}, {700, 70}, "Sound", 46);
+  Slider& sound = MakeSlider(engine, "SoundSlider", card, {0, 170}, {680, 44});
+  sound.SetValueWithoutNotify(1);
+  panel.soundSlider = &sound;
+  Bind(sound, panel, &SettingsPanelController::SetSoundSliderValue);
+
+  MakeLabel(engine, "HapticLabel", card, {-170, 20}, {400, 80}, "Vibration", 46);
+  Button& haptic = MakeButton(engine, "HapticButton", card, {220, 20}, {150, 150}, "haptic/on", kPaper);
+  panel.hapticFeedbackButton = &haptic;
+  Bind(haptic, panel, &SettingsPanelController::ClickOnHapticButton);
+
+  MakeLabel(engine, "VoiceTitle", card, {0, -130}, {700, 70}, "Caller voice", 46);
+  Button& prev =
+      MakeButton(engine, "VoicePrevButton", card, {-280, -230}, {120, 120}, "ui/circle", kCool, "<");
+  panel.voicePrevButton = &prev;
+  Bind(prev, panel, &SettingsPanelController::ClickOnPrevVoiceButton);
+  panel.voiceIdLabelUI = &MakeLabel(engine, "VoiceLabel", card, {0, -230}, {400, 100}, "", 54, kPaper, true);
+  Button& next =
+      MakeButton(engine, "VoiceNextButton", card, {280, -230}, {120, 120}, "ui/circle", kCool, ">");
+  panel.voiceNextButton = &next;
+  Bind(next, panel, &SettingsPanelController::ClickOnNextVoiceButton);
+
+  Button& howTo = MakeButton(engine, "HowToPlayButton", card, {0, -400}, {560, 130}, "ui/button", kCool,
+                             "HOW TO PLAY", 52);
+  panel.howToPlayButton = &howTo;
+  Bind(howTo, panel, &SettingsPanelController::ClickOnTutorialButton);
+
+  if (options.withEndGameButton) {
+    Bind(MakeButton(engine, "EndGameButton", card, {0, -560}, {560, 130}, "ui/button",
+                    {0.85f, 0.2f, 0.25f, 1}, "END GAME", 52),
+         panel, &SettingsPanelController::ClickOnEndGameButton);
+  }
+  panel.closeButton = root.FindDescendant("CloseButton")->GetComponent<Button>();
+  return panel;
+}
+
+}  // namespace daub

@@ -1,0 +1,42 @@
+#include "scenes/front/TutorialPanelBuilder.h"
+
+#include "engine/Engine.h"
+#include "frontend/TutorialController.h"
+#include "scenes/front/SceneContent.h"
+#include "scenes/front/Widgets.h"
+
+namespace daub {
+
+using namespace widgets;
+
+TutorialController& BuildTutorialPanel(Engine& engine, SceneObject& parent) {
+  SceneObject& panel = FullScreen(engine, "TutorialPanel", parent);
+  AddImage(panel, "", kDim);  // takes the taps meant for what lies below
+  auto& tutorial = panel.AddComponent<TutorialController>();
+
+  SceneObject& card = Box(engine, "Card", panel, {0, 0}, {940, 1500});
+  AddImage(card, "ui/panel", kPanel);
+  tutorial.headerUI = &MakeLabel(engine, "Header", card, {0, 640}, {860, 110}, "", 64, kAccent, true);
+  SceneObject& slide = Box(engine, "Slide", card, {0, 270}, {820, 560});
+  tutorial.tutorialSlidePlaceholder = &AddImage(slide, "", kPaper, false);
+  tutorial.topTipUI = &MakeLabel(engine, "TopTip", card, {0, -130}, {860, 190}, "", 42);
+  tutorial.bottomTipUI = &MakeLabel(engine, "BottomTip", card, {0, -340}, {860, 190}, "", 42);
+  tutorial.tutorialPageCounter = &MakeLabel(engine, "PageCounter", card, {0, -500}, {400, 70}, "", 40);
+  Button& next =
+      MakeButton(engine, "TutorialButton", card, {0, -630}, {520, 140}, "ui/button", kAccent, "NEXT");
+  tutorial.tutorialButtonlabel = next.Object().FindChild("Label")->GetComponent<Text>();
+  next.AddListener([t = Handle<TutorialController>(&tutorial)] {
+    if (t) t->UpdateTutorial();
+  });
+
+  for (const content::TutorialPage& page : content::TutorialPages()) {
+    tutorial.availableSlides.push_back(page.sprite);
+    tutorial.headers.push_back(page.header);
+    tutorial.topTips.push_back(page.topTip);
+    tutorial.bottomTips.push_back(page.bottomTip);
+  }
+  panel.SetActive(false);
+  return tutorial;
+}
+
+}  // namespace daub

@@ -1,0 +1,13 @@
+// The tutorial panel, shared by the menu and the game's settings panel. It is built hidden: a
+// tutorial starts (and plays its click) only when someone shows it.
+#pragma once
+
+namespace daub {
+
+class Engine;
+class SceneObject;
+class TutorialController;
+
+TutorialController& BuildTutorialPanel(Engine& engine, SceneObject& parent);
+
+}  // namespace daub
