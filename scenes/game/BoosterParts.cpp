@@ -1,9 +1,272 @@
+// The booster part of the game scene: the bar and its full text under the ball row, the
+// double-score indicator, three slots on the left of the bottom group, the four booster
+// templates, and the three booster panels. The panels sit over the ball row and block nothing
+// below it, since Daub Anywhere and Daub Now are answered by a tap on a board.
+#include <string>
+
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "game/boosters/Booster.h"
+#include "game/boosters/BoosterButtonController.h"
+#include "game/boosters/BoosterController.h"
+#include "game/boosters/DaubAnywhereController.h"
+#include "game/boosters/DaubNowPanelController.h"
+#include "game/boosters/SelectExtraBallController.h"
+#include "game/match/Config.h"
 #include "scenes/game/GameSceneParts.h"
 
 namespace daub {
+namespace {
 
-// Not built yet.
-void BuildBoosterParts(GameSceneRefs&) {}
+// Canvas units. The top group is anchored to the top edge; the smallest canvas is 960 x 1600.
+constexpr float kBarTop = -250;  // the strip under the ball row
+constexpr float kBarWidth = 560;
+constexpr float kBarHeight = 34;
+constexpr float kPanelTop = -16;  // panels cover the ball row and the bar strip, nothing lower
+constexpr float kPanelWidth = 900;
+constexpr float kPanelHeight = 300;
+constexpr float kSlotSize = 104;
+constexpr float kSlotGap = 14;
+constexpr float kSlotsLeft = -456;  // the left part of the bottom group (its centre is x 0)
+
+const char* const kBallSprites[] = {"ball/B", "ball/I", "ball/N", "ball/G", "ball/O"};
+const char* const kTemplateNames[] = {"ExtraTimeBooster", "DoubleScoreBooster", "DaubAnywhereBooster",
+                                      "SelectExtraBallBooster"};
+
+const Color kPanelColor{0.16f, 0.12f, 0.32f, 0.96f};
+const Color kBarBack{0.10f, 0.08f, 0.22f, 0.9f};
+const Color kBarFill{1.0f, 0.78f, 0.18f, 1};
+const Color kGold{1.0f, 0.85f, 0.3f, 1};
+const Color kWhite{1, 1, 1, 1};
+
+SceneObject& Place(Engine& engine, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pivot,
+                   Vec2 pos, Vec2 size) {
+  SceneObject& o = engine.CreateObject(name, &parent);
+  o.rect.anchorMin = anchor;
+  o.rect.anchorMax = anchor;
+  o.rect.pivot = pivot;
+  o.rect.anchoredPosition = {pos.x, pos.y, 0};
+  o.rect.sizeDelta = size;
+  return o;
+}
+
+// A child filling its parent, less a margin on every side.
+SceneObject& Fill(Engine& engine, const std::string& name, SceneObject& parent, float margin = 0) {
+  SceneObject& o = engine.CreateObject(name, &parent);
+  o.rect.anchorMin = {0, 0};
+  o.rect.anchorMax = {1, 1};
+  o.rect.sizeDelta = {-2 * margin, -2 * margin};
+  return o;
+}
+
+Image& AddImage(SceneObject& o, const std::string& sprite, Color color, bool raycast) {
+  auto& image = o.AddComponent<Image>();
+  image.sprite = sprite;
+  image.color = color;
+  image.raycastTarget = raycast;
+  return image;
+}
+
+Text& AddText(SceneObject& o, const std::string& text, float size, Color color, bool bold = true) {
+  auto& t = o.AddComponent<Text>();
+  t.text = text;
+  t.fontSize = size;
+  t.color = color;
+  t.bold = bold;
+  return t;
+}
+
+// Top-centre placement inside a panel or the top group.
+SceneObject& AtTop(Engine& engine, const std::string& name, SceneObject& parent, float x, float y,
+                   Vec2 size) {
+  return Place(engine, name, parent, {0.5f, 1}, {0.5f, 1}, {x, y}, size);
+}
+
+SceneObject& AtCentre(Engine& engine, const std::string& name, SceneObject& parent, float x, float y,
+                      Vec2 size) {
+  return Place(engine, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, size);
+}
+
+// A panel over the ball row, hidden until its booster is used.
+SceneObject& MakePanel(Engine& engine, const std::string& name, SceneObject& parent, const std::string& title,
+                       const std::string& hint) {
+  SceneObject& panel = AtTop(engine, name, parent, 0, kPanelTop, {kPanelWidth, kPanelHeight});
+  AddImage(panel, "ui/panel", kPanelColor, true);
+  AddText(AtTop(engine, "Title", panel, 0, -14, {kPanelWidth - 40, 56}), title, 44, kGold);
+  AddText(AtTop(engine, "Hint", panel, 0, -70, {kPanelWidth - 40, 36}), hint, 28, kWhite, false);
+  panel.SetActive(false);
+  return panel;
+}
+
+// A ball picture with its letter and number texts.
+struct BallParts {
+  Image* icon;
+  Text* letter;
+  Text* number;
+};
+
+BallParts MakeBall(Engine& engine, SceneObject& ball) {
+  BallParts parts{};
+  parts.icon = &AddImage(ball, "ball/B", kWhite, true);
+  parts.icon->preserveAspect = true;
+  const float size = ball.rect.sizeDelta.y;
+  parts.letter = &AddText(AtCentre(engine, "Letter", ball, 0, size * 0.2f, {size, size * 0.3f}), "B",
+                          size * 0.22f, {0.1f, 0.1f, 0.15f, 1});
+  parts.number = &AddText(AtCentre(engine, "Number", ball, 0, -size * 0.08f, {size, size * 0.4f}), "",
+                          size * 0.34f, {0.1f, 0.1f, 0.15f, 1});
+  return parts;
+}
+
+Prefab MakeBoosterTemplate(int id) {
+  return Prefab{kTemplateNames[id], [id](SceneObject& o) {
+                  o.rect.anchorMin = {0, 0};
+                  o.rect.anchorMax = {1, 1};
+                  o.rect.sizeDelta = {-16, -16};
+                  auto& image = o.AddComponent<Image>();
+                  image.color = kWhite;
+                  image.raycastTarget = false;  // the slot's own image takes the tap
+                  image.preserveAspect = true;
+                  auto& booster = o.AddComponent<Booster>();
+                  booster.boosterType = static_cast<Booster::boosterTypes>(id);
+                  booster.boosterIcon = fmt::format("booster/{}", id);
+                  booster.boosterIconUI = &image;
+                }};
+}
+
+void BuildBar(GameSceneRefs& refs, BoosterController& controller) {
+  Engine& engine = *refs.engine;
+  SceneObject& bar = AtTop(engine, "BoosterBar", *refs.topUi, 0, kBarTop, {kBarWidth, kBarHeight});
+  AddImage(bar, "ui/rounded", kBarBack, false);
+  SceneObject& fill = Fill(engine, "BoosterBarFill", bar, 4);
+  Image& fillImage = AddImage(fill, "ui/bar", kBarFill, false);
+  fillImage.type = Image::Type::Filled;
+  fillImage.fillMethod = Image::FillMethod::Horizontal;
+  fillImage.fillAmount = 0;
+  controller.boosterBarUI = &fillImage;
+
+  SceneObject& icon = Place(engine, "BoosterActivationIcon", bar, {0, 0.5f}, {1, 0.5f}, {-8, 0}, {52, 52});
+  AddImage(icon, "fx/star", kGold, false);
+  controller.boosterActivationIcon = &icon;
+
+  SceneObject& full = Fill(engine, "FullText", bar);
+  AddText(full, "FULL!", 28, {0.25f, 0.1f, 0.05f, 1});
+  controller.fullTextIndicatorUI = &full;
+
+  // Double score: a badge right of the bar with a draining bar of its own.
+  SceneObject& dbl = Place(engine, "DoubleScoreUI", *refs.topUi, {0.5f, 1}, {0, 1},
+                           {kBarWidth / 2 + 20, kBarTop + 12}, {160, kBarHeight + 24});
+  AddImage(dbl, "ui/rounded", {0.55f, 0.1f, 0.45f, 0.95f}, false);
+  AddText(AtTop(engine, "DoubleScoreText", dbl, 0, 0, {160, 40}), "2X SCORE", 26, kGold);
+  SceneObject& dblBar = Place(engine, "DoubleScoreBar", dbl, {0.5f, 0}, {0.5f, 0}, {0, 6}, {136, 10});
+  Image& dblFill = AddImage(dblBar, "ui/bar", kGold, false);
+  dblFill.type = Image::Type::Filled;
+  dblFill.fillMethod = Image::FillMethod::Horizontal;
+  dblFill.fillAmount = 0;
+  controller.DoubleScoreUI = &dbl;
+  controller.DoubleScoreBarUI = &dblFill;
+}
+
+void BuildSlots(GameSceneRefs& refs, BoosterController& controller) {
+  Engine& engine = *refs.engine;
+  for (int i = 0; i < Config::maximumBoostersToStack; ++i) {
+    const float x = kSlotsLeft + kSlotSize / 2 + static_cast<float>(i) * (kSlotSize + kSlotGap);
+    SceneObject& slotObject =
+        AtCentre(engine, fmt::format("BoosterSlot_{}", i), *refs.bottomUi, x, 0, {kSlotSize, kSlotSize});
+    AddImage(slotObject, "booster/slot", kWhite, true);
+    auto& button = slotObject.AddComponent<Button>();
+    auto& slot = slotObject.AddComponent<BoosterButtonController>();
+    slot.buttonReference = &button;
+    button.SetEnabled(false);
+    Handle<BoosterButtonController> handle(&slot);
+    button.AddListener([handle] {
+      if (BoosterButtonController* s = handle.Get()) s->UseThisBooster();
+    });
+    controller.availableBoosterButtonList.emplace_back(&slot);
+  }
+  for (int id = 0; id < Booster::kindCount; ++id)
+    controller.availableBoosters.push_back(MakeBoosterTemplate(id));
+}
+
+SceneObject& BuildDaubAnywherePanel(GameSceneRefs& refs) {
+  Engine& engine = *refs.engine;
+  SceneObject& panel =
+      MakePanel(engine, "DaubAnywherePanel", *refs.panels, "DAUB ANYWHERE!", "Tap any cell on your board");
+  SceneObject& icon = AtCentre(engine, "Icon", panel, -200, -40, {130, 130});
+  AddImage(icon, "booster/2", kWhite, false).preserveAspect = true;
+  SceneObject& timer = AtCentre(engine, "Timer", panel, 160, -40, {160, 130});
+  auto& controller = panel.AddComponent<DaubAnywhereController>();
+  controller.timerUI = &AddText(timer, "10", 96, kWhite);
+  return panel;
+}
+
+SceneObject& BuildDaubNowPanel(GameSceneRefs& refs) {
+  Engine& engine = *refs.engine;
+  SceneObject& panel =
+      MakePanel(engine, "DaubNowPanel", *refs.panels, "DAUB IT NOW!", "Find this number on your board");
+  auto& controller = panel.AddComponent<DaubNowPanelController>();
+  for (const char* sprite : kBallSprites) controller.availableBallIcons.emplace_back(sprite);
+  SceneObject& circle = AtCentre(engine, "DaubNowTimerCircle", panel, 0, -46, {176, 176});
+  Image& ring = AddImage(circle, "ui/ring", kGold, false);
+  ring.type = Image::Type::Filled;
+  ring.fillMethod = Image::FillMethod::Radial360;
+  ring.fillAmount = 1;
+  SceneObject& ball = AtCentre(engine, "DaubNowBall", panel, 0, -46, {140, 140});
+  const BallParts parts = MakeBall(engine, ball);
+  parts.icon->raycastTarget = false;
+  controller.daubNowBallIconUI = parts.icon;
+  controller.daubNowBallLetterUI = parts.letter;
+  controller.daubNowBallNumberUI = parts.number;
+  controller.daubNowBallTimerCircleUI = &ring;
+  return panel;
+}
+
+SceneObject& BuildSelectExtraBallPanel(GameSceneRefs& refs, SceneObject& daubNowPanel) {
+  Engine& engine = *refs.engine;
+  SceneObject& panel = MakePanel(engine, "SelectExtraBallPanel", *refs.panels, "PICK AN EXTRA BALL",
+                                 "It goes straight to Daub Now");
+  auto& controller = panel.AddComponent<SelectExtraBallController>();
+  for (const char* sprite : kBallSprites) controller.availableNumberIcons.emplace_back(sprite);
+  controller.daubNowPanel = &daubNowPanel;
+  constexpr float kBall = 136;
+  constexpr float kStep = 168;
+  for (int i = 0; i < 4; ++i) {
+    const float x = -kStep * 1.5f - 60 + static_cast<float>(i) * kStep;
+    SceneObject& ball = AtCentre(engine, fmt::format("ExtraBall_{}", i), panel, x, -46, {kBall, kBall});
+    const BallParts parts = MakeBall(engine, ball);
+    auto& button = ball.AddComponent<Button>();
+    Handle<SelectExtraBallController> handle(&controller);
+    button.AddListener([handle, i] {
+      if (SelectExtraBallController* c = handle.Get()) c->SelectExtraBallID(i);
+    });
+    controller.dummyBallIcons.emplace_back(parts.icon);
+    controller.dummyBallLetters.emplace_back(parts.letter);
+    controller.dummyBallNumbers.emplace_back(parts.number);
+    ball.SetActive(false);
+  }
+  SceneObject& timer = AtCentre(engine, "Timer", panel, kStep * 1.5f + 50, -46, {120, 120});
+  controller.timerUI = &AddText(timer, "10", 80, kWhite);
+  return panel;
+}
+
+}  // namespace
+
+void BuildBoosterParts(GameSceneRefs& refs) {
+  Engine& engine = *refs.engine;
+  SceneObject& holder = engine.CreateObject("BoosterController", refs.managers);
+  auto& controller = holder.AddComponent<BoosterController>();
+  BuildBar(refs, controller);
+  BuildSlots(refs, controller);
+  SceneObject& daubNow = BuildDaubNowPanel(refs);
+  controller.daubNowPanel = &daubNow;
+  controller.daubAnywherePanel = &BuildDaubAnywherePanel(refs);
+  SceneObject& selectExtraBall = BuildSelectExtraBallPanel(refs, daubNow);
+  controller.selectExtraBallPanel = &selectExtraBall;
+  // Under the intro, countdown and game-over panels: a match ended from the settings panel
+  // shows its result above a booster panel that was still open.
+  for (SceneObject* panel : {&selectExtraBall, controller.daubAnywherePanel.Get(), &daubNow})
+    panel->SetSiblingIndex(0);
+}
 
 }  // namespace daub
