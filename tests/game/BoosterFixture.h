@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
@@ -24,9 +25,11 @@
 #include "game/boosters/SelectExtraBallController.h"
 #include "game/match/GameManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "presentation/AudioManager.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/VfxSpawner.h"
 #include "presentation/VoiceController.h"
+#include "scenes/front/SceneContent.h"
 #include "scenes/game/GameSceneParts.h"
 
 namespace daub::test {
@@ -43,6 +46,7 @@ class BoosterFixture : public ::testing::Test {
   void SetUp() override {
     ResetMatchState();
     SettingsPanelController::isHapticFeedbackEnabled = 1;
+    AudioManager::globalSoundState = true;
     engine.RegisterScene("BoosterTest", [this](Engine& e) { Build(e); });
     engine.LoadScene("BoosterTest");
     Step(6);  // wake, first frames, boards filled (they wait 0.05 s)
@@ -53,6 +57,7 @@ class BoosterFixture : public ::testing::Test {
   void TearDown() override {
     if (GameManager::instance == gameManager) GameManager::instance = nullptr;
     SettingsPanelController::isHapticFeedbackEnabled = 0;
+    AudioManager::globalSoundState = false;
   }
 
   static void ResetMatchState() {
@@ -64,9 +69,16 @@ class BoosterFixture : public ::testing::Test {
   void Build(Engine& e) {
     refs.engine = &e;
     refs.managers = &e.CreateObject("Managers");
-    refs.managers->AddComponent<SfxPlayer>();
+    SceneObject& sfx = e.CreateObject("SfxPlayer", refs.managers);
+    sfx.AddComponent<AudioSource>();
+    auto& player = sfx.AddComponent<SfxPlayer>();
+    player.availableSfx = content::SoundEffects();
+    SceneObject& voice = e.CreateObject("VoiceController", refs.managers);
+    voice.AddComponent<AudioSource>();
+    auto& caller = voice.AddComponent<VoiceController>();
+    caller.availableMaleVoice = content::Voice("male");
+    caller.availableFemaleVoice = content::Voice("female");
     refs.managers->AddComponent<VfxSpawner>();
-    refs.managers->AddComponent<VoiceController>();
     refs.managers->AddComponent<ScoreManager>();
     refs.canvas = &e.CreateObject("Canvas");
     refs.canvas->AddComponent<Canvas>();
