@@ -1,0 +1,45 @@
+// Walks the scene tree in draw order and turns every visible image, text and particle system
+// under a canvas into a DrawCommand in screen pixels. Alpha multiplies down the tree; scale and
+// rotation accumulate from the nearest canvas down. Canvases with a higher sort order draw above
+// those with a lower one, as taps see them; within one order, tree order. Holds its scratch space between frames, so a steady
+// scene builds without allocating.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "render/DrawList.h"
+
+namespace daub {
+
+class Canvas;
+class Engine;
+class SceneObject;
+
+class DrawListBuilder {
+ public:
+  // Rebuilds `list` from the engine's scene tree at the engine's screen size.
+  void Build(const Engine& engine, DrawList& list);
+
+ private:
+  // What an object passes down to its children.
+  struct Inherited {
+    const SceneObject* object = nullptr;
+    float alpha = 1;
+    float pixelsPerUnit = 1;  // canvas scale factor x local scales below the canvas
+    float rotation = 0;
+    bool underCanvas = false;
+    int sortOrder = 0;  // of the nearest canvas
+  };
+
+  bool Visit(SceneObject& object, DrawList& list);
+  void Emit(const SceneObject& object, const Inherited& here, DrawList& list) const;
+
+  std::vector<Inherited> chain_;
+  float screenWidth_ = 0;
+  float screenHeight_ = 0;
+  std::optional<int> firstOrder_;
+  bool mixedOrders_ = false;
+};
+
+}  // namespace daub

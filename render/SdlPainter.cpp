@@ -1,0 +1,198 @@
+#include "render/SdlPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/ProceduralSprites.h"
+
+namespace daub {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+
+void Tint(SDL_Texture* texture, const Color& color) {
+  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+SDL_FRect ToOutput(const Rect& r, const Viewport& v) {
+  return {r.x * v.scale + v.offsetX, r.y * v.scale + v.offsetY, r.width * v.scale, r.height * v.scale};
+}
+
+// The point where a ray from the unit square's centre leaves it; angle clockwise from 12 o'clock.
+SDL_FPoint RadialEdge(float degrees, bool clockwise) {
+  const float rad = degrees * kPi / 180.0f;
+  const float dx = (clockwise ? 1.0f : -1.0f) * std::sin(rad);
+  const float dy = -std::cos(rad);
+  const float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+  return {0.5f + dx * t, 0.5f + dy * t};
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : SdlPainter(renderer, Options{}) {}
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, Options options)
+    : renderer_(renderer),
+      atlas_(renderer, options.sprites ? std::move(options.sprites) : SpriteProvider(&ProceduralSprites::Make)),
+      texts_(renderer, std::move(options.fonts), options.textCacheSize) {}
+
+void SdlPainter::Paint(const DrawList& list, const Viewport& viewport) {
+  for (const DrawCommand& c : list.Commands()) {
+    switch (c.kind) {
+      case DrawCommand::Kind::Image:
+        PaintImage(c, viewport);
+        break;
+      case DrawCommand::Kind::Text:
+        PaintText(c, viewport);
+        break;
+      case DrawCommand::Kind::Particles:
+        PaintParticles(c, viewport);
+        break;
+    }
+  }
+}
+
+void SdlPainter::Blit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, float rotation,
+                      SDL_FPoint pivot) {
+  if (rotation == 0) {
+    SDL_RenderCopyF(renderer_, texture, src, &dst);
+    return;
+  }
+  // SDL turns clockwise and about a point relative to the destination's corner.
+  const SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
+  SDL_RenderCopyExF(renderer_, texture, src, &dst, -static_cast<double>(rotation), &centre, SDL_FLIP_NONE);
+}
+
+void SdlPainter::PaintImage(const DrawCommand& c, const Viewport& v) {
+  const SpriteAtlas::Sprite& sprite = atlas_.Get(c.Sprite());
+  if (sprite.texture == nullptr || c.rect.width <= 0 || c.rect.height <= 0) return;
+  const SDL_FRect dst = ToOutput(c.rect, v);
+
+  if (c.imageType == Image::Type::Filled) {
+    PaintFilled(sprite, c, dst);
+    return;
+  }
+  Tint(sprite.texture, c.color);
+  if (c.imageType == Image::Type::Sliced && sprite.border > 0) {
+    PaintSliced(sprite, c, dst, v.scale);
+    return;
+  }
+  Blit(sprite.texture, nullptr, dst, c.rotation, {dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f});
+}
+
+void SdlPainter::PaintSliced(const SpriteAtlas::Sprite& sprite, const DrawCommand& c, const SDL_FRect& dst,
+                             float scale) {
+  // Corners keep their size (in texels times the sprite scale); edges and centre stretch.
+  const int b = std::min({sprite.border, sprite.width / 2, sprite.height / 2});
+  const float bd = std::min({static_cast<float>(b) * c.spriteScale * scale, dst.w * 0.5f, dst.h * 0.5f});
+  const int sx[4] = {0, b, sprite.width - b, sprite.width};
+  const int sy[4] = {0, b, sprite.height - b, sprite.height};
+  const float dx[4] = {dst.x, dst.x + bd, dst.x + dst.w - bd, dst.x + dst.w};
+  const float dy[4] = {dst.y, dst.y + bd, dst.y + dst.h - bd, dst.y + dst.h};
+  const SDL_FPoint pivot{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      const SDL_FRect piece{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (src.w <= 0 || src.h <= 0 || piece.w <= 0 || piece.h <= 0) continue;
+      Blit(sprite.texture, &src, piece, c.rotation, pivot);
+    }
+  }
+}
+
+void SdlPainter::PaintFilled(const SpriteAtlas::Sprite& sprite, const DrawCommand& c, const SDL_FRect& dst) {
+  const float f = c.fillAmount;
+  if (f <= 0) return;
+  fan_.clear();
+  switch (c.fillMethod) {
+    case Image::FillMethod::Horizontal:  // grows from the left
+      fan_.insert(fan_.end(), {{0, 0}, {f, 0}, {f, 1}, {0, 1}});
+      break;
+    case Image::FillMethod::Vertical:  // grows from the bottom
+      fan_.insert(fan_.end(), {{0, 1 - f}, {1, 1 - f}, {1, 1}, {0, 1}});
+      break;
+    case Image::FillMethod::Radial360: {
+      // A fan from the centre, starting at 12 o'clock. The square's corners are vertices, so the
+      // outline is exact and stays exact once the unit square is stretched onto the rect.
+      const float end = f * 360.0f;
+      fan_.push_back({0.5f, 0.5f});
+      fan_.push_back(RadialEdge(0, c.fillClockwise));
+      for (float corner = 45; corner < end; corner += 90) fan_.push_back(RadialEdge(corner, c.fillClockwise));
+      fan_.push_back(RadialEdge(end, c.fillClockwise));
+      break;
+    }
+  }
+  PaintFan(sprite.texture, c, dst);
+}
+
+void SdlPainter::PaintFan(SDL_Texture* texture, const DrawCommand& c, const SDL_FRect& dst) {
+  const SDL_Color color{Channel(c.color.r), Channel(c.color.g), Channel(c.color.b), Channel(c.color.a)};
+  const float cx = dst.x + dst.w * 0.5f;
+  const float cy = dst.y + dst.h * 0.5f;
+  // Screen rotation is counter-clockwise with y pointing down.
+  const float rad = c.rotation * kPi / 180.0f;
+  const float cs = std::cos(rad);
+  const float sn = std::sin(rad);
+
+  vertices_.clear();
+  for (const SDL_FPoint& p : fan_) {
+    const float x = dst.x + p.x * dst.w - cx;
+    const float y = dst.y + p.y * dst.h - cy;
+    vertices_.push_back({{cx + x * cs + y * sn, cy - x * sn + y * cs}, color, {p.x, p.y}});
+  }
+  indices_.clear();
+  for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+
+  // Vertex colours carry the tint; neutral texture modulation keeps them from applying twice.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+void SdlPainter::PaintText(const DrawCommand& c, const Viewport& v) {
+  using A = Text::Align;
+  const A a = c.alignment;
+  const TextCache::HAlign h = (a == A::TopLeft || a == A::Left || a == A::BottomLeft)      ? TextCache::HAlign::Left
+                              : (a == A::TopRight || a == A::Right || a == A::BottomRight) ? TextCache::HAlign::Right
+                                                                                           : TextCache::HAlign::Center;
+  const int pixels = static_cast<int>(std::lround(c.fontPixels * v.scale));
+  const TextCache::Entry* entry = texts_.Get(c.String(), pixels, c.bold, h);
+  if (entry == nullptr) return;
+
+  const SDL_FRect box = ToOutput(c.rect, v);
+  const float w = static_cast<float>(entry->width);
+  const float ht = static_cast<float>(entry->height);
+  float x = box.x + (box.w - w) * 0.5f;
+  if (h == TextCache::HAlign::Left) x = box.x;
+  if (h == TextCache::HAlign::Right) x = box.x + box.w - w;
+  float y = box.y + (box.h - ht) * 0.5f;
+  if (a == A::TopLeft || a == A::Top || a == A::TopRight) y = box.y;
+  if (a == A::BottomLeft || a == A::Bottom || a == A::BottomRight) y = box.y + box.h - ht;
+
+  Tint(entry->texture, c.color);
+  Blit(entry->texture, nullptr, {x, y, w, ht}, c.rotation, {box.x + box.w * 0.5f, box.y + box.h * 0.5f});
+}
+
+void SdlPainter::PaintParticles(const DrawCommand& c, const Viewport& v) {
+  const SpriteAtlas::Sprite& dot = atlas_.Get("circle");
+  if (dot.texture == nullptr || c.particles == nullptr) return;
+  const Vec2 origin = v.ToOutput(c.rect.Center());
+  const float unit = c.pixelsPerUnit * v.scale;
+  for (const ParticleSystem::Particle& p : *c.particles) {
+    if (p.life <= 0 || p.age >= p.life) continue;
+    const float size = p.size * unit;
+    // Canvas y points up, the screen's down.
+    const SDL_FRect dst{origin.x + p.position.x * unit - size * 0.5f, origin.y - p.position.y * unit - size * 0.5f,
+                        size, size};
+    Color color = p.color;
+    color.a *= c.color.a * (1.0f - p.age / p.life);
+    Tint(dot.texture, color);
+    SDL_RenderCopyF(renderer_, dot.texture, nullptr, &dst);
+  }
+}
+
+}  // namespace daub

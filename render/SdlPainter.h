@@ -1,0 +1,53 @@
+// Paints a DrawList with an SDL_Renderer: sprites (simple, 9-sliced, filled horizontally,
+// vertically or radially), text, particles, all tinted and alpha-blended, scaled into a
+// viewport. The same painter serves the window and the offscreen software renderer.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "render/DrawList.h"
+#include "render/SpriteAtlas.h"
+#include "render/TextCache.h"
+#include "render/Viewport.h"
+
+namespace daub {
+
+class SdlPainter {
+ public:
+  struct Options {
+    FontFiles fonts;
+    std::size_t textCacheSize = 512;
+    SpriteProvider sprites;  // null: the procedural shapes
+  };
+
+  explicit SdlPainter(SDL_Renderer* renderer);
+  SdlPainter(SDL_Renderer* renderer, Options options);
+
+  void Paint(const DrawList& list, const Viewport& viewport);
+
+  SpriteAtlas& Atlas() { return atlas_; }
+  TextCache& Texts() { return texts_; }
+
+ private:
+  void PaintImage(const DrawCommand& c, const Viewport& v);
+  void PaintSliced(const SpriteAtlas::Sprite& sprite, const DrawCommand& c, const SDL_FRect& dst, float scale);
+  void PaintFilled(const SpriteAtlas::Sprite& sprite, const DrawCommand& c, const SDL_FRect& dst);
+  void PaintText(const DrawCommand& c, const Viewport& v);
+  void PaintParticles(const DrawCommand& c, const Viewport& v);
+  // A convex or centre-star polygon given in the rect's unit square (v down), as a fan from
+  // its first point, textured with the whole sprite.
+  void PaintFan(SDL_Texture* texture, const DrawCommand& c, const SDL_FRect& dst);
+  void Blit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, float rotation, SDL_FPoint pivot);
+
+  SDL_Renderer* renderer_;
+  SpriteAtlas atlas_;
+  TextCache texts_;
+  std::vector<SDL_FPoint> fan_;  // unit-square points, reused between calls
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace daub

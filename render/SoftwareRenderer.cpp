@@ -1,0 +1,92 @@
+#include "render/SoftwareRenderer.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <SDL2/SDL_image.h>
+
+#include "engine/Engine.h"
+
+namespace daub {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+
+}  // namespace
+
+std::unique_ptr<SoftwareRenderer> SoftwareRenderer::Create(int width, int height, std::string* error) {
+  auto fail = [error](const std::string& what) -> std::unique_ptr<SoftwareRenderer> {
+    if (error != nullptr) *error = what + ": " + SDL_GetError();
+    return nullptr;
+  };
+  if (width <= 0 || height <= 0) return fail("bad size");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return fail("cannot make an offscreen surface");
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer == nullptr) {
+    SDL_FreeSurface(surface);
+    return fail("cannot make a software renderer");
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  return std::unique_ptr<SoftwareRenderer>(new SoftwareRenderer(surface, renderer, width, height));
+}
+
+SoftwareRenderer::SoftwareRenderer(SDL_Surface* surface, SDL_Renderer* renderer, int width, int height)
+    : surface_(surface),
+      renderer_(renderer),
+      width_(width),
+      height_(height),
+      painter_(std::make_unique<SdlPainter>(renderer)) {}
+
+SoftwareRenderer::~SoftwareRenderer() {
+  painter_.reset();  // its textures belong to the renderer
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+}
+
+void SoftwareRenderer::Render(const Engine& engine) {
+  builder_.Build(engine, list_);
+  Render(list_);
+}
+
+void SoftwareRenderer::Render(const DrawList& list) {
+  SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), Byte(background.a));
+  SDL_RenderClear(renderer_);
+  // A screen of another size than ours is fitted, as a window would.
+  const int sw = list.ScreenWidth() > 0 ? list.ScreenWidth() : width_;
+  const int sh = list.ScreenHeight() > 0 ? list.ScreenHeight() : height_;
+  painter_->Paint(list, Viewport::Fit(sw, sh, width_, height_));
+  SDL_RenderPresent(renderer_);
+}
+
+bool SoftwareRenderer::SavePng(const std::string& path, std::string* error) const {
+  // Through a temporary name, so a failed write never leaves half a picture under the real one.
+  const std::string temporary = path + ".part";
+  if (IMG_SavePNG(surface_, temporary.c_str()) != 0) {
+    if (error != nullptr) *error = IMG_GetError();
+    std::remove(temporary.c_str());
+    return false;
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (error != nullptr) *error = std::strerror(errno);
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+Color SoftwareRenderer::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+  Uint32 pixel = 0;
+  SDL_memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+  Uint8 r = 0;
+  Uint8 g = 0;
+  Uint8 b = 0;
+  Uint8 a = 0;
+  SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
+  return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+}  // namespace daub
