@@ -51,7 +51,8 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Open(const Options& options, std
     return fail("cannot open a window");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0u);
+  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
+  if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) {

@@ -1,2 +1,4 @@
 // The one executable, `daub`: play, drive, sim, verify and snapshot.
-int main() { return 0; }
+#include "app/cli/CommandLine.h"
+
+int main(int argc, char** argv) { return daub::RunCommandLine(argc, argv); }

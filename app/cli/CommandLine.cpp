@@ -1,0 +1,154 @@
+#include "app/cli/CommandLine.h"
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/cli/OptionChecks.h"
+#include "app/core/AppOptions.h"
+#include "app/play/PlayCommand.h"
+#include "app/snapshot/SnapshotCommand.h"
+#ifndef DAUB_TOURNAMENT_BUILD
+#include "app/drive/DriveCommand.h"
+#endif
+
+namespace daub {
+namespace {
+
+constexpr int kBadUsage = 2;
+
+// The options every command takes, as text until they are checked together.
+struct CommonText {
+  std::string dataDir;
+  std::string seed;
+  std::string dt;
+  std::string screen;
+  std::string device;
+  bool dev = false;
+};
+
+void AddCommonOptions(CLI::App& command, CommonText& text) {
+  command.add_option("--data-dir", text.dataDir, "Folder for stored settings and records (default: the user's data folder)");
+  command.add_option("--seed", text.seed, "Seed of the engine's random source");
+  command.add_option("--dt", text.dt, "Fixed frame time of headless runs, in seconds (default 1/60)");
+  command.add_option("--screen", text.screen, "Screen size in pixels, WxH (default 1080x1920)");
+  command.add_option("--device", text.device, "Device model name (default Desktop)");
+#ifndef DAUB_TOURNAMENT_BUILD
+  command.add_flag("--dev", text.dev, "Development mode: enables the development keys");
+#endif
+}
+
+// Turns the texts into options; throws CLI::ValidationError with the reason.
+AppOptions CheckCommon(const CommonText& text) {
+  AppOptions o;
+  if (!text.dataDir.empty()) {
+    if (std::string why = OptionChecks::CheckDataDir(text.dataDir); !why.empty()) throw CLI::ValidationError("--data-dir", why);
+    o.dataDir = text.dataDir;
+  }
+  if (!text.seed.empty()) {
+    const auto seed = OptionChecks::ParseSeed(text.seed);
+    if (!seed) throw CLI::ValidationError("--seed", "'" + text.seed + "' is not a whole number from 0 to 2^64-1");
+    o.seed = *seed;
+  }
+  if (!text.dt.empty()) {
+    const auto dt = OptionChecks::ParseFrameTime(text.dt);
+    if (!dt) throw CLI::ValidationError("--dt", "'" + text.dt + "' is not a number of seconds above 0 and at most 1");
+    o.dt = *dt;
+  }
+  if (!text.screen.empty()) {
+    const auto screen = OptionChecks::ParseScreen(text.screen);
+    if (!screen) {
+      throw CLI::ValidationError("--screen", "'" + text.screen + "' is not WxH with sides from " +
+                                                 std::to_string(OptionChecks::kMinScreen) + " to " +
+                                                 std::to_string(OptionChecks::kMaxScreen));
+    }
+    o.screenWidth = screen->width;
+    o.screenHeight = screen->height;
+  }
+  if (!text.device.empty()) o.deviceModel = text.device;
+  o.dev = text.dev;
+  return o;
+}
+
+int NotYet(const char* command) {
+  std::cerr << "daub " << command << ": not available yet\n";
+  return kBadUsage;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+  CLI::App cli{"Daub: a timed bingo game.", "daub"};
+  cli.require_subcommand(0, 1);
+
+  CommonText rootText;
+  AddCommonOptions(cli, rootText);
+
+  CommonText playText;
+  CLI::App* play = cli.add_subcommand("play", "Play in a window (the default)");
+  AddCommonOptions(*play, playText);
+
+#ifndef DAUB_TOURNAMENT_BUILD
+  CommonText driveText;
+  DriveOptions driveOptions;
+  CLI::App* drive = cli.add_subcommand("drive", "JSON-lines automation on standard input and output");
+  AddCommonOptions(*drive, driveText);
+  drive->add_flag("--window", driveOptions.window, "Show the game in a window while driving");
+#endif
+
+  CommonText simText;
+  CLI::App* sim = cli.add_subcommand("sim", "Play whole matches with a bot and print statistics");
+  AddCommonOptions(*sim, simText);
+  sim->allow_extras();
+
+  CommonText verifyText;
+  CLI::App* verify = cli.add_subcommand("verify", "Re-play a recorded match and check its score");
+  AddCommonOptions(*verify, verifyText);
+  verify->allow_extras();
+
+  CommonText snapshotText;
+  SnapshotOptions snapshotOptions;
+  CLI::App* snapshot = cli.add_subcommand("snapshot", "Render a scene at a moment to a PNG, headless");
+  AddCommonOptions(*snapshot, snapshotText);
+  snapshot->add_option("--scene", snapshotOptions.scene, "Scene to open (default Init)");
+  snapshot->add_option("--seconds", snapshotOptions.seconds, "Seconds of game time to step before the picture")
+      ->check(CLI::Range(0.0, 3600.0));
+  snapshot->add_option("--out", snapshotOptions.out, "The PNG file to write")->required();
+
+  try {
+    cli.parse(argc, argv);
+    if (snapshot->parsed()) {
+      const AppOptions options = CheckCommon(snapshotText);
+      if (std::string why = OptionChecks::CheckOutputFile(snapshotOptions.out); !why.empty()) {
+        throw CLI::ValidationError("--out", why);
+      }
+      return RunSnapshot(options, snapshotOptions);
+    }
+#ifndef DAUB_TOURNAMENT_BUILD
+    if (drive->parsed()) return RunDrive(CheckCommon(driveText), driveOptions, std::cin, std::cout);
+#endif
+    if (sim->parsed()) {
+      CheckCommon(simText);
+      return NotYet("sim");
+    }
+    if (verify->parsed()) {
+      CheckCommon(verifyText);
+      return NotYet("verify");
+    }
+    return RunPlay(CheckCommon(play->parsed() ? playText : rootText));
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "daub: " << e.what() << "\nRun 'daub --help' for the options.\n";
+    return kBadUsage;
+  } catch (const std::exception& e) {
+    std::cerr << "daub: " << e.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace daub

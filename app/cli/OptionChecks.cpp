@@ -1,0 +1,60 @@
+#include "app/cli/OptionChecks.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+
+namespace daub {
+namespace {
+
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<ScreenSize> OptionChecks::ParseScreen(const std::string& text) {
+  const auto x = text.find_first_of("xX");
+  if (x == std::string::npos) return std::nullopt;
+  const auto w = ParseWhole<int>(std::string_view(text).substr(0, x));
+  const auto h = ParseWhole<int>(std::string_view(text).substr(x + 1));
+  if (!w || !h) return std::nullopt;
+  if (*w < kMinScreen || *h < kMinScreen || *w > kMaxScreen || *h > kMaxScreen) return std::nullopt;
+  return ScreenSize{*w, *h};
+}
+
+std::optional<std::uint64_t> OptionChecks::ParseSeed(const std::string& text) {
+  return ParseWhole<std::uint64_t>(text);
+}
+
+std::optional<float> OptionChecks::ParseFrameTime(const std::string& text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (!std::isfinite(value) || value <= 0 || value > 1) return std::nullopt;
+  return static_cast<float>(value);
+}
+
+std::string OptionChecks::CheckDataDir(const std::string& path) {
+  if (path.empty()) return "the data folder must not be empty";
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) return "'" + path + "' is not a folder";
+  return {};
+}
+
+std::string OptionChecks::CheckOutputFile(const std::string& path) {
+  if (path.empty()) return "the output file must not be empty";
+  const std::filesystem::path p(path);
+  std::error_code ec;
+  if (std::filesystem::is_directory(p, ec)) return "'" + path + "' is a folder";
+  const std::filesystem::path folder = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+  if (!std::filesystem::is_directory(folder, ec)) return "the folder of '" + path + "' does not exist";
+  return {};
+}
+
+}  // namespace daub

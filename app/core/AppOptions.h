@@ -1,0 +1,21 @@
+// The options every subcommand shares.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace daub {
+
+struct AppOptions {
+  std::optional<std::filesystem::path> dataDir;  // stored settings and records; unset: the user's folder
+  std::optional<std::uint64_t> seed;             // engine random source; unset: the command decides
+  float dt = 1.0f / 60.0f;                       // fixed frame time of headless runs
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  std::string deviceModel = "Desktop";
+  bool dev = false;  // development keys
+};
+
+}  // namespace daub

@@ -1,0 +1,33 @@
+// The outside services the game talks to, as the desktop and headless builds provide them: the
+// scripted tournament platform, the local ad service and the recording vibration. Installs fresh
+// ones where the game looks for them, ticks them every frame, and takes them away again.
+#pragma once
+
+namespace daub {
+
+class Engine;
+class LocalAdService;
+class RecordingVibration;
+class ScriptedTournament;
+
+class PlatformServices {
+ public:
+  explicit PlatformServices(Engine& engine);
+  ~PlatformServices();
+  PlatformServices(const PlatformServices&) = delete;
+  PlatformServices& operator=(const PlatformServices&) = delete;
+
+  // The services installed by this object; they live until it is destroyed.
+  ScriptedTournament& Tournament() { return *tournament_; }
+  LocalAdService& Ads() { return *ads_; }
+  RecordingVibration& Vibration() { return *vibration_; }
+
+ private:
+  Engine& engine_;
+  int serviceId_ = 0;
+  ScriptedTournament* tournament_ = nullptr;
+  LocalAdService* ads_ = nullptr;
+  RecordingVibration* vibration_ = nullptr;
+};
+
+}  // namespace daub

@@ -1,0 +1,49 @@
+#include "app/drive/DriveCommand.h"
+
+#include <iostream>
+
+#include "app/core/App.h"
+#include "app/drive/Driver.h"
+#include "engine/Log.h"
+#include "render/WindowRenderer.h"
+
+namespace daub {
+
+int RunDrive(const AppOptions& options, const DriveOptions& driveOptions, std::istream& in, std::ostream& out) {
+  // Standard output carries replies only; everything else goes to standard error.
+  Log::SetSink(Log::Sink::Stderr);
+  Log::SetMemoryLimit(50000);
+
+  App app(App::Config{options, App::Storage::DataFolder, 1, nullptr, "Init"});
+  std::unique_ptr<WindowRenderer> window;
+  if (driveOptions.window) {
+    std::string error;
+    WindowRenderer::Options windowOptions;
+    windowOptions.screenWidth = options.screenWidth;
+    windowOptions.screenHeight = options.screenHeight;
+    windowOptions.title = "Daub (driven)";
+    windowOptions.vsync = false;  // the driver sets the pace
+    window = WindowRenderer::Open(windowOptions, &error);
+    if (!window) {
+      std::cerr << "daub drive: " << error << '\n';
+      return 1;
+    }
+    app.GetEngine().SetDrawer(window.get());
+  }
+  app.Boot();
+
+  Driver driver(app, MakeDriveRegistry());
+  if (window) {
+    // Input comes from the driver; the window's own events only keep it responsive.
+    driver.afterFrame = [&window] {
+      SDL_Event event;
+      while (SDL_PollEvent(&event) != 0) {
+      }
+    };
+  }
+  const int status = driver.Run(in, out);
+  app.GetEngine().SetDrawer(nullptr);
+  return status;
+}
+
+}  // namespace daub

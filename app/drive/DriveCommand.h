@@ -1,0 +1,16 @@
+// `daub drive`: the automation driver on standard input and output.
+#pragma once
+
+#include <iosfwd>
+
+#include "app/core/AppOptions.h"
+
+namespace daub {
+
+struct DriveOptions {
+  bool window = false;  // show the game in a window while driving
+};
+
+int RunDrive(const AppOptions& options, const DriveOptions& driveOptions, std::istream& in, std::ostream& out);
+
+}  // namespace daub

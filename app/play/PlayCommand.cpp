@@ -1,0 +1,47 @@
+#include "app/play/PlayCommand.h"
+
+#include <iostream>
+#include <random>
+
+#include "app/core/App.h"
+#include "engine/Log.h"
+#include "render/FramePacer.h"
+#include "render/WindowRenderer.h"
+
+namespace daub {
+
+int RunPlay(const AppOptions& options) {
+  Log::SetSink(Log::Sink::Stderr);
+  Log::SetMemoryLimit(1000);
+
+  // A new game every time unless a seed is asked for.
+  std::random_device entropy;
+  const std::uint64_t seed = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+  App app(App::Config{options, App::Storage::DataFolder, seed, nullptr, "Init"});
+  Engine& engine = app.GetEngine();
+  engine.Events().SetEnabled(false);  // only the driver reads the journal
+
+  WindowRenderer::Options windowOptions;
+  windowOptions.screenWidth = options.screenWidth;
+  windowOptions.screenHeight = options.screenHeight;
+  std::string error;
+  auto window = WindowRenderer::Open(windowOptions, &error);
+  if (!window) {
+    std::cerr << "daub play: " << error << '\n';
+    return 1;
+  }
+  engine.SetDrawer(window.get());
+  app.Boot();
+
+  FramePacer pacer;
+  while (window->PumpEvents(engine)) {
+    // Vsync usually sets the pace; the cap keeps a display without it from spinning.
+    const int target = engine.GetTime().targetFrameRate;
+    engine.Step(pacer.Tick(target > 0 ? target : 240));
+  }
+  engine.SetDrawer(nullptr);
+  engine.Settings().Save();
+  return 0;
+}
+
+}  // namespace daub
