@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <fstream>
+
+#include "app/cli/OptionChecks.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
+
+namespace daub {
+namespace {
+
+using test::RunDaub;
+
+TEST(OptionChecksTest, ScreenSizesSeedsAndFrameTimes) {
+  EXPECT_EQ(OptionChecks::ParseScreen("1080x1920")->height, 1920);
+  EXPECT_EQ(OptionChecks::ParseScreen("720X1280")->width, 720);
+  for (const char* bad : {"", "1080", "x1920", "1080x", "10x1920", "1080x99999", "-5x100", "1080x1920x3", " 1x1"}) {
+    EXPECT_FALSE(OptionChecks::ParseScreen(bad).has_value()) << bad;
+  }
+  EXPECT_EQ(OptionChecks::ParseSeed("18446744073709551615"), std::optional<std::uint64_t>(UINT64_MAX));
+  for (const char* bad : {"", "-1", "12a", "18446744073709551616"}) EXPECT_FALSE(OptionChecks::ParseSeed(bad)) << bad;
+  EXPECT_FLOAT_EQ(*OptionChecks::ParseFrameTime("0.02"), 0.02f);
+  for (const char* bad : {"0", "-0.1", "2", "nan", "inf", "fast"}) EXPECT_FALSE(OptionChecks::ParseFrameTime(bad)) << bad;
+}
+
+TEST(CommandLineTest, BadOptionsExitTwoWithAReasonAndWriteNothing) {
+  test::TempDir dir;
+  const std::string data = dir.Path().string();
+  const std::vector<std::vector<std::string>> cases = {
+      {"drive", "--data-dir", data, "--screen", "wide"},
+      {"drive", "--data-dir", data, "--seed", "-3"},
+      {"drive", "--data-dir", data, "--dt", "0"},
+      {"drive", "--data-dir", data, "--bogus"},
+      {"drive", "--data-dir", data + "/settings-file-not-folder"},
+      {"teleport"},
+      {"snapshot", "--data-dir", data},  // --out is required
+      {"snapshot", "--data-dir", data, "--out", data + "/no/such/folder/x.png"},
+      {"snapshot", "--data-dir", data, "--out", data + "/x.png", "--scene", "Nowhere"},
+      {"snapshot", "--data-dir", data, "--out", data + "/x.png", "--seconds", "-1"},
+      {"sim", "--data-dir", data, "--matches", "3"},
+      {"verify", "--data-dir", data, "match.json"},
+  };
+  // A file where the data folder should be.
+  { std::ofstream(dir / "settings-file-not-folder") << "x"; }
+  for (const auto& args : cases) {
+    const auto r = RunDaub(args);
+    std::string joined;
+    for (const auto& a : args) joined += a + " ";
+    EXPECT_EQ(r.exitStatus, 2) << joined << "\n" << r.err;
+    EXPECT_FALSE(r.err.empty()) << joined;
+    EXPECT_TRUE(r.out.empty()) << joined << ": " << r.out;
+    EXPECT_EQ(dir.EntryCount(), 1u) << joined;  // only the file made above
+  }
+}
+
+TEST(CommandLineTest, EveryCommandHasHelp) {
+  for (const char* command : {"play", "drive", "sim", "verify", "snapshot"}) {
+    const auto r = RunDaub({command, "--help"});
+    EXPECT_EQ(r.exitStatus, 0) << command;
+    EXPECT_NE(r.out.find("--data-dir"), std::string::npos) << command << ":\n" << r.out;
+  }
+  const auto top = RunDaub({"--help"});
+  EXPECT_EQ(top.exitStatus, 0);
+  EXPECT_NE(top.out.find("snapshot"), std::string::npos);
+}
+
+TEST(CommandLineTest, SnapshotWritesAPngOfTheScreenSize) {
+  test::TempDir dir;
+  const auto file = dir / "init.png";
+  const auto r = RunDaub({"snapshot", "--scene", "Init", "--seconds", "0.05", "--screen", "360x640", "--out",
+                          file.string()});
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  SDL_Surface* png = IMG_Load(file.string().c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 360);
+  EXPECT_EQ(png->h, 640);
+  SDL_FreeSurface(png);
+  EXPECT_EQ(dir.EntryCount(), 1u);  // the picture alone: no settings without --data-dir
+}
+
+}  // namespace
+}  // namespace daub

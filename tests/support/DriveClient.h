@@ -1,0 +1,65 @@
+// Plays the real `daub drive` binary through pipes, as an outside tool would: one JSON request
+// line out, one reply line back. Each client gets a fresh data folder unless given one. Replies
+// that do not come within the timeout fail loudly instead of hanging the suite.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TempDir.h"
+
+namespace daub::test {
+
+class DriveClient {
+ public:
+  struct Options {
+    std::vector<std::string> args;    // after `drive --data-dir DIR`, e.g. {"--seed", "7"}
+    std::filesystem::path dataDir;    // empty: a fresh temporary folder
+    double timeoutSeconds = 60;
+  };
+
+  DriveClient();
+  explicit DriveClient(Options options);
+  ~DriveClient();
+  DriveClient(const DriveClient&) = delete;
+  DriveClient& operator=(const DriveClient&) = delete;
+
+  // Sends one request and returns its reply. Throws std::runtime_error when the driver is gone
+  // or silent past the timeout.
+  nlohmann::json Send(const nlohmann::json& request);
+  // The same for a line sent as it is (for malformed input).
+  nlohmann::json SendLine(const std::string& line);
+  // {"cmd": cmd} plus the fields.
+  nlohmann::json Command(const std::string& cmd, nlohmann::json fields = nlohmann::json::object());
+
+  // Sends `quit` and waits; returns the exit status.
+  int Quit();
+  // Closes the driver's input and waits; returns the exit status.
+  int CloseAndWait();
+  bool Running() const { return pid_ > 0; }
+
+  const std::filesystem::path& DataDir() const { return dataDir_; }
+  // What the driver wrote to standard error so far (its log).
+  std::string Stderr() const;
+
+ private:
+  std::string ReadLine();
+
+  Options options_;
+  std::unique_ptr<TempDir> ownDir_;
+  std::filesystem::path dataDir_;
+  std::filesystem::path stderrFile_;
+  std::unique_ptr<TempDir> logDir_;
+  pid_t pid_ = -1;
+  int toChild_ = -1;
+  int fromChild_ = -1;
+  std::string buffer_;
+};
+
+}  // namespace daub::test
