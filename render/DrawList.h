@@ -25,11 +25,11 @@ struct DrawCommand {
 
   Kind kind = Kind::Image;
   const SceneObject* object = nullptr;
-  Rect rect;              // screen pixels, origin top left, y down
-  float rotation = 0;     // degrees, counter-clockwise on screen, about the rect's centre
-  Color color;            // alpha already multiplied by the subtree's alpha
-  float pixelsPerUnit = 1;  // screen pixels per canvas unit at this object
-  int canvasOrder = 0;      // sort order of the canvas it belongs to
+  Rect rect;                   // screen pixels, origin top left, y down
+  float rotation = 0;          // degrees, counter-clockwise on screen, about the rect's centre
+  Color color;                 // alpha already multiplied by the subtree's alpha
+  float pixelsPerUnit = 1;     // screen pixels per canvas unit at this object
+  int canvasOrder = 0;         // sort order of the canvas it belongs to
   std::uint32_t sequence = 0;  // position in tree order
 
   // Image.
@@ -49,7 +49,9 @@ struct DrawCommand {
   // Particles: positions are canvas units relative to `rect`'s centre, y up.
   const std::vector<ParticleSystem::Particle>* particles = nullptr;
 
-  std::string_view Sprite() const { return sprite != nullptr ? std::string_view(*sprite) : std::string_view(); }
+  std::string_view Sprite() const {
+    return sprite != nullptr ? std::string_view(*sprite) : std::string_view();
+  }
   std::string_view String() const { return text != nullptr ? std::string_view(*text) : std::string_view(); }
 };
 

@@ -1,8 +1,8 @@
 // Walks the scene tree in draw order and turns every visible image, text and particle system
 // under a canvas into a DrawCommand in screen pixels. Alpha multiplies down the tree; scale and
 // rotation accumulate from the nearest canvas down. Canvases with a higher sort order draw above
-// those with a lower one, as taps see them; within one order, tree order. Holds its scratch space between frames, so a steady
-// scene builds without allocating.
+// those with a lower one, as taps see them; within one order, tree order. Holds its scratch space between
+// frames, so a steady scene builds without allocating.
 #pragma once
 
 #include <optional>

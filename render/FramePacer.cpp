@@ -13,7 +13,8 @@ float FramePacer::Tick(int targetFrameRate, float maxDelta) {
     return 0;
   }
   if (targetFrameRate > 0) {
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
     due_ += period;
     const auto now = Clock::now();
     if (due_ > now) {

@@ -18,7 +18,8 @@ SpritePixels FromDistance(int width, int height, int border, Distance distance) 
     for (int x = 0; x < width; ++x) {
       const float d = distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
       const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-      const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+      const std::size_t i =
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
       s.rgba[i + 0] = 255;
       s.rgba[i + 1] = 255;
       s.rgba[i + 2] = 255;

@@ -36,7 +36,8 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : SdlPainter(renderer, Options{})
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, Options options)
     : renderer_(renderer),
-      atlas_(renderer, options.sprites ? std::move(options.sprites) : SpriteProvider(&ProceduralSprites::Make)),
+      atlas_(renderer,
+             options.sprites ? std::move(options.sprites) : SpriteProvider(&ProceduralSprites::Make)),
       texts_(renderer, std::move(options.fonts), options.textCacheSize) {}
 
 void SdlPainter::Paint(const DrawList& list, const Viewport& viewport) {
@@ -144,21 +145,23 @@ void SdlPainter::PaintFan(SDL_Texture* texture, const DrawCommand& c, const SDL_
     vertices_.push_back({{cx + x * cs + y * sn, cy - x * sn + y * cs}, color, {p.x, p.y}});
   }
   indices_.clear();
-  for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i)
+    indices_.insert(indices_.end(), {0, i, i + 1});
 
   // Vertex colours carry the tint; neutral texture modulation keeps them from applying twice.
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SdlPainter::PaintText(const DrawCommand& c, const Viewport& v) {
   using A = Text::Align;
   const A a = c.alignment;
-  const TextCache::HAlign h = (a == A::TopLeft || a == A::Left || a == A::BottomLeft)      ? TextCache::HAlign::Left
-                              : (a == A::TopRight || a == A::Right || a == A::BottomRight) ? TextCache::HAlign::Right
-                                                                                           : TextCache::HAlign::Center;
+  const TextCache::HAlign h =
+      (a == A::TopLeft || a == A::Left || a == A::BottomLeft)      ? TextCache::HAlign::Left
+      : (a == A::TopRight || a == A::Right || a == A::BottomRight) ? TextCache::HAlign::Right
+                                                                   : TextCache::HAlign::Center;
   const int pixels = static_cast<int>(std::lround(c.fontPixels * v.scale));
   const TextCache::Entry* entry = texts_.Get(c.String(), pixels, c.bold, h);
   if (entry == nullptr) return;
@@ -186,8 +189,8 @@ void SdlPainter::PaintParticles(const DrawCommand& c, const Viewport& v) {
     if (p.life <= 0 || p.age >= p.life) continue;
     const float size = p.size * unit;
     // Canvas y points up, the screen's down.
-    const SDL_FRect dst{origin.x + p.position.x * unit - size * 0.5f, origin.y - p.position.y * unit - size * 0.5f,
-                        size, size};
+    const SDL_FRect dst{origin.x + p.position.x * unit - size * 0.5f,
+                        origin.y - p.position.y * unit - size * 0.5f, size, size};
     Color color = p.color;
     color.a *= c.color.a * (1.0f - p.age / p.life);
     Tint(dot.texture, color);

@@ -33,14 +33,16 @@ class SdlPainter {
 
  private:
   void PaintImage(const DrawCommand& c, const Viewport& v);
-  void PaintSliced(const SpriteAtlas::Sprite& sprite, const DrawCommand& c, const SDL_FRect& dst, float scale);
+  void PaintSliced(const SpriteAtlas::Sprite& sprite, const DrawCommand& c, const SDL_FRect& dst,
+                   float scale);
   void PaintFilled(const SpriteAtlas::Sprite& sprite, const DrawCommand& c, const SDL_FRect& dst);
   void PaintText(const DrawCommand& c, const Viewport& v);
   void PaintParticles(const DrawCommand& c, const Viewport& v);
   // A convex or centre-star polygon given in the rect's unit square (v down), as a fan from
   // its first point, textured with the whole sprite.
   void PaintFan(SDL_Texture* texture, const DrawCommand& c, const SDL_FRect& dst);
-  void Blit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, float rotation, SDL_FPoint pivot);
+  void Blit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, float rotation,
+            SDL_FPoint pivot);
 
   SDL_Renderer* renderer_;
   SpriteAtlas atlas_;

@@ -51,7 +51,8 @@ void SoftwareRenderer::Render(const Engine& engine) {
 }
 
 void SoftwareRenderer::Render(const DrawList& list) {
-  SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), Byte(background.a));
+  SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b),
+                         Byte(background.a));
   SDL_RenderClear(renderer_);
   // A screen of another size than ours is fitted, as a window would.
   const int sw = list.ScreenWidth() > 0 ? list.ScreenWidth() : width_;
@@ -78,7 +79,8 @@ bool SoftwareRenderer::SavePng(const std::string& path, std::string* error) cons
 
 Color SoftwareRenderer::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-  const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+  const auto* row =
+      static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
   Uint32 pixel = 0;
   SDL_memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
   Uint8 r = 0;

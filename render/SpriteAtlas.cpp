@@ -22,7 +22,8 @@ const SpriteAtlas::Sprite& SpriteAtlas::Get(std::string_view id) {
   SpritePixels pixels;
   if (id.empty()) {
     pixels = {1, 1, 0, {255, 255, 255, 255}};
-  } else if (auto made = provider_ ? provider_(id) : std::nullopt; made && made->width > 0 && made->height > 0) {
+  } else if (auto made = provider_ ? provider_(id) : std::nullopt;
+             made && made->width > 0 && made->height > 0) {
     pixels = std::move(*made);
   } else {
     pixels = ProceduralSprites::Fallback();
@@ -32,14 +33,15 @@ const SpriteAtlas::Sprite& SpriteAtlas::Get(std::string_view id) {
 
 SpriteAtlas::Sprite SpriteAtlas::MakeTexture(const SpritePixels& pixels) const {
   Sprite sprite{nullptr, pixels.width, pixels.height, pixels.border};
-  const std::size_t expected = static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4;
+  const std::size_t expected =
+      static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4;
   if (pixels.rgba.size() != expected) {
     Log::Warning(fmt::format("Sprite pixels of the wrong size ({} bytes for {}x{})", pixels.rgba.size(),
                              pixels.width, pixels.height));
     return sprite;
   }
-  sprite.texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+  sprite.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     pixels.width, pixels.height);
   if (sprite.texture == nullptr) {
     Log::Warning(fmt::format("Could not make a sprite texture: {}", SDL_GetError()));
     return sprite;

@@ -66,7 +66,8 @@ TextCache::Entry TextCache::Render(std::string_view text, int pixels, bool bold,
                                                          : TTF_WRAPPED_ALIGN_CENTER);
   scratch_.assign(text);  // SDL_ttf wants a terminated string
   // Wrap length 0: break lines only at '\n'.
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255}, 0);
   if (surface == nullptr) return {};
   Entry entry{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
   SDL_FreeSurface(surface);

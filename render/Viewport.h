@@ -19,7 +19,9 @@ struct Viewport {
   static Viewport Fit(int screenWidth, int screenHeight, int outputWidth, int outputHeight);
   static Viewport Identity(int screenWidth, int screenHeight) { return {1, 0, 0, screenWidth, screenHeight}; }
 
-  Vec2 ToOutput(Vec2 screenPoint) const { return {screenPoint.x * scale + offsetX, screenPoint.y * scale + offsetY}; }
+  Vec2 ToOutput(Vec2 screenPoint) const {
+    return {screenPoint.x * scale + offsetX, screenPoint.y * scale + offsetY};
+  }
   // The screen point under an output point; nullopt on the bars.
   std::optional<Vec2> ToScreen(Vec2 outputPoint) const;
 };

@@ -9,7 +9,8 @@ Uint8 Byte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
 
 }  // namespace
 
-SDL_Point WindowRenderer::FitWindowSize(int screenWidth, int screenHeight, int usableWidth, int usableHeight) {
+SDL_Point WindowRenderer::FitWindowSize(int screenWidth, int screenHeight, int usableWidth,
+                                        int usableHeight) {
   // Leave room for the title bar and borders.
   const float room = static_cast<float>(std::max(usableHeight - 48, 1));
   const float roomW = static_cast<float>(std::max(usableWidth - 16, 1));
@@ -65,7 +66,10 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Open(const Options& options, std
 }
 
 WindowRenderer::WindowRenderer(SDL_Window* window, SDL_Renderer* renderer, const Options& options)
-    : window_(window), renderer_(renderer), options_(options), painter_(std::make_unique<SdlPainter>(renderer)) {}
+    : window_(window),
+      renderer_(renderer),
+      options_(options),
+      painter_(std::make_unique<SdlPainter>(renderer)) {}
 
 WindowRenderer::~WindowRenderer() {
   painter_.reset();  // its textures belong to the renderer
@@ -106,7 +110,8 @@ void WindowRenderer::HandleEvent(const SDL_Event& event, Engine& engine) {
       int w = 0;
       int h = 0;
       SDL_GetWindowSize(window_, &w, &h);
-      fingers_[event.tfinger.fingerId] = {event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h)};
+      fingers_[event.tfinger.fingerId] = {event.tfinger.x * static_cast<float>(w),
+                                          event.tfinger.y * static_cast<float>(h)};
       break;
     }
     case SDL_FINGERUP:

@@ -30,11 +30,20 @@ struct CommonText {
 };
 
 void AddCommonOptions(CLI::App& command, CommonText& text) {
-  command.add_option("--data-dir", text.dataDir, "Folder for stored settings and records (default: the user's data folder)");
-  command.add_option("--seed", text.seed, "Seed of the engine's random source");
-  command.add_option("--dt", text.dt, "Fixed frame time of headless runs, in seconds (default 1/60)");
-  command.add_option("--screen", text.screen, "Screen size in pixels, WxH (default 1080x1920)");
-  command.add_option("--device", text.device, "Device model name (default Desktop)");
+  command
+      .add_option(
+          "--data-dir", text.dataDir,
+          "Folder for stored settings and records (default: the user's data folder; none for snapshot)")
+      ->option_text("DIR");
+  command
+      .add_option("--seed", text.seed,
+                  "Seed of the engine's random source (default: random in play, 1 headless)")
+      ->option_text("N");
+  command.add_option("--dt", text.dt, "Fixed frame time of headless runs (default 1/60)")
+      ->option_text("SECONDS");
+  command.add_option("--screen", text.screen, "Screen size in pixels (default 1080x1920)")
+      ->option_text("WxH");
+  command.add_option("--device", text.device, "Device model name (default Desktop)")->option_text("MODEL");
 #ifndef DAUB_TOURNAMENT_BUILD
   command.add_flag("--dev", text.dev, "Development mode: enables the development keys");
 #endif
@@ -44,17 +53,21 @@ void AddCommonOptions(CLI::App& command, CommonText& text) {
 AppOptions CheckCommon(const CommonText& text) {
   AppOptions o;
   if (!text.dataDir.empty()) {
-    if (std::string why = OptionChecks::CheckDataDir(text.dataDir); !why.empty()) throw CLI::ValidationError("--data-dir", why);
+    if (std::string why = OptionChecks::CheckDataDir(text.dataDir); !why.empty())
+      throw CLI::ValidationError("--data-dir", why);
     o.dataDir = text.dataDir;
   }
   if (!text.seed.empty()) {
     const auto seed = OptionChecks::ParseSeed(text.seed);
-    if (!seed) throw CLI::ValidationError("--seed", "'" + text.seed + "' is not a whole number from 0 to 2^64-1");
+    if (!seed)
+      throw CLI::ValidationError("--seed", "'" + text.seed + "' is not a whole number from 0 to 2^64-1");
     o.seed = *seed;
   }
   if (!text.dt.empty()) {
     const auto dt = OptionChecks::ParseFrameTime(text.dt);
-    if (!dt) throw CLI::ValidationError("--dt", "'" + text.dt + "' is not a number of seconds above 0 and at most 1");
+    if (!dt)
+      throw CLI::ValidationError("--dt",
+                                 "'" + text.dt + "' is not a number of seconds above 0 and at most 1");
     o.dt = *dt;
   }
   if (!text.screen.empty()) {
@@ -112,10 +125,14 @@ int RunCommandLine(int argc, char** argv) {
   SnapshotOptions snapshotOptions;
   CLI::App* snapshot = cli.add_subcommand("snapshot", "Render a scene at a moment to a PNG, headless");
   AddCommonOptions(*snapshot, snapshotText);
-  snapshot->add_option("--scene", snapshotOptions.scene, "Scene to open (default Init)");
-  snapshot->add_option("--seconds", snapshotOptions.seconds, "Seconds of game time to step before the picture")
+  snapshot->add_option("--scene", snapshotOptions.scene, "Scene to open (default Init)")->option_text("NAME");
+  snapshot
+      ->add_option("--seconds", snapshotOptions.seconds, "Seconds of game time to step before the picture")
+      ->option_text("S")
       ->check(CLI::Range(0.0, 3600.0));
-  snapshot->add_option("--out", snapshotOptions.out, "The PNG file to write")->required();
+  snapshot->add_option("--out", snapshotOptions.out, "The PNG file to write")
+      ->option_text("FILE.png")
+      ->required();
 
   try {
     cli.parse(argc, argv);

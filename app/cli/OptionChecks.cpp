@@ -43,7 +43,8 @@ std::string OptionChecks::CheckDataDir(const std::string& path) {
   if (path.empty()) return "the data folder must not be empty";
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
-  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) return "'" + path + "' is not a folder";
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+    return "'" + path + "' is not a folder";
   return {};
 }
 

@@ -22,8 +22,8 @@ class App {
   struct Config {
     AppOptions options;
     Storage storage = Storage::DataFolder;
-    std::uint64_t defaultSeed = 1;          // used when --seed is not given
-    std::function<void(Engine&)> scenes;    // null: the game's scene catalog
+    std::uint64_t defaultSeed = 1;        // used when --seed is not given
+    std::function<void(Engine&)> scenes;  // null: the game's scene catalog
     std::string startScene = "Init";
   };
 

@@ -24,24 +24,26 @@ void InstallCoreDriveSupport(DriveRegistry& registry) {
   });
 
   DriveConditions& conditions = registry.conditions;
-  conditions.Add("scene", [](const nlohmann::json& value, const DriveRequest&, Engine&) -> DriveConditions::Predicate {
-    std::string name = DriveRequest::AsString(value, "condition 'scene'");
-    return [name](Engine& e) { return e.ActiveSceneName() == name && e.PendingSceneName().empty(); };
-  });
+  conditions.Add(
+      "scene", [](const nlohmann::json& value, const DriveRequest&, Engine&) -> DriveConditions::Predicate {
+        std::string name = DriveRequest::AsString(value, "condition 'scene'");
+        return [name](Engine& e) { return e.ActiveSceneName() == name && e.PendingSceneName().empty(); };
+      });
   // A line that contains the text, written after `since` (default: from this request on).
-  conditions.Add("log", [](const nlohmann::json& value, const DriveRequest& request,
-                           Engine&) -> DriveConditions::Predicate {
-    std::string text = DriveRequest::AsString(value, "condition 'log'");
-    const std::int64_t since = request.OptionalInteger("since").value_or(Log::LastNumber());
-    return [text, since](Engine&) {
-      const auto& lines = Log::Lines();
-      // Newest first: the line we wait for is usually among the last few.
-      for (auto it = lines.rbegin(); it != lines.rend() && it->number > since; ++it) {
-        if (it->text.find(text) != std::string::npos) return true;
-      }
-      return false;
-    };
-  });
+  conditions.Add(
+      "log",
+      [](const nlohmann::json& value, const DriveRequest& request, Engine&) -> DriveConditions::Predicate {
+        std::string text = DriveRequest::AsString(value, "condition 'log'");
+        const std::int64_t since = request.OptionalInteger("since").value_or(Log::LastNumber());
+        return [text, since](Engine&) {
+          const auto& lines = Log::Lines();
+          // Newest first: the line we wait for is usually among the last few.
+          for (auto it = lines.rbegin(); it != lines.rend() && it->number > since; ++it) {
+            if (it->text.find(text) != std::string::npos) return true;
+          }
+          return false;
+        };
+      });
 }
 
 }  // namespace daub

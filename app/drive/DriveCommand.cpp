@@ -9,7 +9,8 @@
 
 namespace daub {
 
-int RunDrive(const AppOptions& options, const DriveOptions& driveOptions, std::istream& in, std::ostream& out) {
+int RunDrive(const AppOptions& options, const DriveOptions& driveOptions, std::istream& in,
+             std::ostream& out) {
   // Standard output carries replies only; everything else goes to standard error.
   Log::SetSink(Log::Sink::Stderr);
   Log::SetMemoryLimit(50000);

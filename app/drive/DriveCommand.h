@@ -11,6 +11,7 @@ struct DriveOptions {
   bool window = false;  // show the game in a window while driving
 };
 
-int RunDrive(const AppOptions& options, const DriveOptions& driveOptions, std::istream& in, std::ostream& out);
+int RunDrive(const AppOptions& options, const DriveOptions& driveOptions, std::istream& in,
+             std::ostream& out);
 
 }  // namespace daub

@@ -6,7 +6,9 @@
 
 namespace daub {
 
-void DriveConditions::Add(std::string key, Factory factory) { factories_[std::move(key)] = std::move(factory); }
+void DriveConditions::Add(std::string key, Factory factory) {
+  factories_[std::move(key)] = std::move(factory);
+}
 
 std::vector<std::string> DriveConditions::Keys() const {
   std::vector<std::string> keys;

@@ -21,7 +21,8 @@ class DriveConditions {
   using Predicate = std::function<bool(Engine& engine)>;
   // Makes the predicate from the condition's value (the request gives any extra fields).
   // Throws DriveFailure::BadRequest for a value it cannot use.
-  using Factory = std::function<Predicate(const nlohmann::json& value, const DriveRequest& request, Engine& engine)>;
+  using Factory =
+      std::function<Predicate(const nlohmann::json& value, const DriveRequest& request, Engine& engine)>;
 
   // Adds a condition, or replaces the one of the same key.
   void Add(std::string key, Factory factory);

@@ -20,7 +20,8 @@ class DriveFailure : public std::runtime_error {
   const std::string& Type() const { return type_; }
 
  private:
-  DriveFailure(std::string type, const std::string& message) : std::runtime_error(message), type_(std::move(type)) {}
+  DriveFailure(std::string type, const std::string& message)
+      : std::runtime_error(message), type_(std::move(type)) {}
   std::string type_;
 };
 

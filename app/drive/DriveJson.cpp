@@ -16,7 +16,10 @@ nlohmann::json DriveJson::Number(float value) {
 }
 
 nlohmann::json DriveJson::FromRect(const Rect& rect) {
-  return {{"x", Number(rect.x)}, {"y", Number(rect.y)}, {"width", Number(rect.width)}, {"height", Number(rect.height)}};
+  return {{"x", Number(rect.x)},
+          {"y", Number(rect.y)},
+          {"width", Number(rect.width)},
+          {"height", Number(rect.height)}};
 }
 
 nlohmann::json DriveJson::FromColor(const Color& color) {

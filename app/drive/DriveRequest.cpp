@@ -30,7 +30,8 @@ nlohmann::json DriveRequest::IdOf(const nlohmann::json& document) {
 DriveRequest::DriveRequest(nlohmann::json document) : document_(std::move(document)) {
   const bool hasCmd = document_.contains("cmd");
   const bool hasCommand = document_.contains("command");
-  if (hasCmd && hasCommand) throw DriveFailure::BadRequest("give the command as 'cmd' or 'command', not both");
+  if (hasCmd && hasCommand)
+    throw DriveFailure::BadRequest("give the command as 'cmd' or 'command', not both");
   if (!hasCmd && !hasCommand) throw DriveFailure::BadRequest("missing field 'cmd'");
   command_ = AsString(document_[hasCmd ? "cmd" : "command"], hasCmd ? "field 'cmd'" : "field 'command'");
 }

@@ -24,7 +24,9 @@ namespace {
 
 std::string VersionString() { return fmt::format("{}+{}", DAUB_VERSION, DAUB_COMMIT); }
 
-const char* LoadOutcomeName(LocalAdService::LoadOutcome o) { return o == LocalAdService::LoadOutcome::Ok ? "ok" : "fail"; }
+const char* LoadOutcomeName(LocalAdService::LoadOutcome o) {
+  return o == LocalAdService::LoadOutcome::Ok ? "ok" : "fail";
+}
 
 const char* ShowOutcomeName(LocalAdService::ShowOutcome o) {
   switch (o) {
@@ -91,7 +93,8 @@ nlohmann::json Driver::Handle(std::string_view line) {
   } catch (const std::exception& e) {
     // Not the request's fault; say so and keep serving.
     Log::Error(fmt::format("Driver: internal error: {}", e.what()));
-    reply = {{"ok", false}, {"error", {{"type", "unavailable"}, {"message", fmt::format("internal error: {}", e.what())}}}};
+    reply = {{"ok", false},
+             {"error", {{"type", "unavailable"}, {"message", fmt::format("internal error: {}", e.what())}}}};
   }
   if (!id.is_null()) reply["id"] = id;
   return reply;
@@ -108,7 +111,8 @@ int Driver::Run(std::istream& in, std::ostream& out) {
 
 nlohmann::json Driver::Dispatch(const DriveRequest& request) {
   auto it = handlers_.find(request.Command());
-  if (it == handlers_.end()) throw DriveFailure::BadRequest(fmt::format("unknown command '{}'", request.Command()));
+  if (it == handlers_.end())
+    throw DriveFailure::BadRequest(fmt::format("unknown command '{}'", request.Command()));
   nlohmann::json reply = (this->*(it->second))(request);
   return reply.is_object() ? reply : nlohmann::json::object();
 }
@@ -127,7 +131,8 @@ std::int64_t Driver::FramesFor(double seconds, const char* field) const {
   const double dt = static_cast<double>(engine_.fixedFrameTime);
   // Enough frames for at least that much time; the epsilon keeps 1 s at 1/60 at 60 frames.
   const double frames = std::ceil(seconds / dt - 1e-6);
-  if (frames > static_cast<double>(kMaxFrames)) throw DriveFailure::BadRequest(fmt::format("field '{}' is too long", field));
+  if (frames > static_cast<double>(kMaxFrames))
+    throw DriveFailure::BadRequest(fmt::format("field '{}' is too long", field));
   return static_cast<std::int64_t>(std::max(frames, 0.0));
 }
 
@@ -200,7 +205,8 @@ SceneObject& Driver::Resolve(const std::string& path) const {
   if (matches.size() > 1) {
     std::vector<std::string> paths;
     for (const SceneObject* o : matches) paths.push_back(o->Path());
-    throw DriveFailure::Ambiguous(fmt::format("'{}' matches {} objects: {}", path, matches.size(), fmt::join(paths, ", ")));
+    throw DriveFailure::Ambiguous(
+        fmt::format("'{}' matches {} objects: {}", path, matches.size(), fmt::join(paths, ", ")));
   }
   return *matches.front();
 }
@@ -238,7 +244,8 @@ nlohmann::json Driver::TapAtPoint(const DriveRequest& request) {
   const double y = request.Number("y");
   const Screen& screen = engine_.GetScreen();
   if (x < 0 || y < 0 || x > screen.width || y > screen.height) {
-    throw DriveFailure::BadRequest(fmt::format("({}, {}) is outside the {}x{} screen", x, y, screen.width, screen.height));
+    throw DriveFailure::BadRequest(
+        fmt::format("({}, {}) is outside the {}x{} screen", x, y, screen.width, screen.height));
   }
   return TapAt(static_cast<float>(x), static_cast<float>(y));
 }
@@ -311,7 +318,8 @@ nlohmann::json Driver::Find(const DriveRequest& request) {
   // In tree order, so the answer is the same every time.
   engine_.VisitTree([&](SceneObject& o) {
     if (!o.ActiveSelf() || o.IsDestroying()) return false;
-    if (tag ? o.Tag() == *tag : o.Name() == *name) objects.push_back({{"name", o.Name()}, {"path", o.Path()}});
+    if (tag ? o.Tag() == *tag : o.Name() == *name)
+      objects.push_back({{"name", o.Name()}, {"path", o.Path()}});
     return true;
   });
   return {{"objects", std::move(objects)}};
@@ -342,7 +350,8 @@ nlohmann::json Driver::BeginMatch(const DriveRequest& request) {
     if (!matchDelegate) throw DriveFailure::Unavailable("the game made no match delegate");
     tournament.Launch(std::move(matchDelegate));
   }
-  if (!tournament.BeginMatch(std::move(info))) throw DriveFailure::Unavailable("the platform did not begin the match");
+  if (!tournament.BeginMatch(std::move(info)))
+    throw DriveFailure::Unavailable("the platform did not begin the match");
   ++matchesBegun_;
   return {{"launched", launchNow}, {"matchId", tournament.GetMatchInfo().matchId}};
 }
@@ -444,8 +453,10 @@ nlohmann::json Driver::Screenshot(const DriveRequest& request) {
   if (out.empty()) throw DriveFailure::BadRequest("field 'out' must not be empty");
   const std::filesystem::path path(out);
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw DriveFailure::BadRequest(fmt::format("'{}' is a folder", out));
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  if (std::filesystem::is_directory(path, ec))
+    throw DriveFailure::BadRequest(fmt::format("'{}' is a folder", out));
+  const std::filesystem::path folder =
+      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   if (!std::filesystem::is_directory(folder, ec)) {
     throw DriveFailure::BadRequest(fmt::format("the folder of '{}' does not exist", out));
   }
@@ -458,7 +469,8 @@ nlohmann::json Driver::Screenshot(const DriveRequest& request) {
   }
   renderer_->Render(engine_);
   std::string error;
-  if (!renderer_->SavePng(out, &error)) throw DriveFailure::Unavailable(fmt::format("cannot write '{}': {}", out, error));
+  if (!renderer_->SavePng(out, &error))
+    throw DriveFailure::Unavailable(fmt::format("cannot write '{}': {}", out, error));
   return {{"out", out}, {"width", screen.width}, {"height", screen.height}};
 }
 

@@ -29,7 +29,8 @@ int RunSnapshot(const AppOptions& options, const SnapshotOptions& snapshot) {
 
   // The scene opens on the first frame, so there is always at least one.
   const double dt = static_cast<double>(engine.fixedFrameTime);
-  const auto frames = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(snapshot.seconds / dt - 1e-6)));
+  const auto frames =
+      std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(snapshot.seconds / dt - 1e-6)));
   for (std::int64_t i = 0; i < frames; ++i) engine.StepFixed();
 
   std::string error;

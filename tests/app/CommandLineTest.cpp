@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include <fstream>
 
 #include <SDL2/SDL_image.h>
-
-#include <fstream>
+#include <gtest/gtest.h>
 
 #include "app/cli/OptionChecks.h"
 #include "tests/support/Process.h"
@@ -16,13 +15,16 @@ using test::RunDaub;
 TEST(OptionChecksTest, ScreenSizesSeedsAndFrameTimes) {
   EXPECT_EQ(OptionChecks::ParseScreen("1080x1920")->height, 1920);
   EXPECT_EQ(OptionChecks::ParseScreen("720X1280")->width, 720);
-  for (const char* bad : {"", "1080", "x1920", "1080x", "10x1920", "1080x99999", "-5x100", "1080x1920x3", " 1x1"}) {
+  for (const char* bad :
+       {"", "1080", "x1920", "1080x", "10x1920", "1080x99999", "-5x100", "1080x1920x3", " 1x1"}) {
     EXPECT_FALSE(OptionChecks::ParseScreen(bad).has_value()) << bad;
   }
   EXPECT_EQ(OptionChecks::ParseSeed("18446744073709551615"), std::optional<std::uint64_t>(UINT64_MAX));
-  for (const char* bad : {"", "-1", "12a", "18446744073709551616"}) EXPECT_FALSE(OptionChecks::ParseSeed(bad)) << bad;
+  for (const char* bad : {"", "-1", "12a", "18446744073709551616"})
+    EXPECT_FALSE(OptionChecks::ParseSeed(bad)) << bad;
   EXPECT_FLOAT_EQ(*OptionChecks::ParseFrameTime("0.02"), 0.02f);
-  for (const char* bad : {"0", "-0.1", "2", "nan", "inf", "fast"}) EXPECT_FALSE(OptionChecks::ParseFrameTime(bad)) << bad;
+  for (const char* bad : {"0", "-0.1", "2", "nan", "inf", "fast"})
+    EXPECT_FALSE(OptionChecks::ParseFrameTime(bad)) << bad;
 }
 
 TEST(CommandLineTest, BadOptionsExitTwoWithAReasonAndWriteNothing) {
@@ -69,8 +71,8 @@ TEST(CommandLineTest, EveryCommandHasHelp) {
 TEST(CommandLineTest, SnapshotWritesAPngOfTheScreenSize) {
   test::TempDir dir;
   const auto file = dir / "init.png";
-  const auto r = RunDaub({"snapshot", "--scene", "Init", "--seconds", "0.05", "--screen", "360x640", "--out",
-                          file.string()});
+  const auto r = RunDaub(
+      {"snapshot", "--scene", "Init", "--seconds", "0.05", "--screen", "360x640", "--out", file.string()});
   ASSERT_EQ(r.exitStatus, 0) << r.err;
   SDL_Surface* png = IMG_Load(file.string().c_str());
   ASSERT_NE(png, nullptr);

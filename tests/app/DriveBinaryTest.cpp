@@ -9,7 +9,9 @@ using nlohmann::json;
 
 // The real binary through its pipes, as an outside tool sees it.
 TEST(DriveBinaryTest, ServesRequestsInOrderSurvivesBadLinesAndQuits) {
-  test::DriveClient driver({{"--seed", "5", "--screen", "540x960"}});
+  test::DriveClient::Options options;
+  options.args = {"--seed", "5", "--screen", "540x960"};
+  test::DriveClient driver(options);
   json r = driver.Command("hello", {{"id", "h"}});
   EXPECT_EQ(r["ok"], true);
   EXPECT_EQ(r["protocol"], 1);

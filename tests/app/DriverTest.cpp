@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "app/core/App.h"
 #include "app/drive/DriveRequest.h"
@@ -29,7 +28,8 @@ class LoadAfter : public Component {
   }
 };
 
-SceneObject& Box(Engine& engine, const char* name, SceneObject& parent, Vec2 position, Vec2 size = {200, 120}) {
+SceneObject& Box(Engine& engine, const char* name, SceneObject& parent, Vec2 position,
+                 Vec2 size = {200, 120}) {
   SceneObject& o = engine.CreateObject(name, &parent);
   o.rect.anchoredPosition = {position.x, position.y, 0};
   o.rect.sizeDelta = size;
@@ -86,7 +86,8 @@ class DriverTest : public ::testing::Test {
     options.screenWidth = 540;
     options.screenHeight = 960;
     options.dev = dev;
-    app = std::make_unique<App>(App::Config{options, App::Storage::DataFolder, 1, &RegisterTestScenes, "DriveTest"});
+    app = std::make_unique<App>(
+        App::Config{options, App::Storage::DataFolder, 1, &RegisterTestScenes, "DriveTest"});
     app->Boot();
     driver = std::make_unique<Driver>(*app, MakeDriveRegistry());
   }

@@ -109,9 +109,9 @@ TEST_F(DrawListBuilderTest, ImageSettingsAndScaleAndRotationCarryOver) {
   EXPECT_EQ(c.imageType, Image::Type::Filled);
   EXPECT_FLOAT_EQ(c.fillAmount, 1);
   EXPECT_FLOAT_EQ(c.rotation, 30);
-  EXPECT_FLOAT_EQ(c.pixelsPerUnit, 1);      // 0.5 px per unit x scale 2
-  EXPECT_FLOAT_EQ(c.spriteScale, 0.25f);    // over the multiplier
-  EXPECT_FLOAT_EQ(c.rect.width, 100);       // 100 units x 2 x 0.5
+  EXPECT_FLOAT_EQ(c.pixelsPerUnit, 1);    // 0.5 px per unit x scale 2
+  EXPECT_FLOAT_EQ(c.spriteScale, 0.25f);  // over the multiplier
+  EXPECT_FLOAT_EQ(c.rect.width, 100);     // 100 units x 2 x 0.5
 }
 
 TEST_F(DrawListBuilderTest, HigherCanvasSortOrderDrawsOnTopWhateverTheTreeOrder) {

@@ -1,7 +1,8 @@
+#include <algorithm>
+#include <cmath>
+
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Ui.h"
@@ -131,10 +132,31 @@ TEST_F(SoftwareRendererTest, TextIsDrawnInsideItsRect) {
   text.text = "42";
   text.fontSize = 40;
   renderer->Render(engine);
-  // Glyphs light part of the centred box and nothing far outside it.
-  EXPECT_GT(Coverage(20, 70, 180, 130), 0.05f);
-  EXPECT_EQ(Coverage(0, 0, 200, 60), 0);
-  EXPECT_EQ(Coverage(0, 140, 200, 200), 0);
+  // The lit pixels form a block centred on the box, about the font's height.
+  int left = 200;
+  int right = -1;
+  int top = 200;
+  int bottom = -1;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      if (renderer->PixelAt(x, y).r <= 0.5f) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  ASSERT_GE(right, left) << "nothing drawn";
+  EXPECT_NEAR((left + right) / 2.0, 100, 3);
+  EXPECT_NEAR((top + bottom) / 2.0, 100, 6);
+  EXPECT_GT(bottom - top, 20);
+  EXPECT_LT(bottom - top, 48);
+
+  // Left-aligned text starts at the box's left edge.
+  text.alignment = Text::Align::Left;
+  renderer->Render(engine);
+  EXPECT_GT(Coverage(20, 70, 40, 130), 0.05f);
+  EXPECT_EQ(Coverage(0, 0, 20, 200), 0);
 }
 
 TEST_F(SoftwareRendererTest, TheTextCacheStaysWithinItsBound) {

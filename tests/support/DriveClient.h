@@ -3,14 +3,13 @@
 // that do not come within the timeout fail loudly instead of hanging the suite.
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <sys/types.h>
 
 #include "tests/support/TempDir.h"
 
@@ -19,8 +18,8 @@ namespace daub::test {
 class DriveClient {
  public:
   struct Options {
-    std::vector<std::string> args;    // after `drive --data-dir DIR`, e.g. {"--seed", "7"}
-    std::filesystem::path dataDir;    // empty: a fresh temporary folder
+    std::vector<std::string> args;  // after `drive --data-dir DIR`, e.g. {"--seed", "7"}
+    std::filesystem::path dataDir;  // empty: a fresh temporary folder
     double timeoutSeconds = 60;
   };
 

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,11 +10,14 @@
 #include <stdexcept>
 #include <thread>
 
+#include <sys/wait.h>
+
 extern char** environ;
 
 namespace daub::test {
 
-Spawned Spawn(const std::string& program, const std::vector<std::string>& args, const std::string& stderrFile) {
+Spawned Spawn(const std::string& program, const std::vector<std::string>& args,
+              const std::string& stderrFile) {
   // A driver that dies must fail the test, not kill the test program on its next write.
   signal(SIGPIPE, SIG_IGN);
   // Headless whatever the caller's environment says.

@@ -1,10 +1,10 @@
 // Starts a program with pipes to its standard input and output (POSIX).
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace daub::test {
 
@@ -16,7 +16,8 @@ struct Spawned {
 };
 
 // `stderrFile` empty: standard error comes back through a pipe too.
-Spawned Spawn(const std::string& program, const std::vector<std::string>& args, const std::string& stderrFile = {});
+Spawned Spawn(const std::string& program, const std::vector<std::string>& args,
+              const std::string& stderrFile = {});
 // Waits up to `seconds` for the process; kills it after that. Returns the exit status, or -1.
 int WaitFor(pid_t pid, double seconds);
 
