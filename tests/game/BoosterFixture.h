@@ -78,7 +78,10 @@ class BoosterFixture : public ::testing::Test {
     auto& caller = voice.AddComponent<VoiceController>();
     caller.availableMaleVoice = content::Voice("male");
     caller.availableFemaleVoice = content::Voice("female");
-    refs.managers->AddComponent<VfxSpawner>();
+    // Text templates that only need to exist: the spawner records what it shows.
+    auto& spawner = refs.managers->AddComponent<VfxSpawner>();
+    for (const char* name : {"GoodText", "BadText"})
+      spawner.hudTextEffect.push_back({name, [](SceneObject&) {}});
     refs.managers->AddComponent<ScoreManager>();
     refs.canvas = &e.CreateObject("Canvas");
     refs.canvas->AddComponent<Canvas>();
