@@ -1,6 +1,7 @@
 // Every area of the game that adds to the driver is called from here. Each area keeps its
 // sections and conditions in a file of its own; naming it here also keeps the linker from
 // dropping it.
+#include "app/drive/BoosterDriveSupport.h"
 #include "app/drive/DriveRegistry.h"
 
 namespace daub {
@@ -8,6 +9,7 @@ namespace daub {
 void InstallDriveExtensions(DriveRegistry& registry) {
   InstallCoreDriveSupport(registry);
   // Areas add their installers below, e.g. InstallMatchDriveSupport(registry);
+  InstallBoosterDriveSupport(registry);
 }
 
 DriveRegistry MakeDriveRegistry() {

@@ -20,6 +20,9 @@ class DriveState {
 
   // Adds a section, or replaces the one of the same name.
   void Add(std::string section, Writer writer);
+  // Adds keys to a section that several areas fill (e.g. "ui"): the objects of its writer and
+  // of every extension are merged, in the order added. Order of Add and Extend does not matter.
+  void Extend(std::string section, Writer writer);
   bool Has(const std::string& section) const;
   std::vector<std::string> Sections() const;
   // Every section, in the order they were added.
@@ -29,7 +32,9 @@ class DriveState {
   struct Entry {
     std::string name;
     Writer writer;
+    std::vector<Writer> extensions;
   };
+  Entry& EntryFor(std::string section);
   std::vector<Entry> entries_;
 };
 
