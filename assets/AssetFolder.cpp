@@ -1,0 +1,26 @@
+#include "assets/AssetFolder.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace daub {
+
+std::filesystem::path AssetFolder::Find(const std::filesystem::path& chosen) {
+  if (!chosen.empty()) return chosen;
+  if (const char* env = std::getenv("DAUB_ASSETS"); env != nullptr && env[0] != '\0') return env;
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "assets";
+  return exe.parent_path() / "assets";
+}
+
+std::filesystem::path AssetFolder::ClipFile(const std::filesystem::path& folder, std::string_view clip) {
+  // Clip ids are our own names; anything that could step outside the folder is refused.
+  if (clip.empty() || clip.front() == '/' || clip.find("..") != std::string_view::npos ||
+      clip.find('\\') != std::string_view::npos) {
+    return {};
+  }
+  return folder / (std::string(clip) + ".wav");
+}
+
+}  // namespace daub
