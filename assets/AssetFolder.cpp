@@ -11,6 +11,10 @@ std::filesystem::path AssetFolder::Find(const std::filesystem::path& chosen) {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return "assets";
+  // Beside the program, or one up for the test and benchmark programs in their sub-folders.
+  for (const auto& folder : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"}) {
+    if (std::filesystem::exists(folder / "sprites.pack", ec)) return folder;
+  }
   return exe.parent_path() / "assets";
 }
 

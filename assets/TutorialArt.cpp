@@ -137,6 +137,43 @@ void Stopwatch(PixelCanvas& c, float cx, float cy, float r) {
       Paint::Solid(Rgba::Hex(0x2A2050)));
 }
 
+
+// A wrong daub: a red cross on the cell.
+void Miss(PixelCanvas& c, float cx, float cy, float h) {
+  const Box box = Box::Around(cx, cy, h, h);
+  auto cross = [=](float x, float y) {
+    return Sdf::Union(
+        Sdf::Segment(x, y, {cx - h * 0.5f, cy - h * 0.5f}, {cx + h * 0.5f, cy + h * 0.5f}, h * 0.14f),
+        Sdf::Segment(x, y, {cx + h * 0.5f, cy - h * 0.5f}, {cx - h * 0.5f, cy + h * 0.5f}, h * 0.14f));
+  };
+  c.Fill(
+      box, [=](float x, float y) { return cross(x, y) - h * 0.07f; }, Paint::Solid(kWhite));
+  c.Fill(box, cross, Paint::Solid(Rgba::Hex(0xE5383B)));
+}
+
+// The called-numbers grid: five columns of squares, some lit.
+void MiniGrid(PixelCanvas& c, float cx, float cy, float w) {
+  const float pitch = w / 5;
+  c.Fill(
+      Box::Around(cx, cy, w * 0.6f, w * 0.75f),
+      [=](float x, float y) { return Sdf::RoundBox(x, y, cx, cy, w * 0.58f, w * 0.72f, 4); },
+      Paint::Solid(Rgba::Hex(0x2A2F5E, 0.92f)));
+  for (int row = 0; row < 6; ++row) {
+    for (int col = 0; col < 5; ++col) {
+      const float x = cx + (static_cast<float>(col) - 2) * pitch;
+      const float y = cy + (static_cast<float>(row) - 2.5f) * pitch;
+      const bool called = ArtKit::Hash(row * 5 + col, 7) < 0.4f;
+      const Rgba fill = called ? Rgba::Hex(0xFFC23D) : Rgba::Hex(0x4A5290);
+      c.Fill(
+          Box::Around(x, y, pitch * 0.5f, pitch * 0.5f),
+          [=](float px, float py) {
+            return Sdf::RoundBox(px, py, x, y, pitch * 0.4f, pitch * 0.4f, pitch * 0.12f);
+          },
+          Paint::Solid(fill));
+    }
+  }
+}
+
 constexpr int kRowLooks[25] = {0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 2, 2, 2, 2, 2, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0};
 
 void Page(PixelCanvas& c, int page) {
@@ -144,7 +181,7 @@ void Page(PixelCanvas& c, int page) {
   const float h = c.UnitsHigh();
   const float mid = h * 0.5f;
   switch (page) {
-    case 0: {
+    case 0: {  // daub the called numbers
       constexpr int looks[25] = {0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
       MiniBoard(c, 48, mid, 76, looks);
       BallArt::Draw(c, 120, 26, 14, 2);
@@ -152,21 +189,39 @@ void Page(PixelCanvas& c, int page) {
       Tap(c, 48 + 76 / 5.4f, mid + 76 / 5.4f, 10);
       break;
     }
-    case 1: {
+    case 1: {  // speed pays: the newest ball's ring
       BallArt::Draw(c, 30, mid, 10, 4);
       BallArt::Draw(c, 60, mid, 13, 0);
       CountdownRing(c, 105, mid, 27, 0.7f, Rgba::Hex(0x2FB457));
       BallArt::Draw(c, 105, mid, 21, 3);
       break;
     }
-    case 2: {
+    case 2: {  // mind the misses
+      constexpr int looks[25] = {0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+      const float size = 76;
+      MiniBoard(c, 48, mid, size, looks);
+      const float pitch = size / 5.4f;
+      Miss(c, 48 + pitch, mid + pitch, pitch * 0.45f);
+      Tap(c, 48 + pitch, mid + pitch, 10);
+      MiniGrid(c, 118, mid + 4, 34);
+      UiArt::Badge(c, 136, mid - 27, 9, Rgba::Hex(0x16A6A0));
+      for (int i = 0; i < 9; ++i) {
+        const float x = 136 + (static_cast<float>(i % 3) - 1) * 3.6f;
+        const float y = mid - 27 + (static_cast<float>(i / 3) - 1) * 3.6f;
+        c.Fill(
+            Box::Around(x, y, 2, 2),
+            [=](float px, float py) { return Sdf::RoundBox(px, py, x, y, 1.3f, 1.3f, 0.4f); },
+            Paint::Solid(kWhite));
+      }
+      break;
+    }
+    case 3: {  // call bingo on a full line
       MiniBoard(c, 45, mid, 72, kRowLooks);
       UiArt::BingoButton(c, 112, mid, 30, 11, true);
       Tap(c, 118, mid + 3, 9);
       break;
     }
-    case 3: {
-      // The bar filling, and the four boosters it stacks.
+    case 4: {  // boosters: the bar filling, and the four it stacks
       const float y = 26;
       c.Fill(
           Box::Around(75, y, 60, 8), [=](float x, float py) { return Sdf::RoundBox(x, py, 75, y, 58, 6, 6); },
@@ -178,19 +233,9 @@ void Page(PixelCanvas& c, int page) {
       for (int k = 0; k < 4; ++k) BoosterArt::Draw(c, k, 30 + static_cast<float>(k) * 30, 66, 13);
       break;
     }
-    case 4: {
+    default: {  // beat the clock
       Stopwatch(c, 60, mid + 4, 30);
       BoosterArt::Draw(c, 0, 112, mid - 16, 14);
-      break;
-    }
-    default: {
-      constexpr int column[25] = {0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0};
-      constexpr int diagonal[25] = {2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 2,
-                                    0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 2};
-      constexpr int corners[25] = {2, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 2};
-      MiniBoard(c, 27, mid, 42, column);
-      MiniBoard(c, 75, mid, 42, diagonal);
-      MiniBoard(c, 123, mid, 42, corners);
       break;
     }
   }

@@ -1,6 +1,6 @@
 // The tutorial's page pictures: small diagrams made of the game's own pieces.
-// 0 daub a called number, 1 the newest ball and its countdown ring, 2 call bingo on a full
-// line, 3 fill the bar for boosters, 4 beat the clock, 5 the patterns that count.
+// 0 daub a called number, 1 the newest ball and its countdown ring, 2 a miss and the grid of
+// called numbers, 3 call bingo on a full line, 4 fill the bar for boosters, 5 beat the clock.
 #pragma once
 
 #include <optional>

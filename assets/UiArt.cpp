@@ -132,20 +132,15 @@ ArtImage UiArt::Icon(std::string_view id) {
 }
 
 ArtImage UiArt::Toggle(bool haptic, bool on) {
-  // A switch: the track shows the state by colour and by the knob's side, the glyph by shape.
-  PixelCanvas c(240, 120, 200);
-  const Rgba track = on ? Rgba::Hex(0x2FB457) : Rgba::Hex(0x9A98A8);
-  ArtKit::GlossyBox(c, 100, 50, 96, 44, 44, track.Mix(kWhite, 0.15f), track.Scaled(0.85f), 6);
-  const float kx = on ? 148.0f : 52.0f;
-  ArtKit::DiscShadow(c, kx, 49, 36, 0.35f);
-  c.Fill(
-      Box::Around(kx, 47, 37, 37), [=](float x, float y) { return Sdf::Circle(x, y, kx, 47, 36); },
-      Paint::Vertical(11, kWhite, 83, Rgba::Hex(0xE3E3EA)));
-  const Rgba ink = on ? track.Scaled(0.8f) : Rgba::Hex(0x6E6C7C);
-  const float gx = kx;
-  const float gy = 47;
+  // A round button: green and lively when on, grey and struck through when off, so the state
+  // reads by shape as well as by colour.
+  PixelCanvas c(160, 160, 100);
+  Badge(c, 50, 49, 45, on ? Rgba::Hex(0x2FB457) : Rgba::Hex(0x8D8B9C));
+  const Rgba ink = on ? kWhite : Rgba{1, 1, 1, 0.85f};
+  const float gx = 50;
+  const float gy = 49;
   if (haptic) {
-    // A phone; waves beside it when on, a slash when off.
+    // A phone, with buzz marks either side when on.
     c.Fill(
         Box::Around(gx, gy, 14, 20),
         [=](float x, float y) {
@@ -155,45 +150,39 @@ ArtImage UiArt::Toggle(bool haptic, bool on) {
         Paint::Solid(ink));
     if (on) {
       c.Fill(
-          Box::Around(gx, gy, 28, 20),
+          Box::Around(gx, gy, 30, 20),
           [=](float x, float y) {
-            return Sdf::Union(Sdf::Arc(x, y, gx, gy, 19, -0.6f, 0.6f, 2.2f),
-                              Sdf::Arc(x, y, gx, gy, 19, kPi - 0.6f, kPi + 0.6f, 2.2f));
+            return Sdf::Union(Sdf::Arc(x, y, gx, gy, 20, -0.6f, 0.6f, 2.4f),
+                              Sdf::Arc(x, y, gx, gy, 20, kPi - 0.6f, kPi + 0.6f, 2.4f));
           },
           Paint::Solid(ink));
     }
   } else {
-    // A speaker.
-    const Point body[] = {{gx - 16, gy - 6}, {gx - 8, gy - 6}, {gx + 2, gy - 15},
-                          {gx + 2, gy + 15}, {gx - 8, gy + 6}, {gx - 16, gy + 6}};
+    const float sx = on ? gx - 6 : gx - 4;
+    const Point body[] = {{sx - 14, gy - 6}, {sx - 6, gy - 6}, {sx + 4, gy - 15},
+                          {sx + 4, gy + 15}, {sx - 6, gy + 6}, {sx - 14, gy + 6}};
     c.Fill(
-        Box::Around(gx - 6, gy, 12, 16),
+        Box::Around(sx - 5, gy, 12, 17),
         [&body](float x, float y) { return Sdf::Polygon(x, y, body) - 1.2f; }, Paint::Solid(ink));
     if (on) {
       c.Fill(
-          Box::Around(gx + 10, gy, 14, 20),
+          Box::Around(sx + 14, gy, 16, 20),
           [=](float x, float y) {
-            return Sdf::Union(Sdf::Arc(x, y, gx + 2, gy, 9, -0.8f, 0.8f, 2.2f),
-                              Sdf::Arc(x, y, gx + 2, gy, 17, -0.8f, 0.8f, 2.2f));
-          },
-          Paint::Solid(ink));
-    } else {
-      c.Fill(
-          Box::Around(gx + 14, gy, 9, 9),
-          [=](float x, float y) {
-            return Sdf::Union(Sdf::Segment(x, y, {gx + 8, gy - 7}, {gx + 20, gy + 7}, 2.4f),
-                              Sdf::Segment(x, y, {gx + 20, gy - 7}, {gx + 8, gy + 7}, 2.4f));
+            return Sdf::Union(Sdf::Arc(x, y, sx + 4, gy, 9, -0.8f, 0.8f, 2.4f),
+                              Sdf::Arc(x, y, sx + 4, gy, 17, -0.8f, 0.8f, 2.4f));
           },
           Paint::Solid(ink));
     }
   }
-  if (haptic && !on) {
+  if (!on) {
+    // The strike: white with a dark edge so it reads over the glyph.
+    auto strike = [=](float x, float y) {
+      return Sdf::Segment(x, y, {gx - 22, gy - 22}, {gx + 22, gy + 22}, 3.2f);
+    };
+    const Box box = Box::Around(gx, gy, 26, 26);
     c.Fill(
-        Box::Around(gx, gy, 22, 22),
-        [=](float x, float y) {
-          return Sdf::Segment(x, y, {gx - 17, gy - 17}, {gx + 17, gy + 17}, 2.6f);
-        },
-        Paint::Solid(ink));
+        box, [=](float x, float y) { return strike(x, y) - 2.2f; }, Paint::Solid(Rgba::Hex(0x5A586A)));
+    c.Fill(box, strike, Paint::Solid(kWhite));
   }
   return c.ToImage();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/GameSprites.h"
 #include "render/ProceduralSprites.h"
 
 namespace daub {
@@ -37,7 +38,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : SdlPainter(renderer, Options{})
 SdlPainter::SdlPainter(SDL_Renderer* renderer, Options options)
     : renderer_(renderer),
       atlas_(renderer,
-             options.sprites ? std::move(options.sprites) : SpriteProvider(&ProceduralSprites::Make)),
+             options.sprites ? std::move(options.sprites) : GameSprites::Provider()),
       texts_(renderer, std::move(options.fonts), options.textCacheSize) {}
 
 void SdlPainter::Paint(const DrawList& list, const Viewport& viewport) {

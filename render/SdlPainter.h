@@ -20,7 +20,7 @@ class SdlPainter {
   struct Options {
     FontFiles fonts;
     std::size_t textCacheSize = 512;
-    SpriteProvider sprites;  // null: the procedural shapes
+    SpriteProvider sprites;  // null: the game's art (GameSprites)
   };
 
   explicit SdlPainter(SDL_Renderer* renderer);
