@@ -137,7 +137,6 @@ void Stopwatch(PixelCanvas& c, float cx, float cy, float r) {
       Paint::Solid(Rgba::Hex(0x2A2050)));
 }
 
-
 // A wrong daub: a red cross on the cell.
 void Miss(PixelCanvas& c, float cx, float cy, float h) {
   const Box box = Box::Around(cx, cy, h, h);

@@ -37,8 +37,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : SdlPainter(renderer, Options{})
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, Options options)
     : renderer_(renderer),
-      atlas_(renderer,
-             options.sprites ? std::move(options.sprites) : GameSprites::Provider()),
+      atlas_(renderer, options.sprites ? std::move(options.sprites) : GameSprites::Provider()),
       texts_(renderer, std::move(options.fonts), options.textCacheSize) {}
 
 void SdlPainter::Paint(const DrawList& list, const Viewport& viewport) {
