@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "platform/ads/AdService.h"
 
@@ -17,35 +18,34 @@ Event<> AdsManager::OnRewardVideoCompleted;
 class AdsManager::Relay : public AdsInitializationListener, public AdsLoadListener, public AdsShowListener {
  public:
   explicit Relay(AdsManager& owner) : owner_(&owner) {}
-  void Detach() { owner_ = nullptr; }
 
   void OnInitializationComplete() override {
-    if (owner_ != nullptr) owner_->OnInitializationComplete();
+    if (AdsManager* m = owner_.Get()) m->OnInitializationComplete();
   }
   void OnInitializationFailed(InitializationError error, std::string message) override {
-    if (owner_ != nullptr) owner_->OnInitializationFailed(error, message);
+    if (AdsManager* m = owner_.Get()) m->OnInitializationFailed(error, message);
   }
   void OnAdLoaded(std::string placementId) override {
-    if (owner_ != nullptr) owner_->OnAdLoaded(placementId);
+    if (AdsManager* m = owner_.Get()) m->OnAdLoaded(placementId);
   }
   void OnAdFailedToLoad(std::string placementId, LoadError error, std::string message) override {
-    if (owner_ != nullptr) owner_->OnAdFailedToLoad(placementId, error, message);
+    if (AdsManager* m = owner_.Get()) m->OnAdFailedToLoad(placementId, error, message);
   }
   void OnAdShowFailure(std::string placementId, ShowError error, std::string message) override {
-    if (owner_ != nullptr) owner_->OnAdShowFailure(placementId, error, message);
+    if (AdsManager* m = owner_.Get()) m->OnAdShowFailure(placementId, error, message);
   }
   void OnAdShowStart(std::string placementId) override {
-    if (owner_ != nullptr) owner_->OnAdShowStart(placementId);
+    if (AdsManager* m = owner_.Get()) m->OnAdShowStart(placementId);
   }
   void OnAdShowClick(std::string placementId) override {
-    if (owner_ != nullptr) owner_->OnAdShowClick(placementId);
+    if (AdsManager* m = owner_.Get()) m->OnAdShowClick(placementId);
   }
   void OnAdShowComplete(std::string placementId, ShowCompletionState state) override {
-    if (owner_ != nullptr) owner_->OnAdShowComplete(placementId, state);
+    if (AdsManager* m = owner_.Get()) m->OnAdShowComplete(placementId, state);
   }
 
  private:
-  AdsManager* owner_;  // cleared when the manager goes
+  Handle<AdsManager> owner_;  // empty from the moment the manager is destroyed
 };
 
 namespace {
@@ -76,9 +76,7 @@ bool IsRewarded(const std::string& id) {
 
 AdsManager::AdsManager() : relay_(std::make_shared<Relay>(*this)) {}
 
-AdsManager::~AdsManager() { relay_->Detach(); }
-
-void AdsManager::OnDestroy() { relay_->Detach(); }
+AdsManager::~AdsManager() = default;
 
 void AdsManager::Start() {
   Log::Info(">>> Start Ad Initilization");

@@ -58,11 +58,10 @@ class AdsManager : public Component {
   void OnAdShowComplete(const std::string& placementId, ShowCompletionState state);
 
   void Start() override;
-  void OnDestroy() override;
 
  private:
-  // The service keeps its listeners weakly; this relay lives exactly as long as the manager, so a
-  // callback that comes after the scene is gone is dropped by the service.
+  // The service keeps its listeners weakly; this relay dies with the manager and answers nothing
+  // once the manager is destroyed, so a late callback is dropped.
   class Relay;
   std::shared_ptr<Relay> relay_;
 };

@@ -39,7 +39,12 @@ Routine CamShake::Shake(float duration, float power) {
   if (isShaking) co_return;
   isShaking = true;
   GetEngine().Events().Record({{"shake", {duration, power}}});
-  if (SceneObject* cam = camTransform.Get()) originalPos = cam->rect.anchoredPosition;
+  // A forced shake beside a running one keeps the true rest position, or the camera would come
+  // to rest where the first shake had pushed it.
+  if (SceneObject* cam = camTransform.Get(); cam != nullptr && runningShakes_ == 0) {
+    originalPos = cam->rect.anchoredPosition;
+  }
+  const RunningGuard running(runningShakes_);
   float t = 0;
   while (t < duration) {
     t += GetEngine().GetTime().deltaTime * decreaseFactor;

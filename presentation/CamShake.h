@@ -34,6 +34,16 @@ class CamShake : public Component {
   // A uniform random point inside the unit sphere, from the engine's random source.
   Vec3 RandomInsideUnitSphere();
   void Rest();
+
+  // Counts the shakes in progress, also when one is stopped with its object.
+  struct RunningGuard {
+    explicit RunningGuard(int& count) : count_(count) { ++count_; }
+    ~RunningGuard() { --count_; }
+    RunningGuard(const RunningGuard&) = delete;
+    RunningGuard& operator=(const RunningGuard&) = delete;
+    int& count_;
+  };
+  int runningShakes_ = 0;
 };
 
 }  // namespace daub

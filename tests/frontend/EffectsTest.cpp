@@ -1,0 +1,181 @@
+#include "FrontFixture.h"
+#include "presentation/CamShake.h"
+#include "presentation/FastDestroy.h"
+#include "presentation/ParticleManager.h"
+#include "presentation/UITextEffect.h"
+#include "presentation/VfxSpawner.h"
+
+namespace daub::testing {
+namespace {
+
+// A HUD under a canvas, a spawner with one text template and a particle manager with two
+// particle templates.
+class Effects : public FrontFixture {
+ protected:
+  void SetUp() override {
+    SceneObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    hud = &engine.CreateObject("HUD", &canvas);
+    hud->SetTag("HUD");
+    const Prefab text{"Text", [](SceneObject& o) {
+                        o.AddComponent<UITextEffect>();
+                        o.AddComponent<daub::Text>();
+                        o.AddComponent<Animator>().states["PopAndGoUp"] = AnimationClip{1, false, {}};
+                      }};
+    spawner = &engine.CreateObject("Vfx").AddComponent<VfxSpawner>();
+    spawner->hudTextEffect = {text, text};
+    particles = &engine.CreateObject("Particles").AddComponent<ParticleManager>();
+    particles->availableParticles = {Prefab{"P0", [](SceneObject&) {}}, Prefab{"P1", [](SceneObject&) {}}};
+    Step();
+    TakeEvents();
+  }
+  void ShowText(const std::string& text, bool forced) {
+    spawner->CreateTextEffect(1, 0, 0, 0, "PenaltyTextEffect", text, forced);
+  }
+  std::vector<std::string> TextsShown() {
+    std::vector<std::string> out;
+    for (const auto& e : Only(TakeEvents(), "text")) out.push_back(e["text"]);
+    return out;
+  }
+  SceneObject* hud = nullptr;
+  VfxSpawner* spawner = nullptr;
+  ParticleManager* particles = nullptr;
+};
+
+TEST_F(Effects, UnforcedTextsWaitHalfASecondAfterAnyTextButForcedOnesAlwaysShow) {
+  ShowText("Perfect!", true);
+  ShowText("Oops!    -10", false);  // within 0.5 s: dropped
+  StepSeconds(0.3f);
+  ShowText("+250", true);  // forced: shown, and it does not hold the gate past the first timer
+  ShowText("Oops!    -10", false);
+  StepSeconds(0.22f);  // 0.52 s after the first text
+  ShowText("Wrong Bingo Call!    -20", false);
+  EXPECT_EQ(TextsShown(), (std::vector<std::string>{"Perfect!", "+250", "Wrong Bingo Call!    -20"}));
+}
+
+TEST_F(Effects, TextLandsOnTheHudWhereAskedShowsItsValueAndGoesAfterItsLifetime) {
+  spawner->CreateTextEffect(0, 250, 40, 0, "TopTextEffect", "+100", true);
+  SceneObject* made = engine.FindByName("TopTextEffect");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Parent(), hud);
+  EXPECT_EQ(made->rect.anchoredPosition.x, 250);
+  EXPECT_EQ(made->rect.anchoredPosition.y, 40);
+  Step();
+  EXPECT_EQ(made->GetComponent<daub::Text>()->text, "+100");
+  EXPECT_EQ(made->GetComponent<Animator>()->CurrentState(), "PopAndGoUp");
+  StepSeconds(1.9f);
+  EXPECT_NE(engine.FindByName("TopTextEffect"), nullptr);
+  StepSeconds(0.2f);
+  EXPECT_EQ(engine.FindByName("TopTextEffect"), nullptr);
+}
+
+TEST_F(Effects, TextWithoutAValueShowsNothingRatherThanThePlaceholder) {
+  spawner->CreateTextEffect(0, 0, 0, 0, "TopTextEffect", "", true);
+  Step();
+  EXPECT_EQ(engine.FindByName("TopTextEffect")->GetComponent<daub::Text>()->text, "");
+}
+
+TEST_F(Effects, OneParticlePerTenthOfASecond) {
+  particles->CreateParticle(0, 10, 20, -5);
+  particles->CreateParticle(1, 0, 0, 0);  // same frame: dropped
+  EXPECT_EQ(Only(TakeEvents(), "particle"), (std::vector<nlohmann::json>{{{"particle", 0}}}));
+  SceneObject* made = engine.FindByName("Particle");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Parent(), hud);
+  EXPECT_EQ(made->rect.anchoredPosition, (Vec3{10, 20, -5}));
+  StepSeconds(0.05f);
+  particles->CreateParticle(1, 0, 0, 0);
+  EXPECT_TRUE(Only(TakeEvents(), "particle").empty());
+  StepSeconds(0.07f);
+  particles->CreateParticle(1, 0, 0, 0);
+  EXPECT_EQ(Only(TakeEvents(), "particle"), (std::vector<nlohmann::json>{{{"particle", 1}}}));
+}
+
+TEST_F(Effects, FastDestroyRemovesItsObjectAfterItsDelay) {
+  engine.CreateObject("Flash").AddComponent<FastDestroy>();
+  Step();
+  StepSeconds(0.45f);
+  EXPECT_NE(engine.FindByName("Flash"), nullptr);
+  StepSeconds(0.1f);
+  EXPECT_EQ(engine.FindByName("Flash"), nullptr);
+}
+
+class Shake : public FrontFixture {
+ protected:
+  void SetUp() override {
+    camera = &engine.CreateObject("Main Camera");
+    camera->rect.anchoredPosition = {1, 2, -10};
+    holder = &engine.CreateObject("CanvasHolder");
+    holder->rect.anchoredPosition = {5, 6, 0};
+    camera->SetActive(false);
+    shake = &camera->AddComponent<CamShake>();
+    shake->canvasHolder = holder;
+    camera->SetActive(true);
+    Step();
+    TakeEvents();
+  }
+  void Start(float d, float p) { shake->StartRoutine(shake->Shake(d, p)); }
+  SceneObject* camera = nullptr;
+  SceneObject* holder = nullptr;
+  CamShake* shake = nullptr;
+};
+
+TEST_F(Shake, MovesBothWithAnEasedStrengthAndPutsThemBack) {
+  Start(0.45f, 0.15f);
+  EXPECT_TRUE(shake->isShaking);
+  EXPECT_NE(camera->rect.anchoredPosition, (Vec3{1, 2, -10})) << "the frame of the request already moves";
+  float previous = shake->p;
+  EXPECT_LE(previous, 0.15f);
+  bool movedHolder = false;
+  for (int i = 0; i < 40 && shake->isShaking; ++i) {
+    camera->rect.anchoredPosition.z = -12;  // someone else owns the depth
+    Step();
+    if (!shake->isShaking) break;
+    EXPECT_LE(shake->p, previous) << "the strength only falls";
+    previous = shake->p;
+    const Vec3 c = camera->rect.anchoredPosition;
+    EXPECT_LE(std::abs(c.x - 1), 0.15f + 1e-5f);
+    EXPECT_FLOAT_EQ(c.z, -12);
+    movedHolder = movedHolder || holder->rect.anchoredPosition != Vec3{5, 6, 0};
+    EXPECT_FLOAT_EQ(holder->rect.anchoredPosition.z, 0);
+  }
+  EXPECT_TRUE(movedHolder);
+  EXPECT_FALSE(shake->isShaking);
+  EXPECT_NEAR(shake->p, 0.01f, 1e-3);
+  EXPECT_EQ(camera->rect.anchoredPosition, (Vec3{1, 2, -12}));
+  EXPECT_EQ(holder->rect.anchoredPosition, (Vec3{5, 6, 0}));
+  EXPECT_EQ(Only(TakeEvents(), "shake"), (std::vector<nlohmann::json>{{{"shake", {0.45f, 0.15f}}}}));
+}
+
+TEST_F(Shake, ARequestWhileOneRunsIsDropped) {
+  Start(0.45f, 0.15f);
+  Step(3);
+  Start(0.95f, 0.5f);  // a blackout during the bingo shake
+  StepSeconds(0.5f);
+  EXPECT_FALSE(shake->isShaking) << "only the first shake ran";
+  EXPECT_EQ(Only(TakeEvents(), "shake").size(), 1u);
+  Start(0.95f, 0.5f);
+  EXPECT_TRUE(shake->isShaking);
+}
+
+TEST_F(Shake, ZeroDurationMovesNothingAndEndsAtOnce) {
+  holder->rect.anchoredPosition = {50, 50, 0};  // moved since the shake woke
+  Start(0, 0.5f);
+  EXPECT_FALSE(shake->isShaking);
+  EXPECT_EQ(camera->rect.anchoredPosition, (Vec3{1, 2, -10}));
+  EXPECT_EQ(holder->rect.anchoredPosition, (Vec3{5, 6, 0})) << "back at its rest position";
+}
+
+// Both run; the camera still comes back to where it rested before either.
+TEST_F(Shake, ForceShakeRunsBesideTheOneInProgress) {
+  Start(0.45f, 0.15f);
+  shake->ForceShake(0.2f, 0.1f);
+  EXPECT_EQ(Only(TakeEvents(), "shake").size(), 2u);
+  StepSeconds(0.6f);
+  EXPECT_FALSE(shake->isShaking);
+  EXPECT_FLOAT_EQ(camera->rect.anchoredPosition.x, 1);
+  EXPECT_FLOAT_EQ(camera->rect.anchoredPosition.y, 2);
+}
+
+}  // namespace
+}  // namespace daub::testing
