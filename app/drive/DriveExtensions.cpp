@@ -3,6 +3,7 @@
 // dropping it.
 #include "app/drive/BoosterDriveSupport.h"
 #include "app/drive/DriveRegistry.h"
+#include "app/drive/FrontDriveSupport.h"
 
 namespace daub {
 
@@ -10,6 +11,7 @@ void InstallDriveExtensions(DriveRegistry& registry) {
   InstallCoreDriveSupport(registry);
   // Areas add their installers below, e.g. InstallMatchDriveSupport(registry);
   InstallBoosterDriveSupport(registry);
+  InstallFrontDriveSupport(registry);
 }
 
 DriveRegistry MakeDriveRegistry() {

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/DriveClient.h"
+
+namespace daub {
+namespace {
+
+using nlohmann::json;
+
+// Events of one kind out of a `state` reply.
+std::vector<json> EventsOf(const json& state, const std::string& key) {
+  std::vector<json> out;
+  for (const auto& e : state["events"]) {
+    if (e.contains(key)) out.push_back(e);
+  }
+  return out;
+}
+
+class FrontEndToEnd : public ::testing::Test {
+ protected:
+  json Cmd(const std::string& cmd, json fields = json::object()) {
+    json reply = driver.Command(cmd, std::move(fields));
+    EXPECT_EQ(reply["ok"], true) << cmd << ": " << reply.dump();
+    return reply;
+  }
+  json Tap(const std::string& path) {
+    json reply = Cmd("tap", {{"path", path}});
+    EXPECT_EQ(reply["hit"], path.substr(path.rfind('/') + 1)) << "tap on " << path;
+    return reply;
+  }
+  json Ui() { return Cmd("state")["ui"]; }
+  test::DriveClient driver;
+};
+
+TEST_F(FrontEndToEnd, FirstLaunchTutorialAndHandOverToThePlatform) {
+  json r = Cmd("until", {{"condition", {{"scene", "Menu"}}}, {"maxSeconds", 2}});
+  ASSERT_EQ(r["met"], true);
+  Cmd("step", {{"frames", 1}});
+  const json settings = Cmd("settings")["settings"];
+  EXPECT_EQ(settings, (json{{"Inited", 1},
+                            {"IsHapticEnabled", 1},
+                            {"MusicVolume", 1.0},
+                            {"SoundVolume", 1.0},
+                            {"voiceID", 0}}));
+
+  json state = Cmd("state");
+  EXPECT_EQ(state["ui"]["tutorialShown"], false);
+  EXPECT_EQ(state["ui"]["settingsShown"], false);
+  EXPECT_TRUE(state["ui"]["tutorialPage"].is_null());
+  EXPECT_EQ(EventsOf(state, "music"), (std::vector<json>{{{"music", 0}}}));
+
+  Tap("PlayButton");
+  json ui = Ui();
+  EXPECT_EQ(ui["tutorialShown"], true);
+  EXPECT_EQ(ui["tutorialPage"], 1);
+  EXPECT_EQ(ui["tutorialButtonText"], "NEXT");
+  int pages = 1;
+  while (Ui()["tutorialButtonText"] == "NEXT" && pages < 20) {
+    Tap("TutorialButton");
+    ++pages;
+  }
+  ui = Ui();
+  EXPECT_GE(pages, 5);
+  EXPECT_EQ(ui["tutorialPage"], pages);
+  EXPECT_EQ(ui["tutorialButtonText"], "LETS PLAY");
+
+  Tap("TutorialButton");
+  EXPECT_EQ(Ui()["tutorialShown"], false);
+  EXPECT_EQ(Cmd("settings")["settings"]["TutorialIsPassed"], 1);
+  Cmd("step", {{"seconds", 2}});
+  state = Cmd("state");
+  EXPECT_EQ(EventsOf(state, "platform"), (std::vector<json>{{{"platform", "launch"}}}));
+  EXPECT_EQ(state["scene"], "Menu") << "the platform owns the screen; the menu never opens the game";
+}
+
+TEST_F(FrontEndToEnd, SettingsPanelThroughTheDriver) {
+  ASSERT_EQ(Cmd("until", {{"condition", {{"scene", "Menu"}}}, {"maxSeconds", 2}})["met"], true);
+  Cmd("step", {{"frames", 1}});
+  Tap("SettingsButton");
+  EXPECT_EQ(Ui()["settingsShown"], true);
+  json r = Cmd("slide", {{"path", "MusicSlider"}, {"value", 0.4}});
+  EXPECT_NEAR(r["value"].get<double>(), 0.4, 1e-6);
+  Cmd("slide", {{"path", "SoundSlider"}, {"value", 0.5}});
+  Tap("HapticButton");  // off
+  Tap("HapticButton");  // on again: one sample
+  Tap("VoiceNextButton");
+  const json state = Cmd("state");
+  EXPECT_EQ(EventsOf(state, "vibrate"), (std::vector<json>{{{"vibrate", 80}}}));
+  const auto taunts = EventsOf(state, "taunt");
+  ASSERT_EQ(taunts.size(), 1u);
+  EXPECT_EQ(taunts[0]["taunt"], 0);
+  EXPECT_NEAR(taunts[0]["volume"].get<double>(), 0.5, 1e-6);
+  const json settings = Cmd("settings")["settings"];
+  EXPECT_NEAR(settings["MusicVolume"].get<double>(), 0.4, 1e-6);
+  EXPECT_EQ(settings["voiceID"], 1);
+  EXPECT_EQ(settings["IsHapticEnabled"], 1);
+  Tap("CloseButton");
+  EXPECT_EQ(Ui()["settingsShown"], false);
+}
+
+}  // namespace
+}  // namespace daub
