@@ -158,6 +158,10 @@ TEST_F(DriverTest, EveryKindOfBadRequestGetsItsErrorTypeAndChangesNothing) {
       {R"({"cmd": "screenshot"})", "badRequest"},
       {R"({"cmd": "screenshot", "out": "/no/such/folder/x.png"})", "badRequest"},
   };
+  // A build without a match delegate, so `beginMatch` on an unlaunched platform is unavailable.
+  DriveRegistry registry = MakeDriveRegistry();
+  registry.hooks.makeDelegate = nullptr;
+  driver = std::make_unique<Driver>(*app, std::move(registry));
   Cmd("step");  // the scene is open
   for (const Case& c : cases) {
     const json r = driver->Handle(c.line);
