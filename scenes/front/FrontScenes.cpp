@@ -45,10 +45,12 @@ AnimationClip HideEverything() {
 void MakeAudioToggle(Engine& engine, SceneObject& parent, const std::string& name, Vec2 position,
                      const std::string& key, bool music) {
   Button& button = MakeButton(engine, name, parent, position, {130, 130}, "audio/on", kPaper);
+  MakeLabel(engine, "Caption", button.Object(), {0, -95}, {200, 50}, music ? "Music" : "Sound", 34);
   auto& toggle = button.Object().AddComponent<AudioButtonStateController>();
   toggle.availableStates = {"audio/off", "audio/on"};
   toggle.buttonImage = &button.Object();
-  toggle.labelTextUI = &MakeLabel(engine, "State", button.Object(), {0, -100}, {200, 60}, "On", 36);
+  toggle.labelTextUI =
+      &MakeLabel(engine, "State", button.Object(), {0, -140}, {200, 50}, "On", 34, kAccent, true);
   toggle.prefsCode = key;
   button.AddListener([t = Handle<AudioButtonStateController>(&toggle), music] {
     AudioButtonStateController* state = t.Get();
@@ -91,9 +93,9 @@ void BuildMenuScene(Engine& engine) {
 
   SceneObject& canvas = MakeCanvas(engine);
   AddImage(FullScreen(engine, "Background", canvas), "theme/0/background", kInk);
-  MakeLabel(engine, "Title", canvas, {0, 640}, {900, 220}, "DAUB", 180, kAccent, true);
-  MakeLabel(engine, "Subtitle", canvas, {0, 500}, {900, 80}, "Bingo against the clock", 52);
-  AddImage(Box(engine, "Mascot", canvas, {0, 170}, {440, 440}), "theme/0/mascot", kPaper, false);
+  MakeLabel(engine, "Title", canvas, {0, 560}, {900, 220}, "DAUB", 180, kAccent, true);
+  MakeLabel(engine, "Subtitle", canvas, {0, 420}, {900, 80}, "Bingo against the clock", 52);
+  AddImage(Box(engine, "Mascot", canvas, {0, 110}, {420, 420}), "theme/0/mascot", kPaper, false);
 
   SceneObject& holder = FullScreen(engine, "ButtonHolder", canvas);
   holder.AddComponent<Animator>().states["HideEverything"] = HideEverything();

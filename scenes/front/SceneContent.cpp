@@ -14,23 +14,24 @@ std::vector<AudioClip> Numbered(const std::string& prefix, int count) {
 }  // namespace
 
 const std::vector<TutorialPage>& TutorialPages() {
+  // Texts break only where they say so, so each tip carries its own line breaks.
   static const std::vector<TutorialPage> pages{
       {"tutorial/0", "Daub the called numbers",
-       "Balls roll in along the top of the screen, one number at a time.",
-       "Tap a called number on your card to daub it."},
+       "Balls roll in along the top of the screen,\none number at a time.",
+       "Tap a called number on your card\nto daub it."},
       {"tutorial/1", "Speed pays",
-       "Catch the newest ball while its ring is still full for a Perfect or a Fast daub.",
-       "Older called numbers still count, just for fewer points."},
-      {"tutorial/2", "Mind the misses", "Daubing a number that has not been called costs you points.",
-       "Not sure? Open the grid of called numbers to check."},
+       "Catch the newest ball while its ring is\nstill full for a Perfect or a Fast daub.",
+       "Older called numbers still count,\njust for fewer points."},
+      {"tutorial/2", "Mind the misses", "Daubing a number that has not been\ncalled costs you points.",
+       "Not sure? Open the grid of called\nnumbers to check."},
       {"tutorial/3", "Call BINGO!",
-       "A full row, column or diagonal, or the four corners with the centre, lights the bingo button.",
-       "Press it to score your new patterns. A call with nothing new costs points; a full card is a "
+       "A full row, column or diagonal, or the\nfour corners with the centre, lights\nthe bingo button.",
+       "Press it to score your new patterns.\nA call with nothing new costs points.\nA full card is a "
        "blackout!"},
-      {"tutorial/4", "Boosters", "Every right daub fills the booster bar; a full bar gives you a booster.",
-       "Tap a booster to use it: extra time, double score, daub anywhere or pick an extra ball."},
-      {"tutorial/5", "Beat the clock", "The match ends when the clock runs out or every cell is daubed.",
-       "Your score goes to the tournament. Good luck!"},
+      {"tutorial/4", "Boosters", "Every right daub fills the booster bar;\na full bar gives you a booster.",
+       "Tap a booster to use it: extra time,\ndouble score, daub anywhere\nor pick an extra ball."},
+      {"tutorial/5", "Beat the clock", "The match ends when the clock runs out\nor every cell is daubed.",
+       "Your score goes to the tournament.\nGood luck!"},
   };
   return pages;
 }

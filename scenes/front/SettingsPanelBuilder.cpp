@@ -37,7 +37,7 @@ SettingsPanelController& BuildSettingsPanel(Engine& engine, SceneObject& parent,
   panel.availableVoiceIdTitles = content::VoiceNames();
 
   SceneObject& card = Box(engine, "Card", root, {0, 0}, {900, 1420});
-  AddImage(card, "ui/panel", kPanel);
+  AddImage(card, "ui/panel", kPanel).type = Image::Type::Sliced;
   MakeLabel(engine, "Title", card, {0, 600}, {700, 110}, "SETTINGS", 72, kAccent, true);
   Bind(MakeButton(engine, "CloseButton", card, {360, 600}, {120, 120}, "icon/close", kPaper), panel,
        &SettingsPanelController::ClickOnCloseButton);

@@ -15,7 +15,7 @@ TutorialController& BuildTutorialPanel(Engine& engine, SceneObject& parent) {
   auto& tutorial = panel.AddComponent<TutorialController>();
 
   SceneObject& card = Box(engine, "Card", panel, {0, 0}, {940, 1500});
-  AddImage(card, "ui/panel", kPanel);
+  AddImage(card, "ui/panel", kPanel).type = Image::Type::Sliced;
   tutorial.headerUI = &MakeLabel(engine, "Header", card, {0, 640}, {860, 110}, "", 64, kAccent, true);
   SceneObject& slide = Box(engine, "Slide", card, {0, 270}, {820, 560});
   tutorial.tutorialSlidePlaceholder = &AddImage(slide, "", kPaper, false);
