@@ -20,13 +20,15 @@
 namespace daub {
 namespace {
 
-// Canvas units. The top group is anchored to the top edge; the smallest canvas is 960 x 1600.
-constexpr float kBarTop = -250;  // the strip under the ball row
+// Canvas units. The top group is anchored to the top edge: the ball row takes 10..180 from the
+// top, the booster strip 190..300, the clock and score 310..400; the boards start below. The
+// smallest canvas is 960 x 1600.
+constexpr float kBarTop = -225;  // centred in the booster strip
 constexpr float kBarWidth = 560;
-constexpr float kBarHeight = 34;
-constexpr float kPanelTop = -16;  // panels cover the ball row and the bar strip, nothing lower
+constexpr float kBarHeight = 40;
+constexpr float kPanelTop = -10;  // panels cover the ball row and the booster strip, nothing lower
 constexpr float kPanelWidth = 900;
-constexpr float kPanelHeight = 300;
+constexpr float kPanelHeight = 290;
 constexpr float kSlotSize = 104;
 constexpr float kSlotGap = 14;
 constexpr float kSlotsLeft = -456;  // the left part of the bottom group (its centre is x 0)
@@ -125,6 +127,7 @@ Prefab MakeBoosterTemplate(int id) {
                   o.rect.anchorMax = {1, 1};
                   o.rect.sizeDelta = {-16, -16};
                   auto& image = o.AddComponent<Image>();
+                  image.sprite = fmt::format("booster/{}", id);  // no blank frame before Start
                   image.color = kWhite;
                   image.raycastTarget = false;  // the slot's own image takes the tap
                   image.preserveAspect = true;
@@ -155,8 +158,9 @@ void BuildBar(GameSceneRefs& refs, BoosterController& controller) {
   controller.fullTextIndicatorUI = &full;
 
   // Double score: a badge right of the bar with a draining bar of its own.
-  SceneObject& dbl = Place(engine, "DoubleScoreUI", *refs.topUi, {0.5f, 1}, {0, 1},
-                           {kBarWidth / 2 + 20, kBarTop + 12}, {160, kBarHeight + 24});
+  SceneObject& dbl =
+      Place(engine, "DoubleScoreUI", *refs.topUi, {0.5f, 1}, {0, 1}, {kBarWidth / 2 + 20, kBarTop + 12},
+            {160, kBarHeight + 24});  // 213..277 from the top
   AddImage(dbl, "ui/rounded", {0.55f, 0.1f, 0.45f, 0.95f}, false);
   AddText(AtTop(engine, "DoubleScoreText", dbl, 0, 0, {160, 40}), "2X SCORE", 26, kGold);
   SceneObject& dblBar = Place(engine, "DoubleScoreBar", dbl, {0.5f, 0}, {0.5f, 0}, {0, 6}, {136, 10});
