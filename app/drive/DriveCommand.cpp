@@ -2,8 +2,10 @@
 
 #include <iostream>
 
+#include "app/audio/MixerAudioDevice.h"
 #include "app/core/App.h"
 #include "app/drive/Driver.h"
+#include "assets/AssetFolder.h"
 #include "engine/Log.h"
 #include "render/WindowRenderer.h"
 
@@ -30,6 +32,10 @@ int RunDrive(const AppOptions& options, const DriveOptions& driveOptions, std::i
       return 1;
     }
     app.GetEngine().SetDrawer(window.get());
+    // A window plays as the desktop does, sound included (silent where there is no device).
+    auto audio = std::make_unique<MixerAudioDevice>(AssetFolder::Find());
+    audio->Open();
+    app.GetEngine().SetAudioDevice(std::move(audio));
   }
   app.Boot();
 

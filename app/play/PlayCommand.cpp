@@ -3,7 +3,9 @@
 #include <iostream>
 #include <random>
 
+#include "app/audio/MixerAudioDevice.h"
 #include "app/core/App.h"
+#include "assets/AssetFolder.h"
 #include "engine/Log.h"
 #include "render/FramePacer.h"
 #include "render/WindowRenderer.h"
@@ -31,6 +33,9 @@ int RunPlay(const AppOptions& options) {
     return 1;
   }
   engine.SetDrawer(window.get());
+  auto audio = std::make_unique<MixerAudioDevice>(AssetFolder::Find());
+  MixerAudioDevice& mixer = *audio;
+  engine.SetAudioDevice(std::move(audio));
   app.Boot();
 
   FramePacer pacer;
@@ -38,6 +43,8 @@ int RunPlay(const AppOptions& options) {
     // Vsync usually sets the pace; the cap keeps a display without it from spinning.
     const int target = engine.GetTime().targetFrameRate;
     engine.Step(pacer.Tick(target > 0 ? target : 240));
+    // Sound starts once the first frame is on screen, so opening the device never delays it.
+    if (!mixer.IsOpen()) mixer.Open();
   }
   engine.SetDrawer(nullptr);
   engine.Settings().Save();

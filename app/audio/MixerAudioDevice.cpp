@@ -1,0 +1,256 @@
+#include "app/audio/MixerAudioDevice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <fmt/format.h>
+
+#include "assets/AssetFolder.h"
+#include "engine/Log.h"
+
+namespace daub {
+namespace {
+
+constexpr int kChannels = 32;
+// Caller clips kept in memory: one is spoken every few seconds, so a handful is plenty.
+constexpr std::size_t kVoiceClipsKept = 12;
+
+bool IsVoiceClip(const AudioClip& clip) { return clip.rfind("voice/", 0) == 0; }
+bool IsMusicClip(const AudioClip& clip) { return clip.rfind("music/", 0) == 0; }
+
+int MixerVolume(float volume, bool muted) {
+  if (muted) return 0;
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+MixerAudioDevice::MixerAudioDevice(std::filesystem::path assetFolder) : folder_(std::move(assetFolder)) {}
+
+MixerAudioDevice::~MixerAudioDevice() {
+  if (!isOpen_) return;
+  Mix_HaltChannel(-1);
+  StopMusic();
+  for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudioDevice::Open() {
+  if (isOpen_) return true;
+  if (hasFailed_) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Warning(fmt::format("No audio device ({}): the game runs silently", SDL_GetError()));
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    hasFailed_ = true;
+    return false;
+  }
+  Mix_AllocateChannels(kChannels);
+  channelOwner_.assign(kChannels, 0);
+  isOpen_ = true;
+  Log::Info(fmt::format("Audio: {} on {}", SDL_GetCurrentAudioDriver(), folder_.string()));
+  // Loops asked for while closed start now; their one-shot companions are long gone.
+  for (auto& [id, v] : voices_) {
+    if (v.isPending) Start(id, v);
+  }
+  std::erase_if(voices_, [](const auto& kv) { return kv.second.isPending; });
+  return true;
+}
+
+int MixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+  std::erase_if(voices_, [](const auto& kv) { return kv.second.isEnded; });
+  const int id = nextId_++;
+  Voice v{clip, volume, loop, false, -1, false, false, false};
+  if (!isOpen_) {
+    // Silent or not yet open: a loop is remembered (it "plays" until stopped), a one-shot is gone.
+    if (!loop) return id;
+    v.isPending = !hasFailed_;
+    voices_.emplace(id, v);
+    return id;
+  }
+  // A loop whose clip is missing still "plays", silently, so its source behaves the same.
+  if (!Start(id, v) && !loop) return 0;
+  voices_.emplace(id, v);
+  return id;
+}
+
+bool MixerAudioDevice::Start(int id, Voice& v) {
+  v.isPending = false;
+  if (v.loop && IsMusicClip(v.clip)) {
+    if (!StartMusic(v)) return false;
+    musicVoice_ = id;
+    return true;
+  }
+  Mix_Chunk* chunk = Chunk(v.clip);
+  if (chunk == nullptr) return false;
+  const int channel = FreeChannel();
+  if (Mix_PlayChannel(channel, chunk, v.loop ? -1 : 0) < 0) return false;
+  v.channel = channel;
+  channelOwner_[static_cast<std::size_t>(channel)] = id;
+  Apply(v);
+  return true;
+}
+
+bool MixerAudioDevice::StartMusic(Voice& v) {
+  // One music track at a time: a new loop replaces the old one.
+  StopMusic();
+  const auto file = AssetFolder::ClipFile(folder_, v.clip);
+  music_ = file.empty() ? nullptr : Mix_LoadMUS(file.c_str());
+  if (music_ == nullptr) {
+    Missing(v.clip);
+    return false;
+  }
+  musicClip_ = v.clip;
+  v.isMusic = true;
+  Mix_VolumeMusic(MixerVolume(v.volume, v.muted));
+  if (Mix_PlayMusic(music_, -1) != 0) {
+    StopMusic();
+    return false;
+  }
+  return true;
+}
+
+void MixerAudioDevice::StopMusic() {
+  if (music_ == nullptr) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(music_);
+  music_ = nullptr;
+  musicClip_.clear();
+  if (auto it = voices_.find(musicVoice_); it != voices_.end()) {
+    it->second.isMusic = false;
+    it->second.isEnded = true;
+  }
+  musicVoice_ = 0;
+}
+
+int MixerAudioDevice::FreeChannel() {
+  for (int c = 0; c < kChannels; ++c) {
+    if (Mix_Playing(c) == 0) {
+      // The voice that had this channel has finished; forget it.
+      if (const int owner = channelOwner_[static_cast<std::size_t>(c)]; owner != 0) {
+        voices_.erase(owner);
+        channelOwner_[static_cast<std::size_t>(c)] = 0;
+      }
+      return c;
+    }
+  }
+  // Every channel busy: the oldest one-shot makes way (loops keep theirs).
+  int oldest = -1;
+  int oldestId = 0;
+  for (int c = 0; c < kChannels; ++c) {
+    const int owner = channelOwner_[static_cast<std::size_t>(c)];
+    const auto it = voices_.find(owner);
+    if (it != voices_.end() && it->second.loop) continue;
+    if (oldest < 0 || owner < oldestId) {
+      oldest = c;
+      oldestId = owner;
+    }
+  }
+  if (oldest < 0) oldest = 0;
+  Mix_HaltChannel(oldest);
+  voices_.erase(channelOwner_[static_cast<std::size_t>(oldest)]);
+  channelOwner_[static_cast<std::size_t>(oldest)] = 0;
+  return oldest;
+}
+
+Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
+  if (auto it = chunks_.find(clip); it != chunks_.end()) {
+    if (IsVoiceClip(clip)) {
+      // Most recently used goes to the back.
+      std::erase(voiceClipOrder_, clip);
+      voiceClipOrder_.push_back(clip);
+    }
+    return it->second;
+  }
+  const auto file = AssetFolder::ClipFile(folder_, clip);
+  Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+  if (chunk == nullptr) {
+    Missing(clip);
+    return nullptr;
+  }
+  chunks_.emplace(clip, chunk);
+  if (IsVoiceClip(clip)) {
+    voiceClipOrder_.push_back(clip);
+    EvictVoiceClips();
+  }
+  return chunk;
+}
+
+void MixerAudioDevice::EvictVoiceClips() {
+  // Oldest first, never one that is sounding.
+  for (auto it = voiceClipOrder_.begin();
+       voiceClipOrder_.size() > kVoiceClipsKept && it != voiceClipOrder_.end();) {
+    Mix_Chunk* chunk = chunks_[*it];
+    bool sounding = false;
+    for (int c = 0; c < kChannels; ++c)
+      sounding = sounding || (Mix_Playing(c) != 0 && Mix_GetChunk(c) == chunk);
+    if (sounding) {
+      ++it;
+      continue;
+    }
+    Mix_FreeChunk(chunk);
+    chunks_.erase(*it);
+    it = voiceClipOrder_.erase(it);
+  }
+}
+
+void MixerAudioDevice::Missing(const AudioClip& clip) {
+  // Once per kind: a build without espeak-ng has no voices at all, and one line says so.
+  const std::string kind = clip.substr(0, clip.find('/', clip.rfind("voice/", 0) == 0 ? 6 : 0));
+  if (!reported_.insert(kind).second) return;
+  if (kind.rfind("voice", 0) == 0 || kind == "taunt") {
+    Log::Warning(fmt::format("No {} clips in {}: the game runs without them", kind, folder_.string()));
+  } else {
+    Log::Warning(fmt::format("Cannot play '{}': {}", clip, Mix_GetError()));
+  }
+}
+
+void MixerAudioDevice::Apply(const Voice& v) const {
+  if (v.isMusic) {
+    Mix_VolumeMusic(MixerVolume(v.volume, v.muted));
+  } else if (v.channel >= 0) {
+    Mix_Volume(v.channel, MixerVolume(v.volume, v.muted));
+  }
+}
+
+void MixerAudioDevice::Stop(int voice) {
+  const auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  if (isOpen_) {
+    if (it->second.isMusic && musicVoice_ == voice) StopMusic();
+    if (const int c = it->second.channel; c >= 0 && channelOwner_[static_cast<std::size_t>(c)] == voice) {
+      Mix_HaltChannel(c);
+      channelOwner_[static_cast<std::size_t>(c)] = 0;
+    }
+  }
+  voices_.erase(it);
+}
+
+void MixerAudioDevice::SetVolume(int voice, float volume) {
+  const auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  it->second.volume = volume;
+  if (isOpen_) Apply(it->second);
+}
+
+void MixerAudioDevice::SetMuted(int voice, bool muted) {
+  const auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  it->second.muted = muted;
+  if (isOpen_) Apply(it->second);
+}
+
+bool MixerAudioDevice::IsPlaying(int voice) const {
+  const auto it = voices_.find(voice);
+  if (it == voices_.end()) return false;
+  const Voice& v = it->second;
+  if (v.isEnded) return false;
+  if (!isOpen_) return v.loop;  // silent: a loop plays until stopped, as on a real device
+  if (v.isMusic) return musicVoice_ == voice && Mix_PlayingMusic() != 0;
+  if (v.channel < 0) return v.loop;  // its clip was missing; it still "plays" silently
+  return channelOwner_[static_cast<std::size_t>(v.channel)] == voice && Mix_Playing(v.channel) != 0;
+}
+
+}  // namespace daub
