@@ -1,0 +1,57 @@
+#include "engine/Engine.h"
+#include "game/balls/BoardSelectionButton.h"
+#include "game/balls/UIController.h"
+#include "game/match/GameManager.h"
+#include "scenes/game/MatchPartsInternal.h"
+#include "scenes/game/MatchSceneKit.h"
+
+namespace daub {
+namespace {
+
+using namespace kit;
+
+void BuildBingoButton(GameSceneRefs& refs, MatchManagers& managers) {
+  Engine& engine = *refs.engine;
+  SceneObject& o = Centered(engine, "BingoButton", *refs.bottomUi, {0, 0}, {300, 150});
+  AddImage(o, "bingo/plain");
+  Handle<GameManager> gm(managers.gameManager);
+  Button& button = AddButton(o, [gm] {
+    if (gm) gm->ClickOnBingoButton();
+  });
+  Label(engine, "Text", o, "BINGO!", 68, kWhite, true);
+  managers.ui->checkBingoButton = &button;
+  managers.ui->availableCheckBingoButtonSprites = {"bingo/plain", "bingo/lit"};
+  managers.ui->bingoButtonFoundPatternSprite = "board/pattern";
+}
+
+void BuildSelectionButton(Engine& engine, SceneObject& group, int id, const Handle<GameManager>& gm) {
+  SceneObject& o = Centered(engine, "SelectBoardButton_" + std::to_string(id), group,
+                            {(static_cast<float>(id) - 0.5f) * 110, 0}, {100, 100});
+  o.SetTag("SelectBoardButton");
+  AddImage(o, "ui/button", kPanel);
+  o.AddComponent<BoardSelectionButton>().buttonID = id;
+  AddButton(o, [gm, id] {
+    if (gm) gm->SwitchBoard(id);
+  });
+  Label(engine, "Text", o, std::to_string(id + 1), 56, kWhite, true);
+}
+
+// Board selection on the right; the left is the booster slots' area.
+void BuildBoardSelection(GameSceneRefs& refs, MatchManagers& managers) {
+  Engine& engine = *refs.engine;
+  SceneObject& group = Centered(engine, "BoardSelection", *refs.bottomUi, {330, 0}, {220, 150});
+  AddText(Place(engine, "Caption", group, {0.5f, 1}, {0.5f, 0}, {0, 0}, {220, 34}), "BOARD", 26, kWhite, true);
+  Handle<GameManager> gm(managers.gameManager);
+  for (int id = 0; id < 2; ++id) BuildSelectionButton(engine, group, id, gm);
+  managers.gameManager->availableBoardSelectionButtons.emplace_back(&group);
+}
+
+}  // namespace
+
+void BuildBottomBar(GameSceneRefs& refs, MatchManagers& managers) {
+  Centered(*refs.engine, "BoosterSlotsArea", *refs.bottomUi, {-310, 0}, {280, 130});
+  BuildBingoButton(refs, managers);
+  BuildBoardSelection(refs, managers);
+}
+
+}  // namespace daub

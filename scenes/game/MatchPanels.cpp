@@ -1,0 +1,69 @@
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "game/match/GameManager.h"
+#include "game/scoring/GameoverPanelController.h"
+#include "scenes/game/MatchPartsInternal.h"
+#include "scenes/game/MatchSceneKit.h"
+
+namespace daub {
+namespace {
+
+using namespace kit;
+
+AnimationClip IntroOutClip() {
+  AnimationClip clip;
+  clip.duration = 1.2f;
+  clip.tracks.push_back({AnimationTrack::Property::Alpha, {{0, 1}, {1.2f, 0}}});
+  clip.tracks.push_back({AnimationTrack::Property::Scale, {{0, 1}, {1.2f, 1.08f}}});
+  return clip;
+}
+
+// The start button: a dim frame under a bar that fills while the automatic start approaches.
+void BuildIntroStartButton(Engine& engine, SceneObject& panel, const Handle<GameManager>& gm) {
+  SceneObject& frame = Centered(engine, "IntroStartFrame", panel, {0, -420}, {440, 140});
+  AddImage(frame, "ui/button", {0.35f, 0.3f, 0.55f, 1}, false);
+  SceneObject& button = Stretch(engine, "IntoThemeStartBtn", frame);
+  Image& fill = AddImage(button, "ui/button", kAccent);
+  fill.type = Image::Type::Filled;
+  fill.fillMethod = Image::FillMethod::Horizontal;
+  fill.fillAmount = 0;
+  AddButton(button, [gm] {
+    if (gm) gm->CloseIntroTheme();
+  });
+  Label(engine, "Text", button, "START", 70, kWhite, true);
+  gm->IntoThemeStartBtn = &button;
+}
+
+}  // namespace
+
+void BuildIntroPanel(GameSceneRefs& refs, MatchManagers& managers) {
+  Engine& engine = *refs.engine;
+  SceneObject& panel = Stretch(engine, "IntroThemePanel", *refs.panels);
+  AddImage(panel, "theme/0/intro", {1, 1, 1, 1});
+  panel.AddComponent<Animator>().states["IntroThemeOut"] = IntroOutClip();
+  Label(engine, "Title", Centered(engine, "TitleBox", panel, {0, 260}, {900, 200}), "DAUB BINGO", 120, kGold, true);
+  Label(engine, "Subtitle", Centered(engine, "SubtitleBox", panel, {0, 110}, {900, 90}),
+        "Daub the called numbers, fast!", 46, kWhite, false);
+  Handle<GameManager> gm(managers.gameManager);
+  BuildIntroStartButton(engine, panel, gm);
+  managers.gameManager->IntroThemePanel = &panel;
+}
+
+void BuildCountdownPanel(GameSceneRefs& refs, MatchManagers& managers) {
+  Engine& engine = *refs.engine;
+  // No background of its own: the panel stays up after "Go" and must not hide the boards.
+  SceneObject& panel = Stretch(engine, "CountdownPanel", *refs.panels);
+  GameManager& gm = *managers.gameManager;
+  const std::pair<Handle<SceneObject>*, const char*> steps[] = {
+      {&gm.Three, "3"}, {&gm.Two, "2"}, {&gm.One, "1"}, {&gm.Go, "GO!"}};
+  const char* names[] = {"Three", "Two", "One", "Go"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SceneObject& o = Centered(engine, names[i], panel, {0, 80}, {800, 400});
+    AddText(o, steps[i].second, 300, kGold, true);
+    o.rect.localScale = {0, 0, 0};  // each pops in when its turn comes
+    *steps[i].first = &o;
+  }
+  gm.countdownPanel = &panel;
+}
+
+}  // namespace daub

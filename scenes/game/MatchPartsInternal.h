@@ -1,0 +1,51 @@
+// The pieces of the match's scene data, each built by its own file; BuildMatchParts strings
+// them together and hands each the managers it wires.
+#pragma once
+
+#include "scenes/game/GameSceneParts.h"
+
+namespace daub {
+
+class BingoNumberGenerator;
+class GameManager;
+class ScoreManager;
+class UIController;
+
+struct MatchManagers {
+  GameManager* gameManager = nullptr;
+  BingoNumberGenerator* generator = nullptr;
+  ScoreManager* score = nullptr;
+  UIController* ui = nullptr;
+};
+
+// The ball row, the booster bar's strip, the clock, the score, the settings and grid buttons.
+void BuildTopBar(GameSceneRefs& refs, MatchManagers& managers);
+// The top ball template.
+void SetUpTopBallPrefab(BingoNumberGenerator& generator);
+// The two boards with their 25 cells each.
+void BuildBoards(GameSceneRefs& refs, MatchManagers& managers);
+// The bingo button and the board-selection group.
+void BuildBottomBar(GameSceneRefs& refs, MatchManagers& managers);
+// The grid of the 75 numbers.
+void BuildNumbersGrid(GameSceneRefs& refs, MatchManagers& managers);
+// The intro, the start countdown and the game-over panel.
+void BuildIntroPanel(GameSceneRefs& refs, MatchManagers& managers);
+void BuildCountdownPanel(GameSceneRefs& refs, MatchManagers& managers);
+void BuildGameoverPanel(GameSceneRefs& refs, MatchManagers& managers);
+
+// Layout of the match screen, in canvas units (the boosters' areas are left free for them).
+namespace layout {
+inline constexpr float kBallRowTop = 10;
+inline constexpr float kBallRowHeight = 170;
+inline constexpr float kBoosterBarTop = 190;  // a strip 60 high for the booster bar
+inline constexpr float kBoosterBarHeight = 60;
+inline constexpr float kStatusRowTop = 260;
+inline constexpr float kStatusRowHeight = 90;
+inline constexpr float kTopBarHeight = 350;
+inline constexpr float kBoardY = -35;
+inline constexpr float kCellPitch = 136;
+inline constexpr float kCellSize = 128;
+inline constexpr float kBottomBarY = -600;
+}  // namespace layout
+
+}  // namespace daub

@@ -1,0 +1,60 @@
+#include "scenes/game/MatchSceneKit.h"
+
+#include "engine/Engine.h"
+
+namespace daub::kit {
+
+SceneObject& Place(Engine& engine, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pivot,
+                   Vec2 position, Vec2 size) {
+  SceneObject& o = engine.CreateObject(name, &parent);
+  o.rect.anchorMin = anchor;
+  o.rect.anchorMax = anchor;
+  o.rect.pivot = pivot;
+  o.rect.anchoredPosition = {position.x, position.y, 0};
+  o.rect.sizeDelta = size;
+  return o;
+}
+
+SceneObject& Centered(Engine& engine, const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
+  return Place(engine, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+}
+
+SceneObject& Stretch(Engine& engine, const std::string& name, SceneObject& parent) {
+  SceneObject& o = engine.CreateObject(name, &parent);
+  o.rect.anchorMin = {0, 0};
+  o.rect.anchorMax = {1, 1};
+  o.rect.sizeDelta = {0, 0};
+  return o;
+}
+
+Image& AddImage(SceneObject& object, const std::string& sprite, Color color, bool raycastTarget) {
+  Image& image = object.AddComponent<Image>();
+  image.sprite = sprite;
+  image.color = color;
+  image.raycastTarget = raycastTarget;
+  return image;
+}
+
+Text& AddText(SceneObject& object, const std::string& text, float fontSize, Color color, bool bold,
+              Text::Align alignment) {
+  Text& t = object.AddComponent<Text>();
+  t.text = text;
+  t.fontSize = fontSize;
+  t.color = color;
+  t.bold = bold;
+  t.alignment = alignment;
+  return t;
+}
+
+Button& AddButton(SceneObject& object, std::function<void()> onClick) {
+  Button& button = object.AddComponent<Button>();
+  button.AddListener(std::move(onClick));
+  return button;
+}
+
+Text& Label(Engine& engine, const std::string& name, SceneObject& parent, const std::string& text, float fontSize,
+            Color color, bool bold) {
+  return AddText(Stretch(engine, name, parent), text, fontSize, color, bold);
+}
+
+}  // namespace daub::kit

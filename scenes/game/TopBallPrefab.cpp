@@ -1,0 +1,50 @@
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "game/balls/BingoNumberGenerator.h"
+#include "game/balls/TopBallController.h"
+#include "scenes/game/MatchPartsInternal.h"
+#include "scenes/game/MatchSceneKit.h"
+
+namespace daub {
+namespace {
+
+using namespace kit;
+
+constexpr float kBallSize = 130;
+
+AnimationClip AppearClip() {
+  AnimationClip clip;
+  clip.duration = 0.25f;
+  clip.tracks.push_back({AnimationTrack::Property::Alpha, {{0, 0}, {0.25f, 1}}});
+  return clip;
+}
+
+// The ball's own rectangle is a narrow strip at its left edge (the picture hangs to its right),
+// so the half-width term of a move stays small and a ball lands where it flew to.
+void BuildTopBall(SceneObject& ball) {
+  Engine& engine = ball.GetEngine();
+  ball.rect.anchorMin = ball.rect.anchorMax = {0, 1};
+  ball.rect.pivot = {0, 0.5f};
+  ball.rect.sizeDelta = {10, kBallSize};
+  auto& controller = ball.AddComponent<TopBallController>();
+  controller.availableImages = {"ball/B", "ball/I", "ball/N", "ball/G", "ball/O"};
+  ball.AddComponent<Animator>().states["TopBallAppear"] = AppearClip();
+
+  SceneObject& picture = Place(engine, "Picture", ball, {0, 0.5f}, {0, 0.5f}, {0, 0}, {kBallSize, kBallSize});
+  controller.ballImage = &AddImage(picture, "ball/B", kWhite, false);
+  SceneObject& ring = Centered(engine, "Timer", picture, {0, 0}, {kBallSize + 8, kBallSize + 8});
+  Image& timer = AddImage(ring, "ui/ring", kGold, false);
+  timer.type = Image::Type::Filled;
+  timer.fillMethod = Image::FillMethod::Radial360;
+  controller.ballTimer = &timer;
+  controller.ballLetter =
+      &AddText(Centered(engine, "Letter", picture, {0, 34}, {80, 40}), "B", 30, kInk, true);
+  controller.ballNumber =
+      &AddText(Centered(engine, "Number", picture, {0, -10}, {110, 70}), "1", 58, kInk, true);
+}
+
+}  // namespace
+
+void SetUpTopBallPrefab(BingoNumberGenerator& generator) { generator.topBallPrefab = Prefab{"TopBall", BuildTopBall}; }
+
+}  // namespace daub

@@ -1,0 +1,88 @@
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "game/balls/BingoNumberGenerator.h"
+#include "game/balls/TopBallController.h"
+#include "game/balls/UIController.h"
+#include "game/match/GameManager.h"
+#include "game/scoring/ScoreManager.h"
+#include "scenes/game/MatchPartsInternal.h"
+#include "scenes/game/MatchSceneKit.h"
+
+namespace daub {
+namespace {
+
+using namespace kit;
+
+constexpr float kRowWidth = 900;
+constexpr float kBallSize = 130;
+// Left edges of the five slots; slot 0 leaves room for the enlarged newest ball.
+constexpr float kSlotX[TopBallController::kSlotCount] = {15, 215, 385, 555, 725};
+
+// Slots and the holder share one frame (anchored at the row's left middle), so a ball's
+// anchored x means the same in both while it moves.
+SceneObject& SlotFrame(Engine& engine, const std::string& name, SceneObject& row, float x) {
+  return Place(engine, name, row, {0, 0.5f}, {0, 0.5f}, {x, 0}, {kBallSize + 20, kBallSize});
+}
+
+void BuildBallRow(GameSceneRefs& refs, BingoNumberGenerator& generator) {
+  Engine& engine = *refs.engine;
+  SceneObject& row = Place(engine, "BallRow", *refs.topUi, {0.5f, 1}, {0.5f, 1}, {0, -layout::kBallRowTop},
+                           {kRowWidth, layout::kBallRowHeight});
+  AddImage(row, "ui/rounded", {0.1f, 0.08f, 0.2f, 0.55f}, false);
+  for (int i = 0; i < TopBallController::kSlotCount; ++i) {
+    SceneObject& slot = SlotFrame(engine, "BallSlot_" + std::to_string(i), row, kSlotX[i]);
+    generator.availableTopBallPositions.emplace_back(&slot);
+  }
+  generator.temporaryTopBallHolder = &SlotFrame(engine, "BallHolder", row, 0);
+}
+
+// The booster bar's strip, left empty here: the booster parts fill it.
+void BuildBoosterBarArea(GameSceneRefs& refs) {
+  Place(*refs.engine, "BoosterBarArea", *refs.topUi, {0.5f, 1}, {0.5f, 1}, {0, -layout::kBoosterBarTop},
+        {kRowWidth, layout::kBoosterBarHeight});
+}
+
+SceneObject& IconButton(Engine& engine, const std::string& name, SceneObject& row, float x, const char* sprite,
+                        std::function<void()> onClick) {
+  SceneObject& o = Centered(engine, name, row, {x, 0}, {80, 80});
+  AddImage(o, sprite);
+  AddButton(o, std::move(onClick));
+  return o;
+}
+
+void BuildStatusRow(GameSceneRefs& refs, MatchManagers& managers) {
+  Engine& engine = *refs.engine;
+  SceneObject& row = Place(engine, "StatusRow", *refs.topUi, {0.5f, 1}, {0.5f, 1}, {0, -layout::kStatusRowTop},
+                           {kRowWidth, layout::kStatusRowHeight});
+  Handle<UIController> ui(managers.ui);
+  IconButton(engine, "SettingsButton", row, -400, "icon/settings", [ui] {
+    if (ui) ui->OnClickSettingsButton();
+  });
+  IconButton(engine, "NumbersGridButton", row, -300, "icon/grid", [ui] {
+    if (ui) ui->UpdateAllNumbersGridDisplayStatus();
+  });
+
+  SceneObject& clock = Centered(engine, "Clock", row, {-20, 0}, {240, 84});
+  AddImage(clock, "ui/rounded", kPanel, false);
+  managers.gameManager->gameTimeUI = &Label(engine, "GameTime", clock, "02:00", 60, kGold, true);
+
+  SceneObject& score = Centered(engine, "ScoreBox", row, {310, 0}, {280, 84});
+  AddImage(score, "ui/rounded", kPanel, false);
+  Text& caption = AddText(Place(engine, "ScoreCaption", score, {0, 0.5f}, {0, 0.5f}, {16, 0}, {90, 60}), "SCORE", 26,
+                          kWhite, true, Text::Align::Left);
+  (void)caption;
+  Text& value = AddText(Place(engine, "Score", score, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {170, 70}), "0", 54, kWhite,
+                        true, Text::Align::Right);
+  managers.score->scoreUI = &value;
+}
+
+}  // namespace
+
+void BuildTopBar(GameSceneRefs& refs, MatchManagers& managers) {
+  BuildBallRow(refs, *managers.generator);
+  SetUpTopBallPrefab(*managers.generator);
+  BuildBoosterBarArea(refs);
+  BuildStatusRow(refs, managers);
+}
+
+}  // namespace daub

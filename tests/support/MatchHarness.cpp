@@ -1,0 +1,182 @@
+#include "tests/support/MatchHarness.h"
+
+#include <memory>
+
+#include "ads/AdsManager.h"
+#include "engine/Log.h"
+#include "engine/Ui.h"
+#include "game/boards/BingoBoardController.h"
+#include "game/boards/BingoButtonController.h"
+#include "game/match/GameController.h"
+#include "game/match/GameManager.h"
+#include "presentation/CamShake.h"
+#include "presentation/ParticleManager.h"
+#include "presentation/SfxPlayer.h"
+#include "presentation/ThemeController.h"
+#include "presentation/VfxSpawner.h"
+#include "presentation/VoiceController.h"
+#include "scenes/game/GameScene.h"
+
+namespace daub {
+namespace {
+
+template <class T>
+void AddIfMissing(Engine& engine, SceneObject*& holder) {
+  if (engine.FindObjectOfType<T>() != nullptr) return;
+  if (holder == nullptr) holder = &engine.CreateObject("TestServices");
+  holder->AddComponent<T>();
+}
+
+// The game scene, plus the shared components other parts build, when those parts do not yet.
+void BuildGameWithServices(Engine& engine) {
+  BuildGameScene(engine);
+  SceneObject* holder = nullptr;
+  AddIfMissing<SfxPlayer>(engine, holder);
+  AddIfMissing<VoiceController>(engine, holder);
+  AddIfMissing<VfxSpawner>(engine, holder);
+  AddIfMissing<ParticleManager>(engine, holder);
+  AddIfMissing<CamShake>(engine, holder);
+  AddIfMissing<ThemeController>(engine, holder);
+  AddIfMissing<AdsManager>(engine, holder);
+}
+
+}  // namespace
+
+MatchHarness::MatchHarness(Screen screen) {
+  Log::SetSink(Log::Sink::None);
+  engine.GetScreen() = std::move(screen);
+  engine.RegisterScene("Game", BuildGameWithServices);
+  engine.RegisterScene("Dummy", BuildDummyScene);
+  engine.RegisterScene("Menu", [](Engine& e) { e.CreateObject("Menu"); });
+  auto scripted = std::make_unique<ScriptedTournament>();
+  platform = scripted.get();
+  TournamentPlatform::Install(std::move(scripted));
+  service_ = engine.AddService([](float dt) { TournamentPlatform::Instance().Update(dt); });
+  engine.StepFixed();
+}
+
+MatchHarness::~MatchHarness() {
+  engine.RemoveService(service_);
+  TournamentPlatform::Install(nullptr);
+}
+
+void MatchHarness::Begin(const std::string& rule, std::optional<bool> cash, std::uint64_t seed) {
+  if (!platform->IsLaunched()) platform->Launch(std::make_shared<GameController>());
+  MatchInfo info;
+  info.seed = seed;
+  info.cash = cash;
+  info.rules = {{"mode", rule}};
+  info.matchId = "test";
+  platform->BeginMatch(info);
+  engine.StepFixed();
+}
+
+void MatchHarness::BeginAndStart(const std::string& rule, std::optional<bool> cash, std::uint64_t seed) {
+  Begin(rule, cash, seed);
+  Until([] { return GameManager::gameIsStarted; }, 20);
+}
+
+void MatchHarness::Frames(int n) {
+  for (int i = 0; i < n; ++i) engine.StepFixed();
+}
+
+void MatchHarness::Seconds(float seconds) {
+  const int frames = static_cast<int>(seconds / engine.fixedFrameTime + 0.5f);
+  Frames(frames);
+}
+
+bool MatchHarness::Until(const std::function<bool()>& done, float maxSeconds) {
+  const int limit = static_cast<int>(maxSeconds / engine.fixedFrameTime + 0.5f);
+  for (int i = 0; i < limit; ++i) {
+    if (done()) return true;
+    engine.StepFixed();
+  }
+  return done();
+}
+
+SceneObject* MatchHarness::Find(const std::string& path) const {
+  const auto found = engine.FindByPath(path);
+  return found.size() == 1 ? found.front() : nullptr;
+}
+
+std::string MatchHarness::Tap(const std::string& path) {
+  SceneObject* target = Find(path);
+  if (target == nullptr) return "";
+  const Screen& screen = engine.GetScreen();
+  const Rect rect = UiLayout::ScreenRect(*target, static_cast<float>(screen.width), static_cast<float>(screen.height));
+  std::string fired;
+  engine.Input().onTap = [&fired](Vec2, const TapResult& result) {
+    if (result.fired != nullptr) fired = result.fired->Name();
+  };
+  engine.Input().QueueTap(rect.Center());
+  engine.StepFixed();
+  engine.Input().onTap = nullptr;
+  return fired;
+}
+
+BingoBoardController* MatchHarness::Board(int id) const {
+  SceneObject* board = Find("Board_" + std::to_string(id));
+  return board != nullptr ? board->GetComponent<BingoBoardController>() : nullptr;
+}
+
+BingoButtonController* MatchHarness::Cell(int board, int index) const {
+  SceneObject* cell = Find("Board_" + std::to_string(board) + "/Button_" + std::to_string(index));
+  return cell != nullptr ? cell->GetComponent<BingoButtonController>() : nullptr;
+}
+
+int MatchHarness::CellWithNumber(int board, int number) const {
+  const BingoBoardController* b = Board(board);
+  if (b == nullptr) return -1;
+  const auto numbers = b->CellNumbers();
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (numbers[i] == number) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+const std::vector<nlohmann::json>& MatchHarness::Events() {
+  for (auto& e : engine.Events().Take()) events_.push_back(std::move(e));
+  return events_;
+}
+
+void MatchHarness::ClearEvents() {
+  Events();
+  events_.clear();
+}
+
+std::vector<nlohmann::json> MatchHarness::EventsWith(const std::string& key) {
+  std::vector<nlohmann::json> out;
+  for (const auto& e : Events()) {
+    if (e.contains(key)) out.push_back(e);
+  }
+  return out;
+}
+
+int MatchHarness::CountSound(int id) {
+  int n = 0;
+  for (const auto& e : EventsWith("sound")) n += e["sound"] == id ? 1 : 0;
+  return n;
+}
+
+std::vector<std::string> MatchHarness::Texts() {
+  std::vector<std::string> out;
+  for (const auto& e : EventsWith("text")) out.push_back(e["text"].get<std::string>());
+  return out;
+}
+
+std::vector<std::string> MatchHarness::LogSince(std::int64_t line) const {
+  std::vector<std::string> out;
+  for (const LogLine& l : Log::Lines()) {
+    if (l.number > line) out.push_back(l.text);
+  }
+  return out;
+}
+
+bool MatchHarness::LogContains(const std::string& text, std::int64_t since) const {
+  for (const auto& l : LogSince(since)) {
+    if (l.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace daub

@@ -1,0 +1,66 @@
+// A whole game scene under test: an engine with the "Game", "Dummy" and "Menu" scenes, a scripted
+// tournament platform installed for the process, and helpers to begin a match, step time, tap
+// objects by path and read what happened.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "platform/tournament/ScriptedTournament.h"
+
+namespace daub {
+
+class BingoBoardController;
+class BingoButtonController;
+
+class MatchHarness {
+ public:
+  explicit MatchHarness(Screen screen = {});
+  ~MatchHarness();
+  MatchHarness(const MatchHarness&) = delete;
+  MatchHarness& operator=(const MatchHarness&) = delete;
+
+  // Launches the platform (once) and begins a match; the game scene is open when it returns.
+  void Begin(const std::string& rule = "1Card", std::optional<bool> cash = std::nullopt, std::uint64_t seed = 7);
+  // Begins and runs through the intro and countdown until the clock has started.
+  void BeginAndStart(const std::string& rule = "1Card", std::optional<bool> cash = std::nullopt,
+                     std::uint64_t seed = 7);
+
+  void Frames(int n);
+  void Seconds(float seconds);
+  // Steps frame by frame until `done` holds; false when `maxSeconds` passed first.
+  bool Until(const std::function<bool()>& done, float maxSeconds);
+
+  SceneObject* Find(const std::string& path) const;
+  // A tap at the centre of the object on screen, dispatched in the next frame's input phase.
+  // Returns the name of the object whose button fired, or "" when none did.
+  std::string Tap(const std::string& path);
+
+  BingoBoardController* Board(int id) const;
+  BingoButtonController* Cell(int board, int index) const;
+  // The cell of `board` that holds `number`, or -1.
+  int CellWithNumber(int board, int number) const;
+
+  // Every journal event since the harness began (or since the last ClearEvents).
+  const std::vector<nlohmann::json>& Events();
+  void ClearEvents();
+  std::vector<nlohmann::json> EventsWith(const std::string& key);
+  int CountSound(int id);
+  std::vector<std::string> Texts();
+  std::vector<std::string> LogSince(std::int64_t line) const;
+  bool LogContains(const std::string& text, std::int64_t since = 0) const;
+
+  Engine engine;
+  ScriptedTournament* platform = nullptr;
+
+ private:
+  int service_ = 0;
+  std::vector<nlohmann::json> events_;
+};
+
+}  // namespace daub
