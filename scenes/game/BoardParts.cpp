@@ -52,8 +52,8 @@ void BuildHeader(Engine& engine, SceneObject& board) {
 
 // Board / Cells / Row_r / Button_n: the board is three levels above each cell.
 void BuildCell(Engine& engine, SceneObject& row, int index) {
-  SceneObject& cell = Centered(engine, "Button_" + std::to_string(index), row, {CellX(index % 5), 0},
-                               {kCellSize, kCellSize});
+  SceneObject& cell =
+      Centered(engine, "Button_" + std::to_string(index), row, {CellX(index % 5), 0}, {kCellSize, kCellSize});
   cell.SetTag("BoardButton");
   AddImage(cell, "board/cell", kOpenCell);
   cell.AddComponent<Animator>().states["ButtonWrongClickColorAnim"] = WrongClickClip();
@@ -72,14 +72,16 @@ void BuildCell(Engine& engine, SceneObject& row, int index) {
 }
 
 SceneObject& BuildBoard(Engine& engine, SceneObject& area, int boardID) {
-  SceneObject& board = Centered(engine, "Board_" + std::to_string(boardID), area,
-                                {1000.0f * static_cast<float>(boardID), layout::kBoardY}, {kBoardWidth, kBoardHeight});
+  SceneObject& board =
+      Centered(engine, "Board_" + std::to_string(boardID), area,
+               {1000.0f * static_cast<float>(boardID), layout::kBoardY}, {kBoardWidth, kBoardHeight});
   board.AddComponent<BingoBoardController>().boardID = boardID;
   AddImage(Stretch(engine, "Frame", board), "board/frame", {0.24f, 0.2f, 0.45f, 0.95f}, false);
   BuildHeader(engine, board);
   SceneObject& cells = Stretch(engine, "Cells", board);
   for (int r = 0; r < 5; ++r) {
-    SceneObject& row = Centered(engine, "Row_" + std::to_string(r), cells, {0, CellY(r)}, {kBoardWidth, kCellSize});
+    SceneObject& row =
+        Centered(engine, "Row_" + std::to_string(r), cells, {0, CellY(r)}, {kBoardWidth, kCellSize});
     for (int c = 0; c < 5; ++c) BuildCell(engine, row, 5 * r + c);
   }
   return board;

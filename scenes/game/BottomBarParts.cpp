@@ -12,13 +12,13 @@ using namespace kit;
 
 void BuildBingoButton(GameSceneRefs& refs, MatchManagers& managers) {
   Engine& engine = *refs.engine;
-  SceneObject& o = Centered(engine, "BingoButton", *refs.bottomUi, {0, 0}, {300, 150});
+  SceneObject& o = Centered(engine, "BingoButton", *refs.bottomUi, {20, 0}, {240, 150});
   AddImage(o, "bingo/plain");
   Handle<GameManager> gm(managers.gameManager);
   Button& button = AddButton(o, [gm] {
     if (gm) gm->ClickOnBingoButton();
   });
-  Label(engine, "Text", o, "BINGO!", 68, kWhite, true);
+  Label(engine, "Text", o, "BINGO!", 60, kWhite, true);
   managers.ui->checkBingoButton = &button;
   managers.ui->availableCheckBingoButtonSprites = {"bingo/plain", "bingo/lit"};
   managers.ui->bingoButtonFoundPatternSprite = "board/pattern";
@@ -36,11 +36,12 @@ void BuildSelectionButton(Engine& engine, SceneObject& group, int id, const Hand
   Label(engine, "Text", o, std::to_string(id + 1), 56, kWhite, true);
 }
 
-// Board selection on the right; the left is the booster slots' area.
+// Board selection on the right; the booster slots take the left (x -456 to -116).
 void BuildBoardSelection(GameSceneRefs& refs, MatchManagers& managers) {
   Engine& engine = *refs.engine;
   SceneObject& group = Centered(engine, "BoardSelection", *refs.bottomUi, {330, 0}, {220, 150});
-  AddText(Place(engine, "Caption", group, {0.5f, 1}, {0.5f, 0}, {0, 0}, {220, 34}), "BOARD", 26, kWhite, true);
+  AddText(Place(engine, "Caption", group, {0.5f, 1}, {0.5f, 0}, {0, 0}, {220, 34}), "BOARD", 26, kWhite,
+          true);
   Handle<GameManager> gm(managers.gameManager);
   for (int id = 0; id < 2; ++id) BuildSelectionButton(engine, group, id, gm);
   managers.gameManager->availableBoardSelectionButtons.emplace_back(&group);
@@ -49,7 +50,6 @@ void BuildBoardSelection(GameSceneRefs& refs, MatchManagers& managers) {
 }  // namespace
 
 void BuildBottomBar(GameSceneRefs& refs, MatchManagers& managers) {
-  Centered(*refs.engine, "BoosterSlotsArea", *refs.bottomUi, {-310, 0}, {280, 130});
   BuildBingoButton(refs, managers);
   BuildBoardSelection(refs, managers);
 }

@@ -11,7 +11,8 @@ void CellDaubMark::Update() {
   if (button == nullptr || cell.ChildCount() < 2) return;
   SceneObject* mark = cell.Child(1);
   if (!mark->ActiveSelf()) return;
-  if (auto* image = mark->GetComponent<Image>(); image != nullptr && !button->interactable) image->SetEnabled(true);
+  if (auto* image = mark->GetComponent<Image>(); image != nullptr && !button->interactable)
+    image->SetEnabled(true);
 }
 
 }  // namespace daub

@@ -28,7 +28,8 @@ Text& Cell(Engine& engine, SceneObject& row, const char* name, float x, float wi
 
 void BuildRow(Engine& engine, SceneObject& card, const Row& row, int index) {
   const float y = kTableTop - static_cast<float>(index) * kRowHeight;
-  SceneObject& o = Centered(engine, std::string("Row_") + row.label, card, {0, y}, {kCardWidth - 60, kRowHeight});
+  SceneObject& o =
+      Centered(engine, std::string("Row_") + row.label, card, {0, y}, {kCardWidth - 60, kRowHeight});
   if (index % 2 == 0) AddImage(o, "ui/rounded", {1, 1, 1, 0.06f}, false);
   Cell(engine, o, "Label", 20, 470, row.label, Text::Align::Left);
   if (row.count != nullptr) *row.count = &Cell(engine, o, "Count", 490, 130, "0", Text::Align::Right);
@@ -48,7 +49,8 @@ void BuildSubmitButton(Engine& engine, SceneObject& card, GameoverPanelControlle
   fill.type = Image::Type::Filled;
   fill.fillMethod = Image::FillMethod::Radial360;
   fill.fillAmount = 0;
-  AddText(Place(engine, "Text", button, {0, 0.5f}, {0, 0.5f}, {130, 0}, {310, 120}), "SUBMIT", 64, kWhite, true);
+  AddText(Place(engine, "Text", button, {0, 0.5f}, {0, 0.5f}, {130, 0}, {310, 120}), "SUBMIT", 64, kWhite,
+          true);
   panel.SubmitScoreBTN = &button;
   panel.SubmitScoreBTNMasking = &ring;
 }
@@ -62,7 +64,8 @@ void BuildGameoverPanel(GameSceneRefs& refs, MatchManagers& managers) {
   auto& controller = panel.AddComponent<GameoverPanelController>();
   SceneObject& card = Centered(engine, "Card", panel, {0, 0}, {kCardWidth, kCardHeight});
   AddImage(card, "ui/panel", kPanel);
-  Label(engine, "Title", Centered(engine, "TitleBox", card, {0, 540}, {800, 110}), "GAME OVER", 90, kGold, true);
+  Label(engine, "Title", Centered(engine, "TitleBox", card, {0, 540}, {800, 110}), "GAME OVER", 90, kGold,
+        true);
   controller.themeNameUI =
       &Label(engine, "ThemeName", Centered(engine, "ThemeBox", card, {0, 450}, {800, 60}), "", 40, kWhite);
 

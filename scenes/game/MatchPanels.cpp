@@ -41,7 +41,8 @@ void BuildIntroPanel(GameSceneRefs& refs, MatchManagers& managers) {
   SceneObject& panel = Stretch(engine, "IntroThemePanel", *refs.panels);
   AddImage(panel, "theme/0/intro", {1, 1, 1, 1});
   panel.AddComponent<Animator>().states["IntroThemeOut"] = IntroOutClip();
-  Label(engine, "Title", Centered(engine, "TitleBox", panel, {0, 260}, {900, 200}), "DAUB BINGO", 120, kGold, true);
+  Label(engine, "Title", Centered(engine, "TitleBox", panel, {0, 260}, {900, 200}), "DAUB BINGO", 120, kGold,
+        true);
   Label(engine, "Subtitle", Centered(engine, "SubtitleBox", panel, {0, 110}, {900, 90}),
         "Daub the called numbers, fast!", 46, kWhite, false);
   Handle<GameManager> gm(managers.gameManager);

@@ -18,7 +18,7 @@ struct MatchManagers {
   UIController* ui = nullptr;
 };
 
-// The ball row, the booster bar's strip, the clock, the score, the settings and grid buttons.
+// The ball row, the clock, the score, the settings and grid buttons.
 void BuildTopBar(GameSceneRefs& refs, MatchManagers& managers);
 // The top ball template.
 void SetUpTopBallPrefab(BingoNumberGenerator& generator);
@@ -37,11 +37,10 @@ void BuildGameoverPanel(GameSceneRefs& refs, MatchManagers& managers);
 namespace layout {
 inline constexpr float kBallRowTop = 10;
 inline constexpr float kBallRowHeight = 170;
-inline constexpr float kBoosterBarTop = 190;  // a strip 60 high for the booster bar
-inline constexpr float kBoosterBarHeight = 60;
-inline constexpr float kStatusRowTop = 260;
+// 190..300 from the top: the booster bar's strip (booster parts).
+inline constexpr float kStatusRowTop = 310;
 inline constexpr float kStatusRowHeight = 90;
-inline constexpr float kTopBarHeight = 350;
+inline constexpr float kTopBarHeight = 400;
 inline constexpr float kBoardY = -35;
 inline constexpr float kCellPitch = 136;
 inline constexpr float kCellSize = 128;

@@ -15,7 +15,8 @@ SceneObject& Place(Engine& engine, const std::string& name, SceneObject& parent,
   return o;
 }
 
-SceneObject& Centered(Engine& engine, const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
+SceneObject& Centered(Engine& engine, const std::string& name, SceneObject& parent, Vec2 position,
+                      Vec2 size) {
   return Place(engine, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
 }
 
@@ -52,8 +53,8 @@ Button& AddButton(SceneObject& object, std::function<void()> onClick) {
   return button;
 }
 
-Text& Label(Engine& engine, const std::string& name, SceneObject& parent, const std::string& text, float fontSize,
-            Color color, bool bold) {
+Text& Label(Engine& engine, const std::string& name, SceneObject& parent, const std::string& text,
+            float fontSize, Color color, bool bold) {
   return AddText(Stretch(engine, name, parent), text, fontSize, color, bold);
 }
 

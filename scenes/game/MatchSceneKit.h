@@ -29,14 +29,15 @@ SceneObject& Centered(Engine& engine, const std::string& name, SceneObject& pare
 // Covering the parent.
 SceneObject& Stretch(Engine& engine, const std::string& name, SceneObject& parent);
 
-Image& AddImage(SceneObject& object, const std::string& sprite, Color color = kWhite, bool raycastTarget = true);
-Text& AddText(SceneObject& object, const std::string& text, float fontSize, Color color = kInk, bool bold = false,
-              Text::Align alignment = Text::Align::Center);
+Image& AddImage(SceneObject& object, const std::string& sprite, Color color = kWhite,
+                bool raycastTarget = true);
+Text& AddText(SceneObject& object, const std::string& text, float fontSize, Color color = kInk,
+              bool bold = false, Text::Align alignment = Text::Align::Center);
 Button& AddButton(SceneObject& object, std::function<void()> onClick);
 
 // A text filling `parent`.
-Text& Label(Engine& engine, const std::string& name, SceneObject& parent, const std::string& text, float fontSize,
-            Color color = kInk, bool bold = false);
+Text& Label(Engine& engine, const std::string& name, SceneObject& parent, const std::string& text,
+            float fontSize, Color color = kInk, bool bold = false);
 
 }  // namespace kit
 }  // namespace daub

@@ -21,7 +21,8 @@ void BuildRow(Engine& engine, SceneObject& grid, AllNumbersGrid& component, int 
   const float y = -12 - 32 - static_cast<float>(column) * 64;
   SceneObject& row = Place(engine, std::string("Row_") + kLetters[column], grid, {0, 1}, {0, 0.5f}, {10, y},
                            {kWidth - 20, kCell});
-  Label(engine, "Letter", Place(engine, "LetterBox", row, {0, 0.5f}, {0, 0.5f}, {0, 0}, {kLetterWidth, kCell}),
+  Label(engine, "Letter",
+        Place(engine, "LetterBox", row, {0, 0.5f}, {0, 0.5f}, {0, 0}, {kLetterWidth, kCell}),
         kLetters[column], 40, kGold, true);
   for (int i = 0; i < 15; ++i) {
     const int number = column * 15 + i + 1;
@@ -39,7 +40,8 @@ void BuildNumbersGrid(GameSceneRefs& refs, MatchManagers& managers) {
   Engine& engine = *refs.engine;
   SceneObject& holder = Place(engine, "NumbersGridHolder", *refs.panels, {0.5f, 1}, {0.5f, 1},
                               {0, -layout::kTopBarHeight}, {kWidth, 0});
-  SceneObject& grid = Place(engine, "AllNumbersGrid", holder, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kWidth, kHeight});
+  SceneObject& grid =
+      Place(engine, "AllNumbersGrid", holder, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kWidth, kHeight});
   AddImage(grid, "ui/panel", kPanel);
   Handle<UIController> ui(managers.ui);
   AddButton(grid, [ui] {

@@ -45,6 +45,8 @@ void BuildTopBall(SceneObject& ball) {
 
 }  // namespace
 
-void SetUpTopBallPrefab(BingoNumberGenerator& generator) { generator.topBallPrefab = Prefab{"TopBall", BuildTopBall}; }
+void SetUpTopBallPrefab(BingoNumberGenerator& generator) {
+  generator.topBallPrefab = Prefab{"TopBall", BuildTopBall};
+}
 
 }  // namespace daub

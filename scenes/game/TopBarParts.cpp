@@ -36,14 +36,8 @@ void BuildBallRow(GameSceneRefs& refs, BingoNumberGenerator& generator) {
   generator.temporaryTopBallHolder = &SlotFrame(engine, "BallHolder", row, 0);
 }
 
-// The booster bar's strip, left empty here: the booster parts fill it.
-void BuildBoosterBarArea(GameSceneRefs& refs) {
-  Place(*refs.engine, "BoosterBarArea", *refs.topUi, {0.5f, 1}, {0.5f, 1}, {0, -layout::kBoosterBarTop},
-        {kRowWidth, layout::kBoosterBarHeight});
-}
-
-SceneObject& IconButton(Engine& engine, const std::string& name, SceneObject& row, float x, const char* sprite,
-                        std::function<void()> onClick) {
+SceneObject& IconButton(Engine& engine, const std::string& name, SceneObject& row, float x,
+                        const char* sprite, std::function<void()> onClick) {
   SceneObject& o = Centered(engine, name, row, {x, 0}, {80, 80});
   AddImage(o, sprite);
   AddButton(o, std::move(onClick));
@@ -52,8 +46,8 @@ SceneObject& IconButton(Engine& engine, const std::string& name, SceneObject& ro
 
 void BuildStatusRow(GameSceneRefs& refs, MatchManagers& managers) {
   Engine& engine = *refs.engine;
-  SceneObject& row = Place(engine, "StatusRow", *refs.topUi, {0.5f, 1}, {0.5f, 1}, {0, -layout::kStatusRowTop},
-                           {kRowWidth, layout::kStatusRowHeight});
+  SceneObject& row = Place(engine, "StatusRow", *refs.topUi, {0.5f, 1}, {0.5f, 1},
+                           {0, -layout::kStatusRowTop}, {kRowWidth, layout::kStatusRowHeight});
   Handle<UIController> ui(managers.ui);
   IconButton(engine, "SettingsButton", row, -400, "icon/settings", [ui] {
     if (ui) ui->OnClickSettingsButton();
@@ -68,11 +62,11 @@ void BuildStatusRow(GameSceneRefs& refs, MatchManagers& managers) {
 
   SceneObject& score = Centered(engine, "ScoreBox", row, {310, 0}, {280, 84});
   AddImage(score, "ui/rounded", kPanel, false);
-  Text& caption = AddText(Place(engine, "ScoreCaption", score, {0, 0.5f}, {0, 0.5f}, {16, 0}, {90, 60}), "SCORE", 26,
-                          kWhite, true, Text::Align::Left);
+  Text& caption = AddText(Place(engine, "ScoreCaption", score, {0, 0.5f}, {0, 0.5f}, {16, 0}, {90, 60}),
+                          "SCORE", 26, kWhite, true, Text::Align::Left);
   (void)caption;
-  Text& value = AddText(Place(engine, "Score", score, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {170, 70}), "0", 54, kWhite,
-                        true, Text::Align::Right);
+  Text& value = AddText(Place(engine, "Score", score, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {170, 70}), "0", 54,
+                        kWhite, true, Text::Align::Right);
   managers.score->scoreUI = &value;
 }
 
@@ -81,7 +75,6 @@ void BuildStatusRow(GameSceneRefs& refs, MatchManagers& managers) {
 void BuildTopBar(GameSceneRefs& refs, MatchManagers& managers) {
   BuildBallRow(refs, *managers.generator);
   SetUpTopBallPrefab(*managers.generator);
-  BuildBoosterBarArea(refs);
   BuildStatusRow(refs, managers);
 }
 

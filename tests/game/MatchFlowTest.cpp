@@ -17,8 +17,10 @@ TEST(MatchFlow, IdleMatchRunsToTheHandOverAndTheCleanUpScene) {
   EXPECT_TRUE(h.Until([&] { return h.engine.ActiveSceneName() == "Dummy"; }, 15));
   EXPECT_EQ(h.platform->Submissions(), 1);
   EXPECT_EQ(h.platform->HandOvers(), 1);
-  if (std::getenv("DUMP_LOG")) for (const auto& l : h.LogSince(0)) printf("%s\n", l.c_str());
-  if (std::getenv("DUMP_LOG")) for (const auto& e : h.Events()) printf("%s\n", e.dump().c_str());
+  if (std::getenv("DUMP_LOG"))
+    for (const auto& l : h.LogSince(0)) printf("%s\n", l.c_str());
+  if (std::getenv("DUMP_LOG"))
+    for (const auto& e : h.Events()) printf("%s\n", e.dump().c_str());
 }
 
 }  // namespace

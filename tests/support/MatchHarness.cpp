@@ -1,12 +1,16 @@
 #include "tests/support/MatchHarness.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "ads/AdsManager.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
+#include "game/balls/BingoNumberGenerator.h"
+#include "game/balls/TopBallController.h"
 #include "game/boards/BingoBoardController.h"
 #include "game/boards/BingoButtonController.h"
+#include "game/match/Config.h"
 #include "game/match/GameController.h"
 #include "game/match/GameManager.h"
 #include "presentation/CamShake.h"
@@ -15,6 +19,7 @@
 #include "presentation/ThemeController.h"
 #include "presentation/VfxSpawner.h"
 #include "presentation/VoiceController.h"
+#include "scenes/front/FrontScenes.h"
 #include "scenes/game/GameScene.h"
 
 namespace daub {
@@ -42,17 +47,26 @@ void BuildGameWithServices(Engine& engine) {
 
 }  // namespace
 
+PlayableCentre::PlayableCentre(bool playable) : previous_(Config::isMiddleButtonPlayable) {
+  Config::isMiddleButtonPlayable = playable;
+}
+
+PlayableCentre::~PlayableCentre() { Config::isMiddleButtonPlayable = previous_; }
+
 MatchHarness::MatchHarness(Screen screen) {
   Log::SetSink(Log::Sink::None);
   engine.GetScreen() = std::move(screen);
   engine.RegisterScene("Game", BuildGameWithServices);
   engine.RegisterScene("Dummy", BuildDummyScene);
-  engine.RegisterScene("Menu", [](Engine& e) { e.CreateObject("Menu"); });
+  engine.RegisterScene("Init", BuildInitScene);
+  engine.RegisterScene("Menu", BuildMenuScene);
   auto scripted = std::make_unique<ScriptedTournament>();
   platform = scripted.get();
   TournamentPlatform::Install(std::move(scripted));
   service_ = engine.AddService([](float dt) { TournamentPlatform::Instance().Update(dt); });
-  engine.StepFixed();
+  // Boots as the game does: the start-up scene, then the menu.
+  engine.LoadScene("Init");
+  Until([this] { return engine.ActiveSceneName() == "Menu"; }, 10);
 }
 
 MatchHarness::~MatchHarness() {
@@ -103,7 +117,8 @@ std::string MatchHarness::Tap(const std::string& path) {
   SceneObject* target = Find(path);
   if (target == nullptr) return "";
   const Screen& screen = engine.GetScreen();
-  const Rect rect = UiLayout::ScreenRect(*target, static_cast<float>(screen.width), static_cast<float>(screen.height));
+  const Rect rect =
+      UiLayout::ScreenRect(*target, static_cast<float>(screen.width), static_cast<float>(screen.height));
   std::string fired;
   engine.Input().onTap = [&fired](Vec2, const TapResult& result) {
     if (result.fired != nullptr) fired = result.fired->Name();
@@ -132,6 +147,52 @@ int MatchHarness::CellWithNumber(int board, int number) const {
     if (numbers[i] == number) return static_cast<int>(i);
   }
   return -1;
+}
+
+TopBallController& MatchHarness::SetCalled(const std::vector<int>& numbers, float remaining) {
+  BingoNumberGenerator::spawnedNumbers = numbers;
+  BingoNumberGenerator::spawnedBalls.clear();
+  SceneObject& ball = engine.CreateObject("TestBall");
+  auto& controller = ball.AddComponent<TopBallController>();
+  controller.number = numbers.empty() ? 0 : numbers.back();
+  controller.remainingTimePercent = remaining;
+  controller.SetEnabled(false);  // holds its countdown where the test put it
+  for (std::size_t i = 0; i < numbers.size(); ++i) BingoNumberGenerator::spawnedBalls.emplace_back(nullptr);
+  if (!numbers.empty()) BingoNumberGenerator::spawnedBalls.back() = &controller;
+  return controller;
+}
+
+int MatchHarness::NumberOnNoBoard() const {
+  for (int n = 1; n <= 75; ++n) {
+    bool onBoard = false;
+    for (int b = 0; b < 2; ++b) {
+      const BingoBoardController* board = Board(b);
+      if (board == nullptr) continue;
+      const auto numbers = board->CellNumbers();
+      onBoard = onBoard || std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+    }
+    if (!onBoard) return n;
+  }
+  return 0;
+}
+
+void MatchHarness::CallEverythingOffBoard() {
+  const int newest = NumberOnNoBoard();
+  std::vector<int> called;
+  for (int n = 1; n <= 75; ++n) {
+    if (n != newest) called.push_back(n);
+  }
+  called.push_back(newest);
+  SetCalled(called, 1);
+}
+
+void MatchHarness::Daub(int board, int index) {
+  if (BingoButtonController* cell = Cell(board, index)) cell->OnClick();
+}
+
+int MatchHarness::NumberAt(int board, int index) const {
+  const BingoButtonController* cell = Cell(board, index);
+  return cell != nullptr ? cell->numberValue : 0;
 }
 
 const std::vector<nlohmann::json>& MatchHarness::Events() {

@@ -17,6 +17,17 @@ namespace daub {
 
 class BingoBoardController;
 class BingoButtonController;
+class TopBallController;
+
+// Flips the playable-centre rule for one test and puts it back.
+class PlayableCentre {
+ public:
+  explicit PlayableCentre(bool playable);
+  ~PlayableCentre();
+
+ private:
+  bool previous_;
+};
 
 class MatchHarness {
  public:
@@ -26,7 +37,8 @@ class MatchHarness {
   MatchHarness& operator=(const MatchHarness&) = delete;
 
   // Launches the platform (once) and begins a match; the game scene is open when it returns.
-  void Begin(const std::string& rule = "1Card", std::optional<bool> cash = std::nullopt, std::uint64_t seed = 7);
+  void Begin(const std::string& rule = "1Card", std::optional<bool> cash = std::nullopt,
+             std::uint64_t seed = 7);
   // Begins and runs through the intro and countdown until the clock has started.
   void BeginAndStart(const std::string& rule = "1Card", std::optional<bool> cash = std::nullopt,
                      std::uint64_t seed = 7);
@@ -45,6 +57,17 @@ class MatchHarness {
   BingoButtonController* Cell(int board, int index) const;
   // The cell of `board` that holds `number`, or -1.
   int CellWithNumber(int board, int number) const;
+
+  // Makes `numbers` the called numbers, the last one the newest ball, whose countdown has
+  // `remaining` left. Nothing is called by itself while the match stays in its intro.
+  TopBallController& SetCalled(const std::vector<int>& numbers, float remaining = 1);
+  // All 75 numbers called, the newest being one that is on no board (so every daub is normal).
+  void CallEverythingOffBoard();
+  // A number on no board of the match, or 0.
+  int NumberOnNoBoard() const;
+  // Taps cell `index` of `board` as the cell's button would (the intro panel is not in the way).
+  void Daub(int board, int index);
+  int NumberAt(int board, int index) const;
 
   // Every journal event since the harness began (or since the last ClearEvents).
   const std::vector<nlohmann::json>& Events();
