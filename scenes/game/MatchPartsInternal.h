@@ -44,7 +44,7 @@ inline constexpr float kTopBarHeight = 400;
 inline constexpr float kBoardY = -35;
 inline constexpr float kCellPitch = 136;
 inline constexpr float kCellSize = 128;
-inline constexpr float kBottomBarY = -600;
+inline constexpr float kBottomBarY = -650;  // the 2:1 and iPad rules move it to -600
 }  // namespace layout
 
 }  // namespace daub

@@ -75,13 +75,12 @@ MatchHarness::~MatchHarness() {
 }
 
 void MatchHarness::Begin(const std::string& rule, std::optional<bool> cash, std::uint64_t seed) {
+  BeginWith(MatchInfo{seed, cash, {{"mode", rule}}, "test"});
+}
+
+void MatchHarness::BeginWith(MatchInfo info) {
   if (!platform->IsLaunched()) platform->Launch(std::make_shared<GameController>());
-  MatchInfo info;
-  info.seed = seed;
-  info.cash = cash;
-  info.rules = {{"mode", rule}};
-  info.matchId = "test";
-  platform->BeginMatch(info);
+  platform->BeginMatch(std::move(info));
   engine.StepFixed();
 }
 

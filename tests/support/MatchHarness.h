@@ -1,6 +1,6 @@
-// A whole game scene under test: an engine with the "Game", "Dummy" and "Menu" scenes, a scripted
-// tournament platform installed for the process, and helpers to begin a match, step time, tap
-// objects by path and read what happened.
+// A whole game scene under test: an engine with the game's scenes, a scripted tournament platform
+// installed for the process, and helpers to begin a match, step time, tap objects by path and
+// read what happened. One harness at a time: it owns the process's platform.
 #pragma once
 
 #include <functional>
@@ -39,6 +39,7 @@ class MatchHarness {
   // Launches the platform (once) and begins a match; the game scene is open when it returns.
   void Begin(const std::string& rule = "1Card", std::optional<bool> cash = std::nullopt,
              std::uint64_t seed = 7);
+  void BeginWith(MatchInfo info);
   // Begins and runs through the intro and countdown until the clock has started.
   void BeginAndStart(const std::string& rule = "1Card", std::optional<bool> cash = std::nullopt,
                      std::uint64_t seed = 7);
