@@ -4,12 +4,13 @@
 #include "app/drive/BoosterDriveSupport.h"
 #include "app/drive/DriveRegistry.h"
 #include "app/drive/FrontDriveSupport.h"
+#include "app/drive/MatchDriveSupport.h"
 
 namespace daub {
 
 void InstallDriveExtensions(DriveRegistry& registry) {
   InstallCoreDriveSupport(registry);
-  // Areas add their installers below, e.g. InstallMatchDriveSupport(registry);
+  InstallMatchDriveSupport(registry);
   InstallBoosterDriveSupport(registry);
   InstallFrontDriveSupport(registry);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "ads/AdsManager.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
 #include "game/balls/BingoNumberGenerator.h"
@@ -13,39 +12,10 @@
 #include "game/match/Config.h"
 #include "game/match/GameController.h"
 #include "game/match/GameManager.h"
-#include "presentation/CamShake.h"
-#include "presentation/ParticleManager.h"
-#include "presentation/SfxPlayer.h"
-#include "presentation/ThemeController.h"
-#include "presentation/VfxSpawner.h"
-#include "presentation/VoiceController.h"
-#include "scenes/front/FrontScenes.h"
-#include "scenes/game/GameScene.h"
+#include "scenes/SceneCatalog.h"
 
 namespace daub {
-namespace {
-
-template <class T>
-void AddIfMissing(Engine& engine, SceneObject*& holder) {
-  if (engine.FindObjectOfType<T>() != nullptr) return;
-  if (holder == nullptr) holder = &engine.CreateObject("TestServices");
-  holder->AddComponent<T>();
-}
-
-// The game scene, plus the shared components other parts build, when those parts do not yet.
-void BuildGameWithServices(Engine& engine) {
-  BuildGameScene(engine);
-  SceneObject* holder = nullptr;
-  AddIfMissing<SfxPlayer>(engine, holder);
-  AddIfMissing<VoiceController>(engine, holder);
-  AddIfMissing<VfxSpawner>(engine, holder);
-  AddIfMissing<ParticleManager>(engine, holder);
-  AddIfMissing<CamShake>(engine, holder);
-  AddIfMissing<ThemeController>(engine, holder);
-  AddIfMissing<AdsManager>(engine, holder);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 PlayableCentre::PlayableCentre(bool playable) : previous_(Config::isMiddleButtonPlayable) {
   Config::isMiddleButtonPlayable = playable;
@@ -56,10 +26,7 @@ PlayableCentre::~PlayableCentre() { Config::isMiddleButtonPlayable = previous_; 
 MatchHarness::MatchHarness(Screen screen) {
   Log::SetSink(Log::Sink::None);
   engine.GetScreen() = std::move(screen);
-  engine.RegisterScene("Game", BuildGameWithServices);
-  engine.RegisterScene("Dummy", BuildDummyScene);
-  engine.RegisterScene("Init", BuildInitScene);
-  engine.RegisterScene("Menu", BuildMenuScene);
+  RegisterScenes(engine);
   auto scripted = std::make_unique<ScriptedTournament>();
   platform = scripted.get();
   TournamentPlatform::Install(std::move(scripted));

@@ -1,0 +1,60 @@
+// The "score" state section: the running score, the ledger and the game-over breakdown.
+#include "app/drive/MatchDriveSupport.h"
+#include "engine/Ui.h"
+#include "game/scoring/GameoverPanelController.h"
+#include "game/scoring/ScoreManager.h"
+
+namespace daub {
+namespace {
+
+nlohmann::json Shown(const Handle<Text>& text) {
+  return text ? nlohmann::json(text->text) : nlohmann::json();
+}
+
+// The panel's texts by field name, as the player reads them.
+nlohmann::json Breakdown() {
+  const GameoverPanelController* p = GameoverPanelController::instance;
+  if (p == nullptr) return nullptr;
+  return {{"themeNameUI", Shown(p->themeNameUI)},
+          {"noOfCorrectDaubtsUI", Shown(p->noOfCorrectDaubtsUI)},
+          {"noOfCorrectDaubtsScoreUI", Shown(p->noOfCorrectDaubtsScoreUI)},
+          {"noOfSpeedBonusUI", Shown(p->noOfSpeedBonusUI)},
+          {"noOfSpeedBonusScoreUI", Shown(p->noOfSpeedBonusScoreUI)},
+          {"noOfFoundBingoPatternsUI", Shown(p->noOfFoundBingoPatternsUI)},
+          {"noOfFoundBingoPatternsScoreUI", Shown(p->noOfFoundBingoPatternsScoreUI)},
+          {"noOfMultipleBingosUI", Shown(p->noOfMultipleBingosUI)},
+          {"noOfMultipleBingosScoreUI", Shown(p->noOfMultipleBingosScoreUI)},
+          {"noBonusBoosterUI", Shown(p->noBonusBoosterUI)},
+          {"bonusBoosterScoreUI", Shown(p->bonusBoosterScoreUI)},
+          {"noOfPenaltiesUI", Shown(p->noOfPenaltiesUI)},
+          {"noOfPenaltiesScoreUI", Shown(p->noOfPenaltiesScoreUI)},
+          {"noOfBlackoutUI", Shown(p->noOfBlackoutUI)},
+          {"noOfBlackoutScoreUI", Shown(p->noOfBlackoutScoreUI)},
+          {"totalScoreUI", Shown(p->totalScoreUI)}};
+}
+
+}  // namespace
+
+nlohmann::json ScoreStateSection(Engine&) {
+  const ScoreManager* ledger = ScoreManager::instance;
+  if (ledger == nullptr) return nullptr;
+  using S = ScoreManager;
+  return {{"gameScore", S::gameScore},
+          {"scoreText", Shown(ledger->scoreUI)},
+          {"total", S::GetTotalScore()},
+          {"totalScore", S::totalScore},
+          {"numberOfCorrectNormalDaubs", S::numberOfCorrectNormalDaubs},
+          {"numberOfCorrectFastDaubs", S::numberOfCorrectFastDaubs},
+          {"numberOfCorrectPerfectDaubs", S::numberOfCorrectPerfectDaubs},
+          {"speedyDaubsScore", S::speedyDaubsScore},
+          {"foundBingoPatterns", S::foundBingoPatterns},
+          {"foundMultipleBingoPatternsAtOnce", S::foundMultipleBingoPatternsAtOnce},
+          {"noOfBonusBoosters", S::noOfBonusBoosters},
+          {"bonusBoosterScore", S::bonusBoosterScore},
+          {"noOfDaubPenalties", S::noOfDaubPenalties},
+          {"noOfIncorrectBingoChecks", S::noOfIncorrectBingoChecks},
+          {"noOfBlackouts", S::noOfBlackouts},
+          {"breakdown", Breakdown()}};
+}
+
+}  // namespace daub
