@@ -108,18 +108,21 @@ Image* FindImage(SceneObject& under, const char* name) {
   return o != nullptr ? o->GetComponent<Image>() : nullptr;
 }
 
-// The theme's pictures: our own background, and the intro and game-over pictures of the match's
-// panels, found by name (any that is missing is skipped).
+// The theme's pictures: our own background, and on the match's intro panel (found by name) its
+// picture, a mascot and the theme's name. Anything missing is skipped.
 void BuildTheme(GameSceneRefs& refs) {
   Engine& engine = *refs.engine;
   SceneObject& background = FullScreen(engine, "MainBackground", *refs.background);
   background.SetSiblingIndex(0);
   auto& theme = engine.CreateObject("ThemeController", refs.managers).AddComponent<ThemeController>();
   theme.mainBackground = &AddImage(background, "theme/0/background", kPaper, false);
-  theme.introBackground = FindImage(*refs.panels, "IntroBackground");
-  theme.introMascot = FindImage(*refs.panels, "IntroMascot");
-  if (SceneObject* name = refs.panels->FindDescendant("IntroThemeName"))
-    theme.introThemeName = name->GetComponent<Text>();
+  if (SceneObject* intro = refs.panels->FindDescendant("IntroThemePanel")) {
+    theme.introBackground = intro->GetComponent<Image>();
+    SceneObject& mascot = Box(engine, "IntroMascot", *intro, {0, -170}, {300, 300});
+    theme.introMascot = &AddImage(mascot, "theme/0/mascot", kPaper, false);
+    theme.introThemeName =
+        &MakeLabel(engine, "IntroThemeName", *intro, {0, 20}, {900, 70}, "", 52, kAccent, true);
+  }
   theme.gameoverBackground = FindImage(*refs.panels, "GameoverBackground");
   theme.gameoverMascot = FindImage(*refs.panels, "GameoverMascot");
   for (const content::Theme& t : content::Themes()) {

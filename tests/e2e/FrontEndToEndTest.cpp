@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/DriveClient.h"
@@ -96,6 +98,65 @@ TEST_F(FrontEndToEnd, SettingsPanelThroughTheDriver) {
   EXPECT_EQ(settings["IsHapticEnabled"], 1);
   Tap("CloseButton");
   EXPECT_EQ(Ui()["settingsShown"], false);
+}
+
+// A player's whole first session: the tutorial, play, a match with a daub, the end from the
+// settings panel, the hand-over and, when the platform exits, the menu again.
+TEST_F(FrontEndToEnd, FirstSessionFromTheTutorialThroughAMatchBackToTheMenu) {
+  ASSERT_EQ(Cmd("until", {{"condition", {{"scene", "Menu"}}}, {"maxSeconds", 2}})["met"], true);
+  Cmd("step", {{"frames", 1}});
+  Tap("PlayButton");
+  while (Ui()["tutorialShown"] == true) Tap("TutorialButton");
+  Cmd("step", {{"seconds", 2}});
+  json state = Cmd("state");
+  ASSERT_EQ(EventsOf(state, "platform"), (std::vector<json>{{{"platform", "launch"}}}));
+
+  json r = Cmd("beginMatch", {{"seed", 21}, {"rules", {{"mode", "1Card"}}}, {"cash", true}});
+  EXPECT_EQ(r["launched"], false) << "the menu launched it already";
+  ASSERT_EQ(Cmd("until", {{"condition", {{"clockStarted", true}}}, {"maxSeconds", 30}})["met"], true);
+  ASSERT_EQ(Cmd("until", {{"condition", {{"ballsCalled", 3}}}, {"maxSeconds", 30}})["met"], true);
+  state = Cmd("state");
+  EXPECT_FALSE(EventsOf(state, "voice").empty()) << "the caller says the numbers";
+  EXPECT_EQ(EventsOf(state, "music").size(), 1u) << "the theme's track";
+
+  // Daub the first called number that is on the board.
+  int cell = -1;
+  for (int balls = 3; cell < 0 && balls <= 40; ++balls) {
+    Cmd("until", {{"condition", {{"ballsCalled", balls}}}, {"maxSeconds", 10}});
+    const json now = Cmd("state");
+    const json& numbers = now["boards"][0]["numbers"];
+    for (const auto& n : now["balls"]["spawnedNumbers"]) {
+      for (int i = 0; i < 25 && cell < 0; ++i) {
+        if (i != 12 && numbers[i] == n) cell = i;
+      }
+    }
+  }
+  ASSERT_GE(cell, 0);
+  Tap("Board_0/Button_" + std::to_string(cell));
+  Cmd("step", {{"frames", 1}});
+  state = Cmd("state");
+  EXPECT_EQ(state["boards"][0]["cells"][cell]["look"], "daubed");
+  EXPECT_FALSE(EventsOf(state, "text").empty()) << "a right daub says so";
+
+  Tap("SettingsButton");
+  EXPECT_EQ(Ui()["settingsShown"], true);
+  Tap("EndGameButton");
+  EXPECT_EQ(Cmd("state")["timeScale"], 1);
+  ASSERT_EQ(Cmd("until", {{"condition", {{"scene", "Dummy"}}}, {"maxSeconds", 20}})["met"], true);
+  state = Cmd("state");
+  std::vector<std::string> platformOps;
+  for (const auto& e : EventsOf(state, "platform")) platformOps.push_back(e["platform"]);
+  EXPECT_NE(std::find(platformOps.begin(), platformOps.end(), "submitScore"), platformOps.end());
+  EXPECT_EQ(platformOps.back(), "returnToPlatform");
+
+  Cmd("exitPlatform");
+  ASSERT_EQ(Cmd("until", {{"condition", {{"scene", "Menu"}}}, {"maxSeconds", 2}})["met"], true);
+  Cmd("step", {{"frames", 1}});
+  json ui = Ui();
+  EXPECT_EQ(ui["tutorialShown"], false);
+  EXPECT_EQ(ui["settingsShown"], false);
+  EXPECT_EQ(Cmd("state")["timeScale"], 1);
+  EXPECT_EQ(Cmd("object", {{"path", "PlayButton"}})["active"], true);
 }
 
 }  // namespace
