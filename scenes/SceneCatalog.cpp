@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "scenes/front/FrontScenes.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/platform/PlatformScenes.h"
 
 namespace daub {
 
@@ -11,6 +12,7 @@ void RegisterScenes(Engine& engine) {
   engine.RegisterScene("Menu", &BuildMenuScene);
   engine.RegisterScene("Game", &BuildGameScene);
   engine.RegisterScene("Dummy", &BuildDummyScene);
+  RegisterPlatformScenes(engine);
 }
 
 }  // namespace daub

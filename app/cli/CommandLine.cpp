@@ -102,6 +102,11 @@ int RunCommandLine(int argc, char** argv) {
   CommonText playText;
   CLI::App* play = cli.add_subcommand("play", "Play in a window (the default)");
   AddCommonOptions(*play, playText);
+  const char* failSubmitHelp = "The local tournament platform refuses every score (for testing)";
+  bool rootFailSubmit = false;
+  bool playFailSubmit = false;
+  cli.add_flag("--platform-fail-submit", rootFailSubmit, failSubmitHelp);
+  play->add_flag("--platform-fail-submit", playFailSubmit, failSubmitHelp);
 
 #ifndef DAUB_TOURNAMENT_BUILD
   CommonText driveText;
@@ -109,6 +114,12 @@ int RunCommandLine(int argc, char** argv) {
   CLI::App* drive = cli.add_subcommand("drive", "JSON-lines automation on standard input and output");
   AddCommonOptions(*drive, driveText);
   drive->add_flag("--window", driveOptions.window, "Show the game in a window while driving");
+  bool driveLocal = false;
+  bool driveFailSubmit = false;
+  drive->add_flag(
+      "--local-platform", driveLocal,
+      "The desktop's tournament platform (lobby and results screens) instead of the scripted one");
+  drive->add_flag("--platform-fail-submit", driveFailSubmit, failSubmitHelp);
 #endif
 
   CommonText simText;
@@ -144,7 +155,12 @@ int RunCommandLine(int argc, char** argv) {
       return RunSnapshot(options, snapshotOptions);
     }
 #ifndef DAUB_TOURNAMENT_BUILD
-    if (drive->parsed()) return RunDrive(CheckCommon(driveText), driveOptions, std::cin, std::cout);
+    if (drive->parsed()) {
+      AppOptions options = CheckCommon(driveText);
+      options.localPlatform = driveLocal;
+      options.platformFailSubmit = driveFailSubmit;
+      return RunDrive(options, driveOptions, std::cin, std::cout);
+    }
 #endif
     if (sim->parsed()) {
       CheckCommon(simText);
@@ -154,7 +170,10 @@ int RunCommandLine(int argc, char** argv) {
       CheckCommon(verifyText);
       return NotYet("verify");
     }
-    return RunPlay(CheckCommon(play->parsed() ? playText : rootText));
+    AppOptions options = CheckCommon(play->parsed() ? playText : rootText);
+    options.localPlatform = true;
+    options.platformFailSubmit = play->parsed() ? playFailSubmit : rootFailSubmit;
+    return RunPlay(options);
   } catch (const CLI::CallForHelp& e) {
     return cli.exit(e);
   } catch (const CLI::CallForAllHelp& e) {

@@ -16,6 +16,10 @@ struct AppOptions {
   int screenHeight = 1920;
   std::string deviceModel = "Desktop";
   bool dev = false;  // development keys
+  // The desktop's own tournament platform (lobby, results, history) and test-ad screens, instead
+  // of the scripted ones; `daub play` always, `daub drive --local-platform` on request.
+  bool localPlatform = false;
+  bool platformFailSubmit = false;  // the local platform refuses every score (testing)
 };
 
 }  // namespace daub

@@ -4,20 +4,33 @@
 
 #include "engine/Engine.h"
 #include "platform/ads/AdService.h"
+#include "platform/ads/DesktopAdService.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/haptics/RecordingVibration.h"
 #include "platform/haptics/VibrationDevice.h"
+#include "platform/tournament/LocalTournament.h"
 #include "platform/tournament/ScriptedTournament.h"
 #include "platform/tournament/TournamentPlatform.h"
 
 namespace daub {
 
-PlatformServices::PlatformServices(Engine& engine) : engine_(engine) {
+PlatformServices::PlatformServices(Engine& engine, bool local, bool failSubmissions, std::uint64_t seed)
+    : engine_(engine) {
   // Installed services are owned by their interfaces; we keep a view of the concrete ones.
-  auto tournament = std::make_unique<ScriptedTournament>();
+  std::unique_ptr<ScriptedTournament> tournament;
+  std::unique_ptr<LocalAdService> ads;
+  if (local) {
+    const SettingsStore& store = engine.Settings();
+    const auto history = store.Persistent() ? store.FilePath().parent_path() / MatchHistory::kFileName
+                                            : std::filesystem::path();
+    tournament = std::make_unique<LocalTournament>(history, seed, failSubmissions);
+    ads = std::make_unique<DesktopAdService>();
+  } else {
+    tournament = std::make_unique<ScriptedTournament>();
+    ads = std::make_unique<LocalAdService>();
+  }
   tournament_ = tournament.get();
   TournamentPlatform::Install(std::move(tournament));
-  auto ads = std::make_unique<LocalAdService>();
   ads_ = ads.get();
   AdService::Install(std::move(ads));
   auto vibration = std::make_unique<RecordingVibration>();

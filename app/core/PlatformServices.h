@@ -3,6 +3,8 @@
 // ones where the game looks for them, ticks them every frame, and takes them away again.
 #pragma once
 
+#include <cstdint>
+
 namespace daub {
 
 class Engine;
@@ -12,7 +14,10 @@ class ScriptedTournament;
 
 class PlatformServices {
  public:
-  explicit PlatformServices(Engine& engine);
+  // `local`: the desktop's LocalTournament and DesktopAdService (history in the settings'
+  // folder), answering score submissions with a failure when `failSubmissions`.
+  explicit PlatformServices(Engine& engine, bool local = false, bool failSubmissions = false,
+                            std::uint64_t seed = 1);
   ~PlatformServices();
   PlatformServices(const PlatformServices&) = delete;
   PlatformServices& operator=(const PlatformServices&) = delete;

@@ -1,0 +1,160 @@
+#include "platform/ads/DesktopAdService.h"
+
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "platform/PlatformJournal.h"
+#include "platform/ads/AdsShowListener.h"
+
+namespace daub {
+
+// Stands between the service and the game's listener: starts the overlay with the ad, and
+// holds the completion back until the player has closed it.
+class DesktopAdService::Relay : public AdsShowListener {
+ public:
+  Relay(DesktopAdService& service, std::weak_ptr<AdsShowListener> target)
+      : service_(service), target_(std::move(target)) {}
+
+  void OnAdShowFailure(std::string placementId, ShowError error, std::string message) override {
+    if (auto t = target_.lock()) t->OnAdShowFailure(std::move(placementId), error, std::move(message));
+    service_.relay_.reset();  // last: this deletes us
+  }
+  void OnAdShowStart(std::string placementId) override {
+    service_.Open();
+    if (auto t = target_.lock()) t->OnAdShowStart(std::move(placementId));
+  }
+  void OnAdShowClick(std::string placementId) override {
+    if (auto t = target_.lock()) t->OnAdShowClick(std::move(placementId));
+  }
+  void OnAdShowComplete(std::string placementId, ShowCompletionState state) override {
+    completion_ = {std::move(placementId), state};
+  }
+
+  // The held completion, once, when the ad has been closed.
+  void Deliver() {
+    if (!completion_) return;
+    auto [id, state] = std::move(*completion_);
+    completion_.reset();
+    if (auto t = target_.lock()) t->OnAdShowComplete(std::move(id), state);
+  }
+  bool HasCompleted() const { return completion_.has_value(); }
+
+ private:
+  DesktopAdService& service_;
+  std::weak_ptr<AdsShowListener> target_;
+  std::optional<std::pair<std::string, ShowCompletionState>> completion_;
+};
+
+void DesktopAdService::Show(std::string placementId, std::shared_ptr<AdsShowListener> listener) {
+  if (relay_) {
+    // One test ad at a time; the refusal comes on the next Update, like every answer.
+    RecordPlatformEvent({{"ads", "show"}, {"placement", placementId}});
+    refused_.emplace_back(std::move(placementId), listener);
+    return;
+  }
+  relay_ = std::make_shared<Relay>(*this, listener);
+  LocalAdService::Show(std::move(placementId), relay_);
+}
+
+void DesktopAdService::Open() {
+  Engine* engine = Engine::CurrentOrNull();
+  if (engine == nullptr) return;
+  shownFor_ = 0;
+  isClosing_ = false;
+  SceneObject& root = engine->CreateObject("TestInterstitial");
+  auto& canvas = root.AddComponent<Canvas>();
+  canvas.sortOrder = 1000;  // above everything the game draws
+  auto& scaler = root.AddComponent<CanvasScaler>();
+  scaler.referenceResolution = {1080, 1920};
+  scaler.matchWidthOrHeight = 0.5f;
+
+  auto stretch = [](SceneObject& o) {
+    o.rect.anchorMin = {0, 0};
+    o.rect.anchorMax = {1, 1};
+    o.rect.sizeDelta = {0, 0};
+  };
+  auto box = [&](const char* name, SceneObject& parent, Vec2 at, Vec2 size) -> SceneObject& {
+    SceneObject& o = engine->CreateObject(name, &parent);
+    o.rect.anchoredPosition = {at.x, at.y, 0};
+    o.rect.sizeDelta = size;
+    return o;
+  };
+  auto text = [](SceneObject& o, const std::string& s, float size, Color c, bool bold) {
+    auto& t = o.AddComponent<Text>();
+    t.text = s;
+    t.fontSize = size;
+    t.color = c;
+    t.bold = bold;
+    return &t;
+  };
+  // The shade takes every tap, so nothing of the game can be pressed under the ad.
+  SceneObject& shade = engine->CreateObject("Shade", &root);
+  stretch(shade);
+  shade.AddComponent<Image>().color = {0.02f, 0.01f, 0.06f, 0.94f};
+
+  SceneObject& card = box("AdCard", root, {0, 0}, {900, 1320});
+  auto& cardImage = card.AddComponent<Image>();
+  cardImage.sprite = "ui/panel";
+  cardImage.type = Image::Type::Sliced;
+  cardImage.color = {1.0f, 0.97f, 0.92f, 1};
+  text(box("AdLabel", card, {-330, 600}, {180, 60}), "TEST AD", 34, {0.55f, 0.5f, 0.6f, 1}, true);
+  text(box("AdTitle", card, {0, 470}, {820, 110}), "Daub Tournaments", 70, {0.9f, 0.42f, 0.1f, 1}, true);
+  auto& picture = box("AdPicture", card, {0, 80}, {640, 640}).AddComponent<Image>();
+  picture.sprite = "theme/1/intro";
+  picture.preserveAspect = true;
+  auto& mascot = box("AdMascot", card, {230, -120}, {300, 300}).AddComponent<Image>();
+  mascot.sprite = "theme/1/mascot";
+  text(box("AdLine", card, {0, -360}, {820, 70}), "Free bingo tournaments every day!", 40,
+       {0.16f, 0.12f, 0.3f, 1}, true);
+  countdown_ = text(box("AdCountdown", card, {0, -500}, {820, 60}), "", 40, {0.45f, 0.42f, 0.55f, 1}, false);
+
+  SceneObject& close = box(kCloseButtonName, root, {390, 700}, {140, 140});
+  close.AddComponent<Image>().sprite = "icon/close";
+  close.AddComponent<Button>().AddListener([this] { Close(); });
+  close.SetActive(false);
+  closeButton_ = &close;
+  overlay_ = &root;
+  Log::Info("Test interstitial on screen");
+}
+
+void DesktopAdService::Close() {
+  if (!overlay_ || !CanClose()) return;
+  isClosing_ = true;  // delivered from Update, never inside the tap
+}
+
+void DesktopAdService::Finish() {
+  if (overlay_) overlay_->GetEngine().Destroy(*overlay_);
+  overlay_.Reset();
+  countdown_.Reset();
+  closeButton_.Reset();
+  const auto relay = std::move(relay_);
+  relay_.reset();
+  if (relay) relay->Deliver();
+}
+
+void DesktopAdService::Update(float dt) {
+  LocalAdService::Update(dt);
+  for (auto& [id, weak] : std::exchange(refused_, {})) {
+    if (auto listener = weak.lock())
+      listener->OnAdShowFailure(id, ShowError::AlreadyShowing, "Another ad is being shown");
+  }
+  if (!relay_) return;
+  if (!overlay_) {
+    // The scene went away under the ad (or there was no scene to show it in): it counts as closed.
+    if (relay_->HasCompleted()) Finish();
+    return;
+  }
+  if (dt > 0) shownFor_ += dt;
+  if (countdown_) {
+    const int left = static_cast<int>(std::ceil(kCloseAfterSeconds - shownFor_));
+    countdown_->text = left > 0 ? fmt::format("You can close this ad in {}", left) : "Tap X to close";
+  }
+  if (closeButton_ && CanClose() && !closeButton_->ActiveSelf()) closeButton_->SetActive(true);
+  if (isClosing_ && relay_->HasCompleted()) Finish();
+}
+
+}  // namespace daub

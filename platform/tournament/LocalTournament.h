@@ -1,0 +1,78 @@
+// The tournament platform of the desktop build, run on this machine. Launching it opens its
+// lobby ("PlatformLobby"): a practice match or a simulated cash match, one card or two, and an
+// optional seed to replay a match or challenge a friend with the same boards and balls. The
+// match random is that seed's portable stream. A submitted score is answered after a short
+// delay (or refused, for testing); after the hand-over it shows its results ("PlatformResults")
+// and keeps the match in a history in the data folder. Everything the scripted platform
+// records and counts, this one does too, so the automation driver can still steer it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "engine/Random.h"
+#include "platform/tournament/MatchHistory.h"
+#include "platform/tournament/ScriptedTournament.h"
+
+namespace daub {
+
+class LocalTournament : public ScriptedTournament {
+ public:
+  static constexpr const char* kLobbyScene = "PlatformLobby";
+  static constexpr const char* kResultsScene = "PlatformResults";
+  // The game tidies up into its clean-up scene just after the hand-over; the results wait for
+  // that, or this long at most.
+  static constexpr float kResultsWaitSeconds = 1.0f;
+  static constexpr float kSubmitDelaySeconds = 0.8f;
+  static constexpr std::uint64_t kMaxSeed = 999999;
+
+  struct Choice {
+    bool cash = false;
+    int cards = 1;
+    std::optional<std::uint64_t> seed;  // none: a fresh random seed per match
+  };
+
+  // `historyFile` empty: the history lives in memory. `seed` picks the random match seeds.
+  LocalTournament(std::filesystem::path historyFile, std::uint64_t seed, bool failSubmissions);
+  // The installed platform when it is this one, else null.
+  static LocalTournament* Current();
+
+  void Launch(std::shared_ptr<MatchDelegate> matchDelegate) override;
+  void SubmitScore(int score, std::function<void()> onSuccess,
+                   std::function<void(std::string)> onFailure) override;
+  void DisplayTournamentResultsWithScore(int score) override;
+  void ReturnToPlatform() override;
+  void Update(float unscaledDt) override;
+
+  // The lobby's side.
+  Choice& GetChoice() { return choice_; }
+  const Choice& GetChoice() const { return choice_; }
+  // Begins a match from the choice; false when no delegate is there to play it.
+  bool Play();
+  // Gives control back to the game (its menu).
+  void BackToGame();
+  const MatchHistory& History() const { return history_; }
+  // The match just handed over, while its results are on show.
+  const std::optional<MatchRecord>& LastResult() const { return lastResult_; }
+  // The seed of the last match played, for a replay.
+  std::optional<std::uint64_t> LastSeed() const;
+
+ private:
+  enum class Answer { None, Accepted, Failed };
+  void Finish(int score);
+
+  MatchHistory history_;
+  Choice choice_;
+  Pcg32 seeds_;
+  Answer answer_ = Answer::None;
+  int submittedScore_ = 0;
+  bool seedChosen_ = false;
+  int matchesBegun_ = 0;
+  std::optional<MatchRecord> lastResult_;
+  bool isResultsDue_ = false;
+  double clock_ = 0;
+  double handedOverAt_ = 0;
+};
+
+}  // namespace daub

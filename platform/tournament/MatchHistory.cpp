@@ -1,0 +1,122 @@
+#include "platform/tournament/MatchHistory.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+
+namespace daub {
+namespace {
+
+using nlohmann::json;
+
+bool IsSubmission(const std::string& s) { return s == "accepted" || s == "failed" || s == "unanswered"; }
+
+// One entry, or nothing when any field is missing or of the wrong kind.
+std::optional<MatchRecord> FromJson(const json& j) {
+  if (!j.is_object()) return std::nullopt;
+  auto integer = [&](const char* key) { return j.contains(key) && j[key].is_number_integer(); };
+  if (!integer("number") || !j.contains("seed") || !j["seed"].is_number_unsigned() || !integer("cards") ||
+      !integer("score") || !j.contains("cash") || !j["cash"].is_boolean() || !j.contains("seedChosen") ||
+      !j["seedChosen"].is_boolean() || !j.contains("submission") || !j["submission"].is_string() ||
+      !j.contains("matchId") || !j["matchId"].is_string()) {
+    return std::nullopt;
+  }
+  MatchRecord r;
+  r.number = j["number"].get<int>();
+  r.matchId = j["matchId"].get<std::string>();
+  r.seed = j["seed"].get<std::uint64_t>();
+  r.seedChosen = j["seedChosen"].get<bool>();
+  r.cash = j["cash"].get<bool>();
+  r.cards = j["cards"].get<int>();
+  r.score = j["score"].get<int>();
+  r.submission = j["submission"].get<std::string>();
+  if (r.number < 1 || (r.cards != 1 && r.cards != 2) || !IsSubmission(r.submission)) return std::nullopt;
+  return r;
+}
+
+json ToJson(const MatchRecord& r) {
+  return {{"number", r.number}, {"matchId", r.matchId}, {"seed", r.seed},   {"seedChosen", r.seedChosen},
+          {"cash", r.cash},     {"cards", r.cards},     {"score", r.score}, {"submission", r.submission}};
+}
+
+}  // namespace
+
+MatchHistory::MatchHistory() = default;
+
+MatchHistory::MatchHistory(std::filesystem::path file, std::shared_ptr<FileSystem> fs)
+    : file_(std::move(file)), fs_(fs ? std::move(fs) : std::make_shared<FileSystem>()) {
+  Load();
+}
+
+void MatchHistory::Load() {
+  if (file_.empty() || !fs_->Exists(file_)) return;
+  const auto size = fs_->FileSize(file_);
+  std::optional<std::string> text;
+  if (size && *size <= kMaxFileBytes) text = fs_->ReadFile(file_);
+  bool damaged = !text.has_value();
+  if (text) {
+    const json doc = json::parse(*text, nullptr, false);
+    if (!doc.is_object() || !doc.contains("matches") || !doc["matches"].is_array()) {
+      damaged = true;
+    } else {
+      for (const json& entry : doc["matches"]) {
+        if (auto r = FromJson(entry)) {
+          records_.push_back(std::move(*r));
+        } else {
+          damaged = true;
+        }
+      }
+    }
+  }
+  for (const auto& r : records_) lastNumber_ = std::max(lastNumber_, r.number);
+  if (!damaged) return;
+  // Kept aside for whoever wants to look; a new file starts from what could be read.
+  std::filesystem::path aside = file_;
+  aside += ".damaged";
+  for (int i = 2; fs_->Exists(aside) && i < 1000; ++i) {
+    aside = file_;
+    aside += fmt::format(".damaged-{}", i);
+  }
+  if (fs_->Rename(file_, aside)) {
+    Log::Warning(fmt::format("Match history was damaged: moved aside to {}; kept {} matches", aside.string(),
+                             records_.size()));
+  } else {
+    // It stays where it is, untouched; nothing is written over it this run.
+    Log::Warning(fmt::format("Match history was damaged and could not be moved aside: {}", file_.string()));
+    file_.clear();
+  }
+}
+
+const MatchRecord& MatchHistory::Add(MatchRecord record) {
+  record.number = ++lastNumber_;
+  records_.push_back(std::move(record));
+  if (records_.size() > kKept) records_.erase(records_.begin(), records_.end() - kKept);
+  Save();
+  return records_.back();
+}
+
+bool MatchHistory::Save() {
+  if (file_.empty()) return true;
+  json matches = json::array();
+  for (const auto& r : records_) matches.push_back(ToJson(r));
+  const json doc = {{"format", 1}, {"matches", std::move(matches)}};
+  fs_->CreateFolders(file_.parent_path());
+  if (fs_->WriteAtomically(file_, doc.dump(1))) return true;
+  Log::Warning(fmt::format("Could not write the match history to {}; it is kept in memory", file_.string()));
+  return false;
+}
+
+std::optional<int> MatchHistory::BestScore() const {
+  std::optional<int> best;
+  for (const auto& r : records_) {
+    if (r.submission == "failed") continue;
+    best = std::max(best.value_or(r.score), r.score);
+  }
+  return best;
+}
+
+}  // namespace daub

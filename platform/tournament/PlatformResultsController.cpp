@@ -1,0 +1,92 @@
+#include "platform/tournament/PlatformResultsController.h"
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "platform/tournament/LocalTournament.h"
+
+namespace daub {
+namespace {
+
+constexpr Color kGood{0.45f, 0.92f, 0.55f, 1};
+constexpr Color kBad{1.0f, 0.45f, 0.42f, 1};
+constexpr Color kNeutral{0.85f, 0.85f, 0.95f, 1};
+
+}  // namespace
+
+void PlatformResultsController::Start() { Refresh(); }
+
+void PlatformResultsController::Click() {
+  if (clicks) clicks->PlayOneShot("sfx/0", GetEngine().Settings().GetFloat("SoundVolume", 1.0f));
+}
+
+void PlatformResultsController::PlayAgain() {
+  Click();
+  LocalTournament* p = LocalTournament::Current();
+  if (p == nullptr || !p->Play()) Log::Warning("Tournament platform: the match could not begin");
+}
+
+void PlatformResultsController::Lobby() {
+  Click();
+  GetEngine().LoadScene(LocalTournament::kLobbyScene);
+}
+
+void PlatformResultsController::Menu() {
+  Click();
+  if (LocalTournament* p = LocalTournament::Current()) p->BackToGame();
+}
+
+std::string PlatformResultsController::FormatScore(int score) {
+  std::string digits = std::to_string(score < 0 ? -score : score);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+    digits.insert(static_cast<std::size_t>(i), ",");
+  return score < 0 ? "-" + digits : digits;
+}
+
+std::string PlatformResultsController::Describe(const MatchRecord& r) {
+  return fmt::format("{}  -  {} card{}  -  seed {}{}", r.cash ? "Cash match" : "Practice", r.cards,
+                     r.cards == 2 ? "s" : "", r.seed, r.seedChosen ? " (chosen)" : "");
+}
+
+std::string PlatformResultsController::HistoryRow(const MatchRecord& r) {
+  const char* mark = r.submission == "accepted" ? ""
+                     : r.submission == "failed" ? "  (not submitted)"
+                                                : "  (no answer)";
+  return fmt::format("#{}  {}  {}c  seed {}   {}{}", r.number, r.cash ? "Cash" : "Practice", r.cards, r.seed,
+                     FormatScore(r.score), mark);
+}
+
+void PlatformResultsController::Refresh() {
+  const LocalTournament* p = LocalTournament::Current();
+  if (p == nullptr) return;
+  const auto& records = p->History().Records();
+  const MatchRecord* last =
+      p->LastResult() ? &*p->LastResult() : (records.empty() ? nullptr : &records.back());
+  if (last != nullptr) {
+    if (scoreText) scoreText->text = FormatScore(last->score);
+    if (statusText) {
+      if (last->submission == "accepted") {
+        statusText->text = "Score submitted";
+        statusText->color = kGood;
+      } else if (last->submission == "failed") {
+        statusText->text = "The platform could not take the score";
+        statusText->color = kBad;
+      } else {
+        statusText->text = "No answer from the platform yet";
+        statusText->color = kNeutral;
+      }
+    }
+    if (detailText) detailText->text = Describe(*last);
+  }
+  if (bestText) {
+    const auto best = p->History().BestScore();
+    bestText->text = best ? fmt::format("Best score here: {}", FormatScore(*best)) : std::string();
+  }
+  for (std::size_t i = 0; i < historyRows.size(); ++i) {
+    if (!historyRows[i]) continue;
+    historyRows[i]->text = i < records.size() ? HistoryRow(records[records.size() - 1 - i]) : std::string();
+  }
+}
+
+}  // namespace daub

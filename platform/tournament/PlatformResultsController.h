@@ -1,0 +1,42 @@
+// The local platform's results: the score just handed over, whether the platform took it, the
+// match's settings and seed, the history, and the way on: play again or back to the game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Ui.h"
+#include "platform/tournament/MatchHistory.h"
+
+namespace daub {
+
+class PlatformResultsController : public Component {
+ public:
+  static constexpr std::size_t kHistoryRows = 6;
+
+  Handle<Text> scoreText;
+  Handle<Text> statusText;
+  Handle<Text> detailText;
+  Handle<Text> bestText;
+  std::vector<Handle<Text>> historyRows;  // newest first
+  Handle<AudioSource> clicks;
+
+  void Start() override;
+  void PlayAgain();
+  void Lobby();
+  void Menu();
+
+  void Refresh();
+  // "12,345"
+  static std::string FormatScore(int score);
+  static std::string Describe(const MatchRecord& record);
+  static std::string HistoryRow(const MatchRecord& record);
+
+ private:
+  void Click();
+};
+
+}  // namespace daub

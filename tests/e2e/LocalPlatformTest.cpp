@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/DriveClient.h"
+
+namespace daub {
+namespace {
+
+using nlohmann::json;
+
+// The desktop's own tournament platform, played through its screens as a player would.
+class LocalPlatformEndToEnd : public ::testing::Test {
+ protected:
+  json Cmd(const std::string& cmd, json fields = json::object()) {
+    json reply = driver.Command(cmd, std::move(fields));
+    EXPECT_EQ(reply["ok"], true) << cmd << ": " << reply.dump();
+    return reply;
+  }
+  void Tap(const std::string& path) {
+    const json reply = Cmd("tap", {{"path", path}});
+    EXPECT_EQ(reply["hit"], path) << "tap on " << path;
+    Cmd("step", {{"frames", 2}});
+  }
+  std::string TextOf(const std::string& path) {
+    return Cmd("object", {{"path", path}})["text"].get<std::string>();
+  }
+  void ToTheLobby() {
+    ASSERT_EQ(Cmd("until", {{"condition", {{"scene", "Menu"}}}, {"maxSeconds", 3}})["met"], true);
+    Cmd("settings", {{"set", {{"TutorialIsPassed", 1}}}});
+    Cmd("step", {{"frames", 1}});
+    Tap("PlayButton");
+    ASSERT_EQ(Cmd("until", {{"condition", {{"scene", "PlatformLobby"}}}, {"maxSeconds", 5}})["met"], true);
+    Cmd("step", {{"frames", 2}});
+  }
+
+  test::DriveClient driver{test::DriveClient::Options{{"--local-platform"}, {}, 60}};
+};
+
+TEST_F(LocalPlatformEndToEnd, TheLobbysChoicesStartTheMatchTheGamePlays) {
+  ToTheLobby();
+  EXPECT_EQ(TextOf("SeedCard/SeedValue/SeedText"), "Random seed");
+  Tap("TwoCardsButton");
+  Tap("CashButton");
+  Tap("SeedPlusButton");
+  Tap("SeedPlusButton");
+  EXPECT_EQ(TextOf("SeedCard/SeedValue/SeedText"), "Seed 2");
+  Tap("SeedMinusButton");
+  EXPECT_EQ(TextOf("SeedCard/SeedValue/SeedText"), "Seed 1");
+  EXPECT_NE(TextOf("MatchCard/MatchHint").find("Cash"), std::string::npos);
+  const auto since = Cmd("log")["lines"].back()["n"].get<int>();
+  Tap("StartMatchButton");
+  ASSERT_EQ(Cmd("until", {{"condition", {{"scene", "Game"}}}, {"maxSeconds", 2}})["met"], true);
+  // The match record the game will read: a cash match, two cards, seed 1.
+  bool announced = false;
+  const json log = Cmd("log", {{"since", since}});
+  for (const auto& line : log["lines"]) {
+    announced =
+        announced || line["text"].get<std::string>() == "Tournament platform: cash match, 2 cards, seed 1";
+  }
+  EXPECT_TRUE(announced);
+}
+
+TEST_F(LocalPlatformEndToEnd, BackLeavesThePlatformForTheGamesMenu) {
+  ToTheLobby();
+  Tap("BackToGameButton");
+  EXPECT_EQ(Cmd("until", {{"condition", {{"scene", "Menu"}}}, {"maxSeconds", 2}})["met"], true);
+  EXPECT_EQ(driver.Quit(), 0);
+}
+
+}  // namespace
+}  // namespace daub

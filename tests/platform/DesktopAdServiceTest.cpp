@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "platform/ads/AdsLoadListener.h"
+#include "platform/ads/AdsShowListener.h"
+#include "platform/ads/DesktopAdService.h"
+
+namespace daub {
+namespace {
+
+class Listener : public AdsLoadListener, public AdsShowListener {
+ public:
+  void OnAdLoaded(std::string) override {}
+  void OnAdFailedToLoad(std::string, LoadError, std::string) override {}
+  void OnAdShowFailure(std::string, ShowError e, std::string) override {
+    calls.push_back(std::string("failed ") + ToString(e));
+  }
+  void OnAdShowStart(std::string) override { calls.push_back("start"); }
+  void OnAdShowClick(std::string) override {}
+  void OnAdShowComplete(std::string, ShowCompletionState s) override {
+    calls.push_back(std::string("complete ") + ToString(s));
+  }
+  std::vector<std::string> calls;
+};
+
+class DesktopAdServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.RegisterScene("Game", [](Engine& e) { e.CreateObject("GameRoot"); });
+    engine.LoadScene("Game");
+    engine.AddService([this](float dt) { ads.Update(dt); });
+    engine.StepFixed();
+    ads.Load("Interstitial", listener);
+    engine.StepFixed();
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) engine.StepFixed();
+  }
+  Engine engine;
+  DesktopAdService ads;
+  std::shared_ptr<Listener> listener = std::make_shared<Listener>();
+};
+
+TEST_F(DesktopAdServiceTest, TheAdStaysUntilThePlayerClosesItAfterAFewSeconds) {
+  ads.Show("Interstitial", listener);
+  Seconds(0.2f);
+  ASSERT_TRUE(ads.IsAdOnScreen());
+  EXPECT_EQ(listener->calls, std::vector<std::string>{"start"});
+  SceneObject* close = engine.FindByName(DesktopAdService::kCloseButtonName);
+  EXPECT_EQ(close, nullptr) << "no close button in the first seconds";
+  ads.Close();
+  Seconds(0.5f);
+  EXPECT_TRUE(ads.IsAdOnScreen()) << "closing too early does nothing";
+
+  Seconds(DesktopAdService::kCloseAfterSeconds);
+  close = engine.FindByName(DesktopAdService::kCloseButtonName);
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(listener->calls.size(), 1u) << "the game hears nothing while the ad is up";
+  ASSERT_TRUE(close->GetComponent<Button>()->Click());
+  Seconds(0.1f);
+  EXPECT_FALSE(ads.IsAdOnScreen());
+  EXPECT_EQ(listener->calls.back(), "complete Completed");
+  EXPECT_EQ(engine.FindByName("TestInterstitial"), nullptr);
+}
+
+TEST_F(DesktopAdServiceTest, TheAdCoversTheGameSoTapsCannotReachIt) {
+  ads.Show("Interstitial", listener);
+  Seconds(0.2f);
+  SceneObject* shade = engine.FindByName("Shade");
+  ASSERT_NE(shade, nullptr);
+  EXPECT_TRUE(shade->GetComponent<Image>()->raycastTarget);
+  EXPECT_GT(engine.FindByName("TestInterstitial")->GetComponent<Canvas>()->sortOrder, 100);
+}
+
+TEST_F(DesktopAdServiceTest, ASecondAdWhileOneIsUpIsRefused) {
+  ads.Show("Interstitial", listener);
+  Seconds(0.2f);
+  auto other = std::make_shared<Listener>();
+  ads.Show("Interstitial", other);
+  Seconds(0.1f);
+  EXPECT_EQ(other->calls, std::vector<std::string>{"failed AlreadyShowing"});
+}
+
+TEST_F(DesktopAdServiceTest, AnAdWhoseSceneWentAwayCountsAsClosed) {
+  ads.Show("Interstitial", listener);
+  Seconds(0.2f);
+  engine.RegisterScene("Dummy", [](Engine& e) { e.CreateObject("DummyRoot"); });
+  engine.LoadScene("Dummy");
+  Seconds(0.2f);
+  EXPECT_FALSE(ads.IsAdOnScreen());
+  EXPECT_EQ(listener->calls.back(), "complete Completed");
+}
+
+TEST_F(DesktopAdServiceTest, AFailingAdFailsAtOnceWithNothingOnScreen) {
+  ads.SetShowOutcome(LocalAdService::ShowOutcome::Fail);
+  ads.Show("Interstitial", listener);
+  Seconds(0.2f);
+  EXPECT_FALSE(ads.IsAdOnScreen());
+  EXPECT_EQ(listener->calls, std::vector<std::string>{"failed VideoPlayerError"});
+  // And the next ad still works.
+  ads.SetShowOutcome(LocalAdService::ShowOutcome::Completed);
+  ads.Load("Interstitial", listener);
+  Seconds(0.1f);
+  ads.Show("Interstitial", listener);
+  Seconds(0.2f);
+  EXPECT_TRUE(ads.IsAdOnScreen());
+}
+
+}  // namespace
+}  // namespace daub

@@ -1,0 +1,143 @@
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "platform/tournament/MatchHistory.h"
+#include "tests/support/TempDir.h"
+
+namespace daub {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+MatchRecord Match(int score, std::uint64_t seed = 42, bool cash = false, int cards = 1) {
+  MatchRecord r;
+  r.matchId = "local-x";
+  r.seed = seed;
+  r.cash = cash;
+  r.cards = cards;
+  r.score = score;
+  r.submission = "accepted";
+  return r;
+}
+
+// Writes that always fail, as on a full disk.
+class FullDisk : public FileSystem {
+ public:
+  bool WriteFileSynced(const fs::path&, const std::string&) override { return false; }
+};
+
+class MatchHistoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetMemoryLimit(1000);
+    Log::ClearMemory();
+  }
+  test::TempDir dir_{"daub-history"};
+  fs::path file_ = dir_ / MatchHistory::kFileName;
+};
+
+TEST_F(MatchHistoryTest, SurvivesARestart) {
+  {
+    MatchHistory history(file_);
+    EXPECT_TRUE(history.Records().empty());
+    history.Add(Match(1200, 7, true, 2));
+    MatchRecord failed = Match(300);
+    failed.submission = "failed";
+    history.Add(failed);
+  }
+  MatchHistory again(file_);
+  ASSERT_EQ(again.Records().size(), 2u);
+  EXPECT_EQ(again.Records()[0].number, 1);
+  EXPECT_EQ(again.Records()[0].seed, 7u);
+  EXPECT_TRUE(again.Records()[0].cash);
+  EXPECT_EQ(again.Records()[0].cards, 2);
+  EXPECT_EQ(again.Records()[1].submission, "failed");
+  // A refused score is not a best score.
+  EXPECT_EQ(again.BestScore(), 1200);
+  // Numbering goes on from the file.
+  EXPECT_EQ(again.Add(Match(5)).number, 3);
+}
+
+TEST_F(MatchHistoryTest, ADamagedFileIsKeptAsideAndTheHistoryStartsFromWhatItCouldRead) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t kept;
+  };
+  const std::string good =
+      R"({"number":4,"matchId":"local-1","seed":9,"seedChosen":false,"cash":false,"cards":1,"score":50,)"
+      R"("submission":"accepted"})";
+  const std::vector<Case> cases{
+      {"not json", "{\"format\":1,\"matches\":[{\"number\":", 0},
+      {"wrong shape", "[1,2,3]", 0},
+      {"one bad entry", "{\"format\":1,\"matches\":[" + good + ",{\"number\":\"x\"}]}", 1},
+      {"impossible values",
+       "{\"format\":1,\"matches\":[" + good +
+           ",{\"number\":5,\"matchId\":\"m\",\"seed\":1,"
+           "\"seedChosen\":false,\"cash\":false,\"cards\":7,\"score\":1,\"submission\":\"ok\"}]}",
+       1},
+      {"binary junk", std::string("\x00\xff\x13garbage", 10), 0},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir_.Path());
+    fs::create_directories(dir_.Path());
+    WriteText(file_, c.text);
+    MatchHistory history(file_);
+    EXPECT_EQ(history.Records().size(), c.kept) << c.name;
+    ASSERT_TRUE(fs::exists(fs::path(file_).concat(".damaged"))) << c.name;
+    EXPECT_EQ(ReadText(fs::path(file_).concat(".damaged")), c.text)
+        << c.name << ": the damaged file is kept as it was";
+    // The next match writes a fresh, whole file that the next start reads without complaint.
+    history.Add(Match(77));
+    Log::ClearMemory();
+    MatchHistory again(file_);
+    EXPECT_EQ(again.Records().size(), c.kept + 1) << c.name;
+    EXPECT_EQ(again.Records().back().score, 77) << c.name;
+    EXPECT_TRUE(Log::Lines().empty()) << c.name;
+  }
+}
+
+TEST_F(MatchHistoryTest, SecondDamageDoesNotOverwriteTheFirstOneKeptAside) {
+  WriteText(file_, "first junk");
+  { MatchHistory history(file_); }
+  WriteText(file_, "second junk");
+  { MatchHistory history(file_); }
+  EXPECT_EQ(ReadText(fs::path(file_).concat(".damaged")), "first junk");
+  EXPECT_EQ(ReadText(fs::path(file_).concat(".damaged-2")), "second junk");
+}
+
+TEST_F(MatchHistoryTest, AFailedWriteKeepsTheMatchInMemoryAndSaysSo) {
+  MatchHistory history(file_, std::make_shared<FullDisk>());
+  history.Add(Match(10));
+  EXPECT_EQ(history.Records().size(), 1u);
+  EXPECT_FALSE(fs::exists(file_));
+  bool said = false;
+  for (const auto& line : Log::Lines())
+    said = said || line.text.find("Could not write the match history") != std::string::npos;
+  EXPECT_TRUE(said);
+}
+
+TEST_F(MatchHistoryTest, KeepsTheNewestMatchesOnly) {
+  MatchHistory history(file_);
+  for (int i = 0; i < static_cast<int>(MatchHistory::kKept) + 5; ++i) history.Add(Match(i));
+  MatchHistory again(file_);
+  ASSERT_EQ(again.Records().size(), MatchHistory::kKept);
+  EXPECT_EQ(again.Records().front().score, 5);
+  EXPECT_EQ(again.Records().back().number, static_cast<int>(MatchHistory::kKept) + 5);
+}
+
+}  // namespace
+}  // namespace daub
