@@ -45,7 +45,7 @@ void BuildHeader(Engine& engine, SceneObject& board) {
     const float y = kBoardHeight * 0.5f - 12 - kHeaderHeight * 0.5f;
     SceneObject& letter = Centered(engine, std::string("Letter_") + kLetters[c], header, {CellX(c), y},
                                    {kCellSize, kHeaderHeight - 6});
-    AddImage(letter, "ui/rounded", kLetterColors[c], false);
+    AddBox(letter, "ui/rounded", kLetterColors[c]);
     Label(engine, "Text", letter, kLetters[c], 54, kWhite, true);
   }
 }
@@ -76,7 +76,7 @@ SceneObject& BuildBoard(Engine& engine, SceneObject& area, int boardID) {
       Centered(engine, "Board_" + std::to_string(boardID), area,
                {1000.0f * static_cast<float>(boardID), layout::kBoardY}, {kBoardWidth, kBoardHeight});
   board.AddComponent<BingoBoardController>().boardID = boardID;
-  AddImage(Stretch(engine, "Frame", board), "board/frame", {0.24f, 0.2f, 0.45f, 0.95f}, false);
+  AddBox(Stretch(engine, "Frame", board), "board/frame", {0.24f, 0.2f, 0.45f, 0.95f});
   BuildHeader(engine, board);
   SceneObject& cells = Stretch(engine, "Cells", board);
   for (int r = 0; r < 5; ++r) {

@@ -12,13 +12,13 @@ using namespace kit;
 
 void BuildBingoButton(GameSceneRefs& refs, MatchManagers& managers) {
   Engine& engine = *refs.engine;
-  SceneObject& o = Centered(engine, "BingoButton", *refs.bottomUi, {20, 0}, {240, 150});
+  SceneObject& o = Centered(engine, "BingoButton", *refs.bottomUi, {24, 0}, {260, 150});
   AddImage(o, "bingo/plain");
   Handle<GameManager> gm(managers.gameManager);
   Button& button = AddButton(o, [gm] {
     if (gm) gm->ClickOnBingoButton();
   });
-  Label(engine, "Text", o, "BINGO!", 60, kWhite, true);
+  Label(engine, "Text", o, "BINGO!", 50, kWhite, true);
   managers.ui->checkBingoButton = &button;
   managers.ui->availableCheckBingoButtonSprites = {"bingo/plain", "bingo/lit"};
   managers.ui->bingoButtonFoundPatternSprite = "board/pattern";

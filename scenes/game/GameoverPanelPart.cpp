@@ -30,7 +30,7 @@ void BuildRow(Engine& engine, SceneObject& card, const Row& row, int index) {
   const float y = kTableTop - static_cast<float>(index) * kRowHeight;
   SceneObject& o =
       Centered(engine, std::string("Row_") + row.label, card, {0, y}, {kCardWidth - 60, kRowHeight});
-  if (index % 2 == 0) AddImage(o, "ui/rounded", {1, 1, 1, 0.06f}, false);
+  if (index % 2 == 0) AddBox(o, "ui/rounded", {1, 1, 1, 0.06f});
   Cell(engine, o, "Label", 20, 470, row.label, Text::Align::Left);
   if (row.count != nullptr) *row.count = &Cell(engine, o, "Count", 490, 130, "0", Text::Align::Right);
   *row.score = &Cell(engine, o, "Score", 630, 190, "0", Text::Align::Right, kGold);
@@ -60,10 +60,10 @@ void BuildSubmitButton(Engine& engine, SceneObject& card, GameoverPanelControlle
 void BuildGameoverPanel(GameSceneRefs& refs, MatchManagers& managers) {
   Engine& engine = *refs.engine;
   SceneObject& panel = Stretch(engine, "GameoverPanel", *refs.panels);
-  AddImage(panel, "ui/panel", {0, 0, 0, 0.6f});  // also keeps taps off the boards
+  AddImage(panel, "", {0, 0, 0, 0.6f});  // also keeps taps off the boards
   auto& controller = panel.AddComponent<GameoverPanelController>();
   SceneObject& card = Centered(engine, "Card", panel, {0, 0}, {kCardWidth, kCardHeight});
-  AddImage(card, "ui/panel", kPanel);
+  AddBox(card, "ui/panel", kPanel, true);
   Label(engine, "Title", Centered(engine, "TitleBox", card, {0, 540}, {800, 110}), "GAME OVER", 90, kGold,
         true);
   controller.themeNameUI =

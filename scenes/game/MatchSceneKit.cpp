@@ -36,6 +36,12 @@ Image& AddImage(SceneObject& object, const std::string& sprite, Color color, boo
   return image;
 }
 
+Image& AddBox(SceneObject& object, const std::string& sprite, Color color, bool raycastTarget) {
+  Image& image = AddImage(object, sprite, color, raycastTarget);
+  image.type = Image::Type::Sliced;
+  return image;
+}
+
 Text& AddText(SceneObject& object, const std::string& text, float fontSize, Color color, bool bold,
               Text::Align alignment) {
   Text& t = object.AddComponent<Text>();

@@ -31,6 +31,8 @@ SceneObject& Stretch(Engine& engine, const std::string& name, SceneObject& paren
 
 Image& AddImage(SceneObject& object, const std::string& sprite, Color color = kWhite,
                 bool raycastTarget = true);
+// A panel or box background that keeps its corners at any size (nine-slice).
+Image& AddBox(SceneObject& object, const std::string& sprite, Color color, bool raycastTarget = false);
 Text& AddText(SceneObject& object, const std::string& text, float fontSize, Color color = kInk,
               bool bold = false, Text::Align alignment = Text::Align::Center);
 Button& AddButton(SceneObject& object, std::function<void()> onClick);

@@ -29,7 +29,7 @@ void BuildRow(Engine& engine, SceneObject& grid, AllNumbersGrid& component, int 
     SceneObject& cell = Place(engine, "Cell_" + std::to_string(number), row, {0, 0.5f}, {0, 0.5f},
                               {kLetterWidth + static_cast<float>(i) * kPitch, 0}, {kCell, kCell});
     component.allNumberCells.emplace_back(&AddImage(cell, "grid/open", kWhite, false));
-    Label(engine, "Number", cell, std::to_string(number), 26, kInk, true);
+    Label(engine, "Number", cell, std::to_string(number), 26, kWhite, true);
   }
 }
 
@@ -42,7 +42,7 @@ void BuildNumbersGrid(GameSceneRefs& refs, MatchManagers& managers) {
                               {0, -layout::kTopBarHeight}, {kWidth, 0});
   SceneObject& grid =
       Place(engine, "AllNumbersGrid", holder, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kWidth, kHeight});
-  AddImage(grid, "ui/panel", kPanel);
+  AddBox(grid, "ui/panel", {0.14f, 0.12f, 0.3f, 1}, true);
   Handle<UIController> ui(managers.ui);
   AddButton(grid, [ui] {
     if (ui) ui->UpdateAllNumbersGridDisplayStatus();

@@ -38,9 +38,9 @@ void BuildTopBall(SceneObject& ball) {
   timer.fillMethod = Image::FillMethod::Radial360;
   controller.ballTimer = &timer;
   controller.ballLetter =
-      &AddText(Centered(engine, "Letter", picture, {0, 34}, {80, 40}), "B", 30, kInk, true);
+      &AddText(Centered(engine, "Letter", picture, {0, 42}, {80, 30}), "B", 24, kInk, true);
   controller.ballNumber =
-      &AddText(Centered(engine, "Number", picture, {0, -10}, {110, 70}), "1", 58, kInk, true);
+      &AddText(Centered(engine, "Number", picture, {0, -14}, {110, 60}), "1", 52, kInk, true);
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ void BuildBallRow(GameSceneRefs& refs, BingoNumberGenerator& generator) {
   Engine& engine = *refs.engine;
   SceneObject& row = Place(engine, "BallRow", *refs.topUi, {0.5f, 1}, {0.5f, 1}, {0, -layout::kBallRowTop},
                            {kRowWidth, layout::kBallRowHeight});
-  AddImage(row, "ui/rounded", {0.1f, 0.08f, 0.2f, 0.55f}, false);
   for (int i = 0; i < TopBallController::kSlotCount; ++i) {
     SceneObject& slot = SlotFrame(engine, "BallSlot_" + std::to_string(i), row, kSlotX[i]);
     generator.availableTopBallPositions.emplace_back(&slot);
@@ -57,11 +56,11 @@ void BuildStatusRow(GameSceneRefs& refs, MatchManagers& managers) {
   });
 
   SceneObject& clock = Centered(engine, "Clock", row, {-20, 0}, {240, 84});
-  AddImage(clock, "ui/rounded", kPanel, false);
+  AddBox(clock, "ui/rounded", kPanel);
   managers.gameManager->gameTimeUI = &Label(engine, "GameTime", clock, "02:00", 60, kGold, true);
 
   SceneObject& score = Centered(engine, "ScoreBox", row, {310, 0}, {280, 84});
-  AddImage(score, "ui/rounded", kPanel, false);
+  AddBox(score, "ui/rounded", kPanel);
   Text& caption = AddText(Place(engine, "ScoreCaption", score, {0, 0.5f}, {0, 0.5f}, {16, 0}, {90, 60}),
                           "SCORE", 26, kWhite, true, Text::Align::Left);
   (void)caption;
