@@ -41,9 +41,11 @@ void BuildIntroPanel(GameSceneRefs& refs, MatchManagers& managers) {
   SceneObject& panel = Stretch(engine, "IntroThemePanel", *refs.panels);
   AddImage(panel, "theme/0/intro", {1, 1, 1, 1});
   panel.AddComponent<Animator>().states["IntroThemeOut"] = IntroOutClip();
-  Label(engine, "Title", Centered(engine, "TitleBox", panel, {0, 260}, {900, 200}), "DAUB BINGO", 120, kGold,
+  SceneObject& card = Centered(engine, "TitleCard", panel, {0, 200}, {880, 330});
+  AddBox(card, "ui/rounded", {0.12f, 0.1f, 0.28f, 0.82f});
+  Label(engine, "Title", Centered(engine, "TitleBox", card, {0, 55}, {840, 170}), "DAUB BINGO", 116, kGold,
         true);
-  Label(engine, "Subtitle", Centered(engine, "SubtitleBox", panel, {0, 110}, {900, 90}),
+  Label(engine, "Subtitle", Centered(engine, "SubtitleBox", card, {0, -90}, {840, 80}),
         "Daub the called numbers, fast!", 46, kWhite, false);
   Handle<GameManager> gm(managers.gameManager);
   BuildIntroStartButton(engine, panel, gm);
