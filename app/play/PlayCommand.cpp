@@ -5,6 +5,7 @@
 
 #include "app/audio/MixerAudioDevice.h"
 #include "app/core/App.h"
+#include "app/play/PracticeMatches.h"
 #include "assets/AssetFolder.h"
 #include "engine/Log.h"
 #include "render/FramePacer.h"
@@ -36,6 +37,7 @@ int RunPlay(const AppOptions& options) {
   auto audio = std::make_unique<MixerAudioDevice>(AssetFolder::Find());
   MixerAudioDevice& mixer = *audio;
   engine.SetAudioDevice(std::move(audio));
+  PracticeMatches practice(engine, app.Platform().Tournament());
   app.Boot();
 
   FramePacer pacer;

@@ -25,21 +25,16 @@ PlayableCentre::~PlayableCentre() { Config::isMiddleButtonPlayable = previous_; 
 
 MatchHarness::MatchHarness(Screen screen) {
   Log::SetSink(Log::Sink::None);
+  firstLogLine_ = Log::LastNumber();
   engine.GetScreen() = std::move(screen);
   RegisterScenes(engine);
-  auto scripted = std::make_unique<ScriptedTournament>();
-  platform = scripted.get();
-  TournamentPlatform::Install(std::move(scripted));
-  service_ = engine.AddService([](float dt) { TournamentPlatform::Instance().Update(dt); });
+  platform = &services.Tournament();
   // Boots as the game does: the start-up scene, then the menu.
   engine.LoadScene("Init");
   Until([this] { return engine.ActiveSceneName() == "Menu"; }, 10);
 }
 
-MatchHarness::~MatchHarness() {
-  engine.RemoveService(service_);
-  TournamentPlatform::Install(nullptr);
-}
+MatchHarness::~MatchHarness() = default;
 
 void MatchHarness::Begin(const std::string& rule, std::optional<bool> cash, std::uint64_t seed) {
   BeginWith(MatchInfo{seed, cash, {{"mode", rule}}, "test"});
@@ -200,7 +195,7 @@ std::vector<std::string> MatchHarness::LogSince(std::int64_t line) const {
 }
 
 bool MatchHarness::LogContains(const std::string& text, std::int64_t since) const {
-  for (const auto& l : LogSince(since)) {
+  for (const auto& l : LogSince(since < 0 ? firstLogLine_ : since)) {
     if (l.find(text) != std::string::npos) return true;
   }
   return false;

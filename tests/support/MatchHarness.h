@@ -1,6 +1,6 @@
 // A whole game scene under test: an engine with the game's scenes, a scripted tournament platform
-// installed for the process, and helpers to begin a match, step time, tap objects by path and
-// read what happened. One harness at a time: it owns the process's platform.
+// and the local ad service installed for the process, and helpers to begin a match, step time, tap objects by
+// path and read what happened. One harness at a time: it owns the process's platform.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/core/PlatformServices.h"
 #include "engine/Engine.h"
 #include "platform/tournament/ScriptedTournament.h"
 
@@ -77,13 +78,15 @@ class MatchHarness {
   int CountSound(int id);
   std::vector<std::string> Texts();
   std::vector<std::string> LogSince(std::int64_t line) const;
-  bool LogContains(const std::string& text, std::int64_t since = 0) const;
+  // Lines written since the harness began (or since `since`, a log line number).
+  bool LogContains(const std::string& text, std::int64_t since = -1) const;
 
   Engine engine;
+  PlatformServices services{engine};  // the platform, ad service and vibration, ticked each frame
   ScriptedTournament* platform = nullptr;
 
  private:
-  int service_ = 0;
+  std::int64_t firstLogLine_ = 0;
   std::vector<nlohmann::json> events_;
 };
 
