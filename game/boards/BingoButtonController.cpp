@@ -169,9 +169,10 @@ void BingoButtonController::OnClick() {
 void BingoButtonController::JudgeNewestBall() {
   Log::Info("<color=green>Correct Pick!</color>");
   ShowDaubed();
-  const Vec3 at = Object().rect.anchoredPosition;
-  if (ParticleManager::instance != nullptr)
+  if (ParticleManager::instance != nullptr) {
+    const Vec3 at = ParticleManager::PositionOf(Object());  // the cell's place on the HUD
     ParticleManager::instance->CreateParticle(0, at.x, at.y, at.z - 5);
+  }
   // A ball that is gone has no time left.
   const TopBallController* ball = BingoNumberGenerator::NewestBall();
   const float tp = ball != nullptr ? ball->remainingTimePercent : 0.0f;
