@@ -95,7 +95,7 @@ SceneObject& AtCentre(Engine& engine, const std::string& name, SceneObject& pare
 SceneObject& MakePanel(Engine& engine, const std::string& name, SceneObject& parent, const std::string& title,
                        const std::string& hint) {
   SceneObject& panel = AtTop(engine, name, parent, 0, kPanelTop, {kPanelWidth, kPanelHeight});
-  AddImage(panel, "ui/panel", kPanelColor, true);
+  AddImage(panel, "ui/panel", kPanelColor, true).type = Image::Type::Sliced;
   AddText(AtTop(engine, "Title", panel, 0, -14, {kPanelWidth - 40, 56}), title, 44, kGold);
   AddText(AtTop(engine, "Hint", panel, 0, -70, {kPanelWidth - 40, 36}), hint, 28, kWhite, false);
   panel.SetActive(false);
@@ -141,7 +141,7 @@ Prefab MakeBoosterTemplate(int id) {
 void BuildBar(GameSceneRefs& refs, BoosterController& controller) {
   Engine& engine = *refs.engine;
   SceneObject& bar = AtTop(engine, "BoosterBar", *refs.topUi, 0, kBarTop, {kBarWidth, kBarHeight});
-  AddImage(bar, "ui/rounded", kBarBack, false);
+  AddImage(bar, "ui/rounded", kBarBack, false).type = Image::Type::Sliced;
   SceneObject& fill = Fill(engine, "BoosterBarFill", bar, 4);
   Image& fillImage = AddImage(fill, "ui/bar", kBarFill, false);
   fillImage.type = Image::Type::Filled;
@@ -161,7 +161,7 @@ void BuildBar(GameSceneRefs& refs, BoosterController& controller) {
   SceneObject& dbl =
       Place(engine, "DoubleScoreUI", *refs.topUi, {0.5f, 1}, {0, 1}, {kBarWidth / 2 + 20, kBarTop + 12},
             {160, kBarHeight + 24});  // 213..277 from the top
-  AddImage(dbl, "ui/rounded", {0.55f, 0.1f, 0.45f, 0.95f}, false);
+  AddImage(dbl, "ui/rounded", {0.55f, 0.1f, 0.45f, 0.95f}, false).type = Image::Type::Sliced;
   AddText(AtTop(engine, "DoubleScoreText", dbl, 0, 0, {160, 40}), "2X SCORE", 26, kGold);
   SceneObject& dblBar = Place(engine, "DoubleScoreBar", dbl, {0.5f, 0}, {0.5f, 0}, {0, 6}, {136, 10});
   Image& dblFill = AddImage(dblBar, "ui/bar", kGold, false);
