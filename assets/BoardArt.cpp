@@ -45,22 +45,45 @@ void BoardArt::PatternCell(PixelCanvas& c, float cx, float cy, float h) {
 void BoardArt::Daub(PixelCanvas& c, float cx, float cy, float h) {
   const Box box = Box::Around(cx, cy, h, h);
   const Rgba ink = Rgba::Hex(0xE8207A);
-  // The blot: a wobbly splat with a few droplets, translucent so the number shows through.
+  // The blot: a wobbly splat with a few droplets, translucent so the number still reads.
   auto blot = [=](float x, float y) {
-    float d = Sdf::Blob(x, y, cx, cy, h * 0.7f, 7, 0.07f, 0.9f);
-    d = Sdf::SmoothUnion(d, Sdf::Circle(x, y, cx + h * 0.72f, cy - h * 0.52f, h * 0.09f), h * 0.08f);
-    d = Sdf::SmoothUnion(d, Sdf::Circle(x, y, cx - h * 0.8f, cy + h * 0.3f, h * 0.07f), h * 0.06f);
-    d = Sdf::Union(d, Sdf::Circle(x, y, cx - h * 0.55f, cy - h * 0.78f, h * 0.06f));
+    float d = Sdf::Blob(x, y, cx, cy, h * 0.66f, 7, 0.07f, 0.9f);
+    d = Sdf::SmoothUnion(d, Sdf::Circle(x, y, cx + h * 0.7f, cy - h * 0.5f, h * 0.08f), h * 0.08f);
+    d = Sdf::SmoothUnion(d, Sdf::Circle(x, y, cx - h * 0.76f, cy + h * 0.28f, h * 0.065f), h * 0.06f);
+    d = Sdf::Union(d, Sdf::Circle(x, y, cx - h * 0.52f, cy - h * 0.74f, h * 0.055f));
     return d;
   };
   c.Fill(box, blot,
-         Paint::Radial(cx - h * 0.2f, cy - h * 0.25f, h * 0.95f, ink.Mix(Rgba{1, 1, 1, 1}, 0.25f), ink),
-         0.72f);
-  // A darker wet edge.
+         Paint::Radial(cx - h * 0.2f, cy - h * 0.25f, h * 0.95f, ink.Mix(Rgba{1, 1, 1, 1}, 0.3f), ink),
+         0.55f);
+  // A darker wet edge gives the splat its outline, seen by shape as well as by colour.
   c.Fill(
-      box, [=](float x, float y) { return std::fabs(blot(x, y) + h * 0.03f) - h * 0.03f; },
-      Paint::Solid(ink.Scaled(0.7f)), 0.5f);
-  ArtKit::Check(c, cx + h * 0.05f, cy + h * 0.02f, h * 0.5f, h * 0.085f, Rgba{1, 1, 1, 0.95f});
+      box, [=](float x, float y) { return std::fabs(blot(x, y) + h * 0.035f) - h * 0.035f; },
+      Paint::Solid(ink.Scaled(0.65f)), 0.7f);
+  // A check badge in the corner: unmistakable, and it leaves the number clear.
+  const float bx = cx + h * 0.56f;
+  const float by = cy + h * 0.56f;
+  const float br = h * 0.3f;
+  c.Fill(
+      Box::Around(bx, by, br * 1.4f, br * 1.4f),
+      [=](float x, float y) { return Sdf::Circle(x, y, bx, by + br * 0.1f, br * 1.02f); },
+      Paint::Solid(Rgba{0.2f, 0.02f, 0.1f, 1}), 0.35f, br * 0.3f);
+  c.Fill(
+      Box::Around(bx, by, br, br), [=](float x, float y) { return Sdf::Circle(x, y, bx, by, br); },
+      Paint::Solid(ink.Scaled(0.92f)));
+  c.Fill(
+      Box::Around(bx, by, br, br),
+      [=](float x, float y) { return Sdf::Ring(x, y, bx, by, br * 0.92f, br * 0.08f); },
+      Paint::Solid(Rgba{1, 1, 1, 1}));
+  const Point a{bx - br * 0.45f, by + br * 0.02f};
+  const Point m{bx - br * 0.1f, by + br * 0.38f};
+  const Point e{bx + br * 0.5f, by - br * 0.36f};
+  c.Fill(
+      Box::Around(bx, by, br, br),
+      [=](float x, float y) {
+        return Sdf::Union(Sdf::Segment(x, y, a, m, br * 0.13f), Sdf::Segment(x, y, m, e, br * 0.13f));
+      },
+      Paint::Solid(Rgba{1, 1, 1, 1}));
 }
 
 std::optional<ArtImage> BoardArt::Make(std::string_view id) {

@@ -213,42 +213,45 @@ void ThemeArt::Background(PixelCanvas& c, int theme) {
 }
 
 void ThemeArt::Intro(PixelCanvas& c, int theme) {
+  // The intro panel writes its title, the theme's name, the mascot and a button down the middle,
+  // so the pictures keep their detail to the top fifth and the bottom quarter.
   const float w = c.Whole().x1;
   const float h = c.UnitsHigh();
   if (theme == 0) {
-    Sky(c, Rgba::Hex(0x8EE4FF), Rgba::Hex(0x4FC3F7), 0.55f, Rgba::Hex(0x1565C0));
-    ArtKit::Glow(c, 70, 30, 40, Rgba::Hex(0xFFF59D, 0.8f));
+    Sky(c, Rgba::Hex(0x8EE4FF), Rgba::Hex(0x4FC3F7), 0.5f, Rgba::Hex(0x1565C0));
+    ArtKit::Glow(c, 74, 24, 40, Rgba::Hex(0xFFF59D, 0.8f));
     c.Fill(
-        Box::Around(70, 30, 11, 11), [](float x, float y) { return Sdf::Circle(x, y, 70, 30, 10); },
+        Box::Around(74, 24, 11, 11), [](float x, float y) { return Sdf::Circle(x, y, 74, 24, 10); },
         Paint::Solid(Rgba::Hex(0xFFF8C4)));
-    Cloud(c, 25, 22, 6, 0.9f);
-    Waves(c, h * 0.55f, 1.5f, 0.2f, 0, Rgba::Hex(0x1E88E5), 1, 0);
+    Cloud(c, 24, 20, 6, 0.9f);
+    Cloud(c, 50, 36, 4, 0.6f);
+    Waves(c, h * 0.72f, 1.5f, 0.2f, 0, Rgba::Hex(0x1E88E5), 1, 0);
     // The island and its palm.
     c.Fill(
-        Box::Around(35, h * 0.58f, 24, 8),
-        [&](float x, float y) { return Sdf::Ellipse(x, y, 35, h * 0.58f, 22, 6); },
+        Box::Around(30, h * 0.76f, 24, 8),
+        [&](float x, float y) { return Sdf::Ellipse(x, y, 30, h * 0.76f, 20, 5); },
         Paint::Solid(Rgba::Hex(0xF3D28E)));
-    Palm(c, 33, h * 0.56f, 34);
-    Waves(c, h * 0.66f, 2, 0.16f, 1.2f, Rgba::Hex(0x1976D2), 1, 0);
-    Waves(c, h * 0.8f, 2.4f, 0.12f, 2.6f, Rgba::Hex(0x0D47A1), 1, 0);
+    Palm(c, 28, h * 0.745f, 30);
+    Waves(c, h * 0.8f, 2, 0.16f, 1.2f, Rgba::Hex(0x1976D2), 1, 0);
+    Waves(c, h * 0.9f, 2.4f, 0.12f, 2.6f, Rgba::Hex(0x0D47A1), 1, 0);
     for (int i = 0; i < 10; ++i) {
-      Bubble(c, w * ArtKit::Hash(i, 51), h * (0.7f + 0.3f * ArtKit::Hash(i, 52)),
+      Bubble(c, w * ArtKit::Hash(i, 51), h * (0.84f + 0.14f * ArtKit::Hash(i, 52)),
              1.5f + 3 * ArtKit::Hash(i, 53), 0.5f);
     }
   } else if (theme == 1) {
     Sky(c, Rgba::Hex(0xFFD08A), Rgba::Hex(0xFF94B8), 0.6f, Rgba::Hex(0xC07BE0));
-    ArtKit::Glow(c, 50, 40, 60, Rgba::Hex(0xFFF4B0, 0.7f));
-    Cloud(c, 22, 20, 7, 0.95f);
-    Cloud(c, 78, 34, 6, 0.9f);
-    Lollipop(c, 22, h * 0.52f, 9, Rgba::Hex(0xF0427A));
-    Lollipop(c, 78, h * 0.48f, 11, Rgba::Hex(0x8E5CE0));
-    Lollipop(c, 52, h * 0.6f, 7, Rgba::Hex(0xFF9F1C));
-    Hill(c, 15, h * 0.7f, 40, Rgba::Hex(0xF8B5D5));
-    Hill(c, 85, h * 0.74f, 42, Rgba::Hex(0xDDA6F0));
-    Hill(c, 50, h * 0.82f, 60, Rgba::Hex(0xB980DC));
-    for (int i = 0; i < 14; ++i) {
+    ArtKit::Glow(c, 50, 22, 60, Rgba::Hex(0xFFF4B0, 0.7f));
+    Cloud(c, 22, 16, 7, 0.95f);
+    Cloud(c, 78, 28, 6, 0.9f);
+    Hill(c, 15, h * 0.8f, 40, Rgba::Hex(0xF8B5D5));
+    Hill(c, 85, h * 0.82f, 42, Rgba::Hex(0xDDA6F0));
+    Lollipop(c, 16, h * 0.78f, 7, Rgba::Hex(0xF0427A));
+    Lollipop(c, 86, h * 0.76f, 8, Rgba::Hex(0x8E5CE0));
+    Hill(c, 50, h * 0.88f, 60, Rgba::Hex(0xB980DC));
+    Lollipop(c, 60, h * 0.86f, 6, Rgba::Hex(0xFF9F1C));
+    for (int i = 0; i < 16; ++i) {
       const float x = w * ArtKit::Hash(i, 61);
-      const float y = h * (0.85f + 0.12f * ArtKit::Hash(i, 62));
+      const float y = h * (0.9f + 0.08f * ArtKit::Hash(i, 62));
       static constexpr std::uint32_t kSprinkles[] = {0xFFFFFF, 0xFFE066, 0x7FDBFF, 0xFF6FA8};
       const float a = kPi * ArtKit::Hash(i, 63);
       c.Fill(
@@ -261,31 +264,30 @@ void ThemeArt::Intro(PixelCanvas& c, int theme) {
     }
   } else {
     Sky(c, Rgba::Hex(0x0B1240), Rgba::Hex(0x32207A), 0.6f, Rgba::Hex(0x5B2A86));
-    Stars(c, 50, h * 0.7f, 71);
-    Moon(c, 28, 24, 10);
+    Stars(c, 60, h * 0.85f, 71);
+    Moon(c, 24, 22, 10);
     // A ringed planet.
-    const float px = 70;
-    const float py = h * 0.38f;
+    const float px = 76;
+    const float py = 34;
     auto ring = [=](float x, float y) {
       const float dx = x - px;
       const float dy = y - py;
       const float u = dx * 0.94f + dy * 0.34f;
       const float v = -dx * 0.34f + dy * 0.94f;
-      return std::fabs(Sdf::Ellipse(u, v, 0, 0, 24, 6)) - 1.4f;
+      return std::fabs(Sdf::Ellipse(u, v, 0, 0, 19, 5)) - 1.2f;
     };
+    const Box around = Box::Around(px, py, 22, 12);
     c.Fill(
-        Box::Around(px, py, 26, 14),
-        [=](float x, float y) { return Sdf::Intersect(ring(x, y), -(y - py + (x - px) * 0.36f)); },
+        around, [=](float x, float y) { return Sdf::Intersect(ring(x, y), -(y - py + (x - px) * 0.36f)); },
         Paint::Solid(Rgba::Hex(0xFFD9A0)));
     c.Fill(
-        Box::Around(px, py, 14, 14), [=](float x, float y) { return Sdf::Circle(x, y, px, py, 13); },
-        Paint::Vertical(py - 13, Rgba::Hex(0xFF8FB8), py + 13, Rgba::Hex(0x9C4DCC)));
+        Box::Around(px, py, 11, 11), [=](float x, float y) { return Sdf::Circle(x, y, px, py, 10); },
+        Paint::Vertical(py - 10, Rgba::Hex(0xFF8FB8), py + 10, Rgba::Hex(0x9C4DCC)));
     c.Fill(
-        Box::Around(px, py, 26, 14),
-        [=](float x, float y) { return Sdf::Intersect(ring(x, y), y - py + (x - px) * 0.36f); },
+        around, [=](float x, float y) { return Sdf::Intersect(ring(x, y), y - py + (x - px) * 0.36f); },
         Paint::Solid(Rgba::Hex(0xFFD9A0)));
-    Hill(c, 20, h * 0.76f, 45, Rgba::Hex(0x2A1650));
-    Hill(c, 85, h * 0.8f, 50, Rgba::Hex(0x1D0E3C));
+    Hill(c, 20, h * 0.84f, 45, Rgba::Hex(0x2A1650));
+    Hill(c, 85, h * 0.87f, 50, Rgba::Hex(0x1D0E3C));
   }
   // Rounded card with a white edge, so the picture sits on any panel.
   const float r = 8;
@@ -309,7 +311,8 @@ std::optional<ArtImage> ThemeArt::Make(std::string_view id) {
     return c.ToImage();
   }
   if (const int k = ThemeOf(id, "intro"); k >= 0) {
-    PixelCanvas c(480, 640, 100);
+    // Portrait like the screens it fills (the intro and game-over panels).
+    PixelCanvas c(450, 800, 100);
     Intro(c, k);
     return c.ToImage();
   }

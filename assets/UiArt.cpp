@@ -193,8 +193,9 @@ std::optional<ArtImage> UiArt::Make(std::string_view id) {
     return Shape(id);
   }
   if (id == "bingo/plain" || id == "bingo/lit") {
-    PixelCanvas c(480, 200, 240);
-    BingoButton(c, 120, 50, 98, 30, id == "bingo/lit");
+    // 8:5, the button's own shape; the capsule fills most of it, leaving room for the glow.
+    PixelCanvas c(320, 200, 160);
+    BingoButton(c, 80, 50, 74, 33, id == "bingo/lit");
     return c.ToImage();
   }
   if (id == "icon/settings" || id == "icon/grid" || id == "icon/close") return Icon(id);

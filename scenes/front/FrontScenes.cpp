@@ -11,6 +11,7 @@
 #include "presentation/AudioButtonStateController.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SfxPlayer.h"
+#include "scenes/CanvasFit.h"
 #include "scenes/front/SceneContent.h"
 #include "scenes/front/SettingsPanelBuilder.h"
 #include "scenes/front/TutorialPanelBuilder.h"
@@ -25,9 +26,7 @@ namespace {
 SceneObject& MakeCanvas(Engine& engine) {
   SceneObject& canvas = engine.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
-  auto& scaler = canvas.AddComponent<CanvasScaler>();
-  scaler.referenceResolution = {1080, 1920};
-  scaler.matchWidthOrHeight = 0;  // the width always fits
+  CanvasFit::Apply(canvas.AddComponent<CanvasScaler>(), engine.GetScreen());
   return canvas;
 }
 

@@ -18,7 +18,8 @@ constexpr float kHeaderHeight = 70;
 constexpr float kBoardWidth = 5 * kCellPitch + 24;
 constexpr float kBoardHeight = 5 * kCellPitch + kHeaderHeight + 24;
 constexpr Color kOpenCell{1, 1, 1, 1};
-constexpr Color kDaubMark{0.86f, 0.16f, 0.46f, 0.62f};
+// The dauber art brings its own translucent ink and check badge.
+constexpr Color kDaubMark{1, 1, 1, 1};
 constexpr const char* kLetters[] = {"B", "I", "N", "G", "O"};
 constexpr Color kLetterColors[] = {{0.2f, 0.55f, 0.95f, 1},
                                    {0.95f, 0.3f, 0.35f, 1},

@@ -7,6 +7,7 @@
 #include "platform/tournament/LocalTournament.h"
 #include "platform/tournament/PlatformLobbyController.h"
 #include "platform/tournament/PlatformResultsController.h"
+#include "scenes/CanvasFit.h"
 #include "scenes/front/Widgets.h"
 
 namespace daub {
@@ -19,16 +20,10 @@ constexpr Color kCard{0.12f, 0.09f, 0.26f, 0.82f};
 constexpr Color kSoft{0.80f, 0.78f, 0.95f, 1};
 constexpr Color kNight{0.62f, 0.6f, 0.78f, 1};
 
-// Taller-than-wide phones fit the width; squarer screens (tablets) fit the height, so the
-// screens' 1080 x 1920 layout always shows whole.
 SceneObject& PlatformCanvas(Engine& engine) {
   SceneObject& canvas = engine.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
-  auto& scaler = canvas.AddComponent<CanvasScaler>();
-  scaler.referenceResolution = {1080, 1920};
-  const Screen& screen = engine.GetScreen();
-  const float aspect = static_cast<float>(screen.height) / static_cast<float>(std::max(1, screen.width));
-  scaler.matchWidthOrHeight = aspect < 1920.0f / 1080.0f ? 1.0f : 0.0f;
+  CanvasFit::Apply(canvas.AddComponent<CanvasScaler>(), engine.GetScreen());
   AddImage(FullScreen(engine, "Backdrop", canvas), "theme/2/background", kNight, false);
   return canvas;
 }

@@ -32,7 +32,12 @@ class LocalPlatformEndToEnd : public ::testing::Test {
     Cmd("step", {{"frames", 2}});
   }
 
-  test::DriveClient driver{test::DriveClient::Options{{"--local-platform"}, {}, 60}};
+  static test::DriveClient::Options LocalPlatform() {
+    test::DriveClient::Options options;
+    options.args = {"--local-platform"};
+    return options;
+  }
+  test::DriveClient driver{LocalPlatform()};
 };
 
 TEST_F(LocalPlatformEndToEnd, TheLobbysChoicesStartTheMatchTheGamePlays) {

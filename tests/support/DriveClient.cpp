@@ -27,7 +27,13 @@ DriveClient::DriveClient(Options options) : options_(std::move(options)) {
 
   std::vector<std::string> args{"drive", "--data-dir", dataDir_.string()};
   args.insert(args.end(), options_.args.begin(), options_.args.end());
-  Spawned s = Spawn(DAUB_BINARY, args, stderrFile_.string());
+  std::string program = DAUB_BINARY;
+  if (!options_.launcher.empty()) {
+    args.insert(args.begin(), program);
+    args.insert(args.begin(), options_.launcher.begin() + 1, options_.launcher.end());
+    program = options_.launcher.front();
+  }
+  Spawned s = Spawn(program, args, stderrFile_.string());
   pid_ = s.pid;
   toChild_ = s.in;
   fromChild_ = s.out;

@@ -21,6 +21,8 @@ class DriveClient {
     std::vector<std::string> args;  // after `drive --data-dir DIR`, e.g. {"--seed", "7"}
     std::filesystem::path dataDir;  // empty: a fresh temporary folder
     double timeoutSeconds = 60;
+    // A program that runs the driver for us (e.g. xvfb-run and its options); empty: none.
+    std::vector<std::string> launcher;
   };
 
   DriveClient();
