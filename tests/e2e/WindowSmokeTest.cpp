@@ -34,10 +34,8 @@ TEST(WindowSmoke, PlaysThroughMenuTutorialLobbyAndAMatchInARealWindow) {
   options.args = {"--window", "--local-platform", "--screen", "540x960"};
   options.timeoutSeconds = 120;
   // A window on a virtual display; sound through SDL's silent driver.
-  options.launcher = {
-      xvfb.string(),          "-a", "-s", "-screen 0 1280x1024x24", "env", "-u", "SDL_VIDEODRIVER",
-      "SDL_AUDIODRIVER=dummy"};
-  test::DriveClient driver(options);
+  test::DriveClient driver(options, {xvfb.string(), "-a", "-s", "-screen 0 1280x1024x24", "env", "-u",
+                                     "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"});
   auto cmd = [&](const std::string& c, json fields = json::object()) {
     json reply = driver.Command(c, std::move(fields));
     EXPECT_EQ(reply["ok"], true) << c << ": " << reply.dump() << "\n" << driver.Stderr();

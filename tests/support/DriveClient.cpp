@@ -14,7 +14,10 @@ namespace daub::test {
 
 DriveClient::DriveClient() : DriveClient(Options{}) {}
 
-DriveClient::DriveClient(Options options) : options_(std::move(options)) {
+DriveClient::DriveClient(Options options) : DriveClient(std::move(options), {}) {}
+
+DriveClient::DriveClient(Options options, std::vector<std::string> launcher)
+    : options_(std::move(options)), launcher_(std::move(launcher)) {
   if (options_.dataDir.empty()) {
     ownDir_ = std::make_unique<TempDir>("daub-drive");
     dataDir_ = ownDir_->Path();
@@ -28,10 +31,10 @@ DriveClient::DriveClient(Options options) : options_(std::move(options)) {
   std::vector<std::string> args{"drive", "--data-dir", dataDir_.string()};
   args.insert(args.end(), options_.args.begin(), options_.args.end());
   std::string program = DAUB_BINARY;
-  if (!options_.launcher.empty()) {
+  if (!launcher_.empty()) {
     args.insert(args.begin(), program);
-    args.insert(args.begin(), options_.launcher.begin() + 1, options_.launcher.end());
-    program = options_.launcher.front();
+    args.insert(args.begin(), launcher_.begin() + 1, launcher_.end());
+    program = launcher_.front();
   }
   Spawned s = Spawn(program, args, stderrFile_.string());
   pid_ = s.pid;

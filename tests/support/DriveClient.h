@@ -21,12 +21,13 @@ class DriveClient {
     std::vector<std::string> args;  // after `drive --data-dir DIR`, e.g. {"--seed", "7"}
     std::filesystem::path dataDir;  // empty: a fresh temporary folder
     double timeoutSeconds = 60;
-    // A program that runs the driver for us (e.g. xvfb-run and its options); empty: none.
-    std::vector<std::string> launcher;
   };
 
   DriveClient();
   explicit DriveClient(Options options);
+  // Started through `launcher` (a program and its arguments, e.g. xvfb-run), which runs the
+  // driver for us.
+  DriveClient(Options options, std::vector<std::string> launcher);
   ~DriveClient();
   DriveClient(const DriveClient&) = delete;
   DriveClient& operator=(const DriveClient&) = delete;
@@ -53,6 +54,7 @@ class DriveClient {
   std::string ReadLine();
 
   Options options_;
+  std::vector<std::string> launcher_;
   std::unique_ptr<TempDir> ownDir_;
   std::filesystem::path dataDir_;
   std::filesystem::path stderrFile_;
