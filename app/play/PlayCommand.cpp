@@ -3,9 +3,11 @@
 #include <iostream>
 #include <random>
 
+#include <fmt/format.h>
+
 #include "app/audio/MixerAudioDevice.h"
 #include "app/core/App.h"
-#include "app/play/PracticeMatches.h"
+#include "app/play/LaunchClock.h"
 #include "assets/AssetFolder.h"
 #include "engine/Log.h"
 #include "render/FramePacer.h"
@@ -37,14 +39,19 @@ int RunPlay(const AppOptions& options) {
   auto audio = std::make_unique<MixerAudioDevice>(AssetFolder::Find());
   MixerAudioDevice& mixer = *audio;
   engine.SetAudioDevice(std::move(audio));
-  PracticeMatches practice(engine, app.Platform().Tournament());
   app.Boot();
 
   FramePacer pacer;
+  bool isFirstFrame = true;
   while (window->PumpEvents(engine)) {
     // Vsync usually sets the pace; the cap keeps a display without it from spinning.
     const int target = engine.GetTime().targetFrameRate;
     engine.Step(pacer.Tick(target > 0 ? target : 240));
+    if (isFirstFrame) {
+      isFirstFrame = false;
+      Log::Info(fmt::format("First frame on screen {:.0f} ms after launch",
+                            LaunchClock::MillisecondsSinceLaunch()));
+    }
     // Sound starts once the first frame is on screen, so opening the device never delays it.
     if (!mixer.IsOpen()) mixer.Open();
   }
