@@ -83,6 +83,7 @@ class GameManager : public Component {
   // Setup and shared state.
   void ResolveGameMode();
   void StartTheGame();
+  // Switch the engine's input dispatcher, for which `eventSystem` stands in the scene.
   void EnableEventSystem();
   void DisableEventSystem();
   void ClickOnBingoButton();

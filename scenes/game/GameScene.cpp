@@ -50,6 +50,13 @@ void BuildGameScene(Engine& engine) {
   BuildEffectParts(refs);
 }
 
-void BuildDummyScene(Engine& engine) { engine.CreateObject("Dummy"); }
+// Holds nothing of the match: a plain dark screen while the platform takes over.
+void BuildDummyScene(Engine& engine) {
+  SceneObject& dummy = engine.CreateObject("Dummy");
+  dummy.AddComponent<Canvas>();
+  auto& background = Layer(engine, "Background", dummy).AddComponent<Image>();
+  background.color = {0.08f, 0.07f, 0.16f, 1};
+  background.raycastTarget = false;
+}
 
 }  // namespace daub
