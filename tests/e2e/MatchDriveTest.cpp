@@ -1,0 +1,66 @@
+// The driver's match pieces as an outside tool sees them: the conditions and the state keys.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/DriveClient.h"
+
+namespace daub {
+namespace {
+
+using nlohmann::json;
+
+class MatchDrive : public ::testing::Test {
+ protected:
+  json Cmd(const std::string& cmd, json fields = json::object()) {
+    return driver.Command(cmd, std::move(fields));
+  }
+  json Until(json condition, double maxSeconds) {
+    return Cmd("until", {{"condition", std::move(condition)}, {"maxSeconds", maxSeconds}});
+  }
+  test::DriveClient driver;
+};
+
+TEST_F(MatchDrive, ConditionsAndStateFollowTheMatch) {
+  ASSERT_EQ(Until({{"scene", "Menu"}}, 5)["met"], true);
+  json state = Cmd("state");
+  EXPECT_TRUE(state["match"].is_null()) << "no match outside the game scene";
+  EXPECT_TRUE(state["boards"].is_null());
+
+  ASSERT_EQ(Cmd("beginMatch", {{"seed", 3}, {"rules", {{"mode", "1Card"}}}})["ok"], true);
+  EXPECT_EQ(Until({{"clockStarted", true}}, 1)["met"], false) << "the intro and countdown come first";
+  state = Cmd("state");
+  EXPECT_EQ(state["ui"]["introShown"], true);
+  EXPECT_EQ(state["match"]["clockText"], "02:00");
+  EXPECT_EQ(state["match"]["callback"], "Success");
+  ASSERT_EQ(state["boards"].size(), 2u);
+  EXPECT_EQ(state["boards"][0]["shown"], true);
+  EXPECT_EQ(state["boards"][1]["shown"], false) << "one board in a one-board match";
+  EXPECT_EQ(state["boards"][0]["freeNumbers"]["N"].size(), 4u);
+  EXPECT_EQ(state["boards"][0]["cells"][12]["look"], "daubed") << "the free centre";
+  EXPECT_TRUE(state["balls"]["newestRemainingTimePercent"].is_null());
+
+  ASSERT_EQ(Until({{"clockStarted", true}}, 10)["met"], true);
+  ASSERT_EQ(Until({{"ballsCalled", 2}}, 10)["met"], true);
+  state = Cmd("state");
+  EXPECT_EQ(state["balls"]["spawnedNumbers"].size(), 2u);
+  EXPECT_EQ(state["balls"]["onScreen"].size(), 2u);
+  EXPECT_FALSE(state["balls"]["newestRemainingTimePercent"].is_null());
+  EXPECT_EQ(state["match"]["gameIsStarted"], true);
+  EXPECT_EQ(state["eventSystemEnabled"], true);
+
+  EXPECT_EQ(Until({{"gameFinished", true}}, 1)["met"], false);
+  EXPECT_EQ(Until({{"ballsCalled", "two"}}, 1)["error"]["type"], "badRequest");
+  EXPECT_EQ(Until({{"gameFinished", 1}}, 1)["error"]["type"], "badRequest");
+  ASSERT_EQ(Until({{"gameFinished", true}}, 130)["met"], true);
+  Cmd("step", {{"frames", 1}});  // the clock shows 00:00 from the frame after the end
+  EXPECT_EQ(Cmd("state")["match"]["clockText"], "00:00");
+  ASSERT_EQ(Until({{"log", "The Submit Score is"}}, 3)["met"], true);
+  state = Cmd("state");
+  EXPECT_EQ(state["ui"]["gameoverShown"], true);
+  EXPECT_EQ(state["score"]["breakdown"]["totalScoreUI"], "0");
+  EXPECT_EQ(state["score"]["breakdown"]["noOfMultipleBingosUI"], "0x");
+}
+
+}  // namespace
+}  // namespace daub
