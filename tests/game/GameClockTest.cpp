@@ -123,6 +123,16 @@ TEST_F(GameClock, RunningOutEndsTheMatchAndShowsThePanelLater) {
   EXPECT_EQ(h.CountSound(12), 1);
 }
 
+TEST_F(GameClock, EndingAgainAfterTheTimeRanOutOpensThePanelOnce) {
+  SetRemainingNextFrame(0.2f);
+  ASSERT_TRUE(h.Until([] { return GameManager::gameIsFinished; }, 2));
+  Gm().EndTheGameImmediately();  // e.g. the settings panel's end-game button
+  h.Seconds(2);
+  EXPECT_TRUE(Gm().gameoverPanel->ActiveSelf());
+  EXPECT_EQ(h.CountSound(12), 1);
+  EXPECT_EQ(h.platform->Submissions(), 1);
+}
+
 TEST_F(GameClock, EndingImmediatelyShowsThePanelHalfASecondLaterWithoutTheTimeUpSound) {
   Gm().EndTheGameImmediately();
   EXPECT_TRUE(GameManager::gameIsFinished);

@@ -168,6 +168,29 @@ TEST(MatchStart, StartButtonClosesTheIntroOnceAndSooner) {
   EXPECT_EQ(h.CountSound(31), 1) << "only the first press closes the intro";
 }
 
+TEST(MatchStart, LeavingTheSceneDuringTheCountdownGivesTapsBack) {
+  MatchHarness h;
+  h.Begin();
+  ASSERT_TRUE(h.Until([] { return GameManager::instance->countdownPanel->ActiveSelf(); }, 10));
+  EXPECT_FALSE(h.engine.Input().Enabled());
+  GameManager::instance->LoadDummy();
+  h.Frames(1);
+  EXPECT_EQ(h.engine.ActiveSceneName(), "Dummy");
+  EXPECT_TRUE(h.engine.Input().Enabled());
+}
+
+TEST(MatchStart, StartingAgainBeforeTheClockRunsDoesNotCallTwice) {
+  MatchHarness h;
+  h.Begin();
+  // Ball calling is under way 0.2 s before the clock starts.
+  ASSERT_TRUE(h.Until([] { return !BingoNumberGenerator::instance->allNumbers.empty(); }, 12));
+  EXPECT_FALSE(GameManager::gameIsStarted);
+  GameManager::instance->StartTheGame();
+  EXPECT_EQ(BingoNumberGenerator::instance->allNumbers.size(), 75u);
+  h.Seconds(4);
+  EXPECT_EQ(BingoNumberGenerator::ballSpawnerCounter, 2) << "one schedule, not two";
+}
+
 TEST(MatchStart, StartingAgainChangesNothing) {
   MatchHarness h;
   h.BeginAndStart();
