@@ -1,5 +1,7 @@
 #include "FrontFixture.h"
 #include "frontend/SettingsPanelController.h"
+#include "game/balls/BingoNumberGenerator.h"
+#include "game/boards/BingoBoardController.h"
 #include "game/match/GameController.h"
 #include "game/match/GameManager.h"
 #include "presentation/AudioManager.h"
@@ -139,6 +141,33 @@ TEST_F(InGame, AnInterstitialThatFailsHandsOverAllTheSame) {
   PlayAMatch(false);
   EXPECT_EQ(HandOverOps(TakeEvents()),
             (std::vector<std::string>{"ads:load", "ads:show", "platform:returnToPlatform"}));
+}
+
+TEST_F(InGame, ADaubOfTheNewestBallBurstsWhereTheCellIsOnScreen) {
+  PlayUntilStarted(true);
+  auto* board = At("Board_0").GetComponent<BingoBoardController>();
+  ASSERT_NE(board, nullptr);
+  int cell = -1;
+  for (int i = 0; i < 60 * 90 && cell < 0; ++i) {
+    Step();
+    if (BingoNumberGenerator::spawnedNumbers.empty()) continue;
+    const auto numbers = board->CellNumbers();
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+      if (k != 12 && numbers[k] == BingoNumberGenerator::spawnedNumbers.back()) cell = static_cast<int>(k);
+    }
+  }
+  ASSERT_GE(cell, 0);
+  TakeEvents();
+  const std::string path = "Board_0/Button_" + std::to_string(cell);
+  ASSERT_EQ(Tap(path), "Button_" + std::to_string(cell));
+  ASSERT_EQ(Only(TakeEvents(), "particle"), (std::vector<nlohmann::json>{{{"particle", 0}}}));
+  const Screen& screen = engine.GetScreen();
+  const auto w = static_cast<float>(screen.width);
+  const auto h = static_cast<float>(screen.height);
+  const Vec2 burst = UiLayout::ScreenRect(*engine.FindByName("Particle"), w, h).Center();
+  const Vec2 target = UiLayout::ScreenRect(At(path), w, h).Center();
+  EXPECT_NEAR(burst.x, target.x, 1.0f);
+  EXPECT_NEAR(burst.y, target.y, 1.0f);
 }
 
 }  // namespace
