@@ -1,5 +1,6 @@
 #include "render/DrawListBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -20,6 +21,27 @@ void DrawListBuilder::Build(const Engine& engine, DrawList& list) {
   if (mixedOrders_) list.SortByCanvasOrder();
 }
 
+DrawListBuilder::Kind DrawListBuilder::KindOf(const Component& component) const {
+  const std::type_info& type = typeid(component);
+  for (const auto& [known, kind] : kinds_) {
+    if (known == &type) return kind;
+  }
+  Kind kind = Kind::Other;
+  if (dynamic_cast<const Image*>(&component) != nullptr) {
+    kind = Kind::Image;
+  } else if (dynamic_cast<const Text*>(&component) != nullptr) {
+    kind = Kind::Text;
+  } else if (dynamic_cast<const ParticleSystem*>(&component) != nullptr) {
+    kind = Kind::Particles;
+  } else if (dynamic_cast<const Canvas*>(&component) != nullptr) {
+    kind = Kind::Canvas;
+  } else if (dynamic_cast<const CanvasScaler*>(&component) != nullptr) {
+    kind = Kind::Scaler;
+  }
+  kinds_.emplace_back(&type, kind);
+  return kind;
+}
+
 bool DrawListBuilder::Visit(SceneObject& object, DrawList& list) {
   if (!object.ActiveSelf() || object.IsDestroying()) return false;
 
@@ -30,17 +52,40 @@ bool DrawListBuilder::Visit(SceneObject& object, DrawList& list) {
   Inherited here;
   here.object = &object;
   here.alpha = parent.alpha * object.alpha;
-  if (const auto* canvas = object.GetComponent<Canvas>()) {
+  const Canvas* canvas = nullptr;
+  const CanvasScaler* scaler = nullptr;
+  for (const auto& component : object.Components()) {
+    if (component->IsDestroying()) continue;
+    const Kind kind = KindOf(*component);
+    if (kind == Kind::Canvas && canvas == nullptr) canvas = static_cast<const Canvas*>(component.get());
+    if (kind == Kind::Scaler && scaler == nullptr) scaler = static_cast<const CanvasScaler*>(component.get());
+  }
+  if (canvas != nullptr) {
     // A canvas covers the screen, nested or not (as in layout); its scaler sets the unit size.
     here.underCanvas = true;
     here.sortOrder = canvas->sortOrder;
-    const auto* scaler = object.GetComponent<CanvasScaler>();
     here.pixelsPerUnit = scaler != nullptr ? scaler->ScaleFactor(screenWidth_, screenHeight_) : 1.0f;
+    here.canvasScale = here.pixelsPerUnit;
+    const float w = screenWidth_ / here.canvasScale;
+    const float h = screenHeight_ / here.canvasScale;
+    here.pivot = {w * 0.5f, h * 0.5f};
+    here.local = {-w * 0.5f, -h * 0.5f, w, h};
   } else if (parent.underCanvas) {
     here.underCanvas = true;
     here.sortOrder = parent.sortOrder;
     here.pixelsPerUnit = parent.pixelsPerUnit * std::fabs(object.rect.localScale.y);
     here.rotation = parent.rotation + object.rect.localRotation.z;
+    here.canvasScale = parent.canvasScale;
+    // The same steps as the layout's own frame: place in the parent, then around our pivot.
+    const RectTransform& rt = object.rect;
+    const Rect inParent = UiLayout::LocalRect(rt, parent.local);
+    const Vec2 pivotLocal{inParent.x + rt.pivot.x * inParent.width,
+                          inParent.y + rt.pivot.y * inParent.height};
+    here.pivot = {parent.pivot.x + parent.scale.x * pivotLocal.x,
+                  parent.pivot.y + parent.scale.y * pivotLocal.y};
+    here.scale = {parent.scale.x * rt.localScale.x, parent.scale.y * rt.localScale.y};
+    here.local = {-rt.pivot.x * inParent.width, -rt.pivot.y * inParent.height, inParent.width,
+                  inParent.height};
   }
   chain_.push_back(here);
 
@@ -55,12 +100,25 @@ bool DrawListBuilder::Visit(SceneObject& object, DrawList& list) {
   return true;
 }
 
+Rect DrawListBuilder::ScreenRectOf(const Inherited& f) const {
+  const float minX = f.pivot.x + f.scale.x * f.local.x;
+  const float maxX = f.pivot.x + f.scale.x * (f.local.x + f.local.width);
+  const float minY = f.pivot.y + f.scale.y * f.local.y;
+  const float maxY = f.pivot.y + f.scale.y * (f.local.y + f.local.height);
+  const float s = f.canvasScale;
+  const float left = std::min(minX, maxX) * s;
+  const float right = std::max(minX, maxX) * s;
+  const float top = screenHeight_ - std::max(minY, maxY) * s;
+  const float bottom = screenHeight_ - std::min(minY, maxY) * s;
+  return {left, top, right - left, bottom - top};
+}
+
 void DrawListBuilder::Emit(const SceneObject& object, const Inherited& here, DrawList& list) const {
   bool haveRect = false;
   Rect rect;
   auto screenRect = [&]() -> const Rect& {
     if (!haveRect) {
-      rect = UiLayout::ScreenRect(object, screenWidth_, screenHeight_);
+      rect = ScreenRectOf(here);
       haveRect = true;
     }
     return rect;
@@ -69,7 +127,9 @@ void DrawListBuilder::Emit(const SceneObject& object, const Inherited& here, Dra
   for (const auto& component : object.Components()) {
     if (component->IsDestroying() || !component->Enabled()) continue;
 
-    if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+    const Kind kind = KindOf(*component);
+    if (kind == Kind::Image) {
+      const auto* image = static_cast<const Image*>(component.get());
       const float a = image->color.a * here.alpha;
       if (a <= 0) continue;
       DrawCommand& c = list.Add();
@@ -87,7 +147,8 @@ void DrawListBuilder::Emit(const SceneObject& object, const Inherited& here, Dra
       c.fillClockwise = image->fillClockwise;
       const float multiplier = image->pixelsPerUnitMultiplier > 0 ? image->pixelsPerUnitMultiplier : 1.0f;
       c.spriteScale = here.pixelsPerUnit / multiplier;
-    } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+    } else if (kind == Kind::Text) {
+      const auto* text = static_cast<const Text*>(component.get());
       const float a = text->color.a * here.alpha;
       if (a <= 0 || text->text.empty()) continue;
       DrawCommand& c = list.Add();
@@ -102,7 +163,8 @@ void DrawListBuilder::Emit(const SceneObject& object, const Inherited& here, Dra
       c.fontPixels = text->fontSize * here.pixelsPerUnit;
       c.alignment = text->alignment;
       c.bold = text->bold;
-    } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
+    } else if (kind == Kind::Particles) {
+      const auto* particles = static_cast<const ParticleSystem*>(component.get());
       if (particles->Particles().empty()) continue;
       DrawCommand& c = list.Add();
       c.kind = DrawCommand::Kind::Particles;

@@ -2,6 +2,7 @@
 // for, and checked where it matters without comparing pixels: it renders, what a player must tap
 // is on the screen, the board's numbers and the clock are drawn inside it, and nothing covers
 // the board while a match runs.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/drive/Driver.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Ui.h"
 #include "render/DrawList.h"
 #include "render/DrawListBuilder.h"
 #include "render/SoftwareRenderer.h"
@@ -140,6 +142,14 @@ class SceneSnapshotTest : public ::testing::TestWithParam<Shape> {
     }
     const DrawList& list = renderer_->LastList();
     EXPECT_GE(list.Size(), minCommands) << what;
+    // The builder works rectangles out top down in one pass; they must be the layout's own.
+    for (const DrawCommand& c : list.Commands()) {
+      const Rect r = UiLayout::ScreenRect(*c.object, static_cast<float>(GetParam().width),
+                                          static_cast<float>(GetParam().height));
+      const float d = std::max({std::fabs(r.x - c.rect.x), std::fabs(r.y - c.rect.y),
+                                std::fabs(r.width - c.rect.width), std::fabs(r.height - c.rect.height)});
+      EXPECT_LT(d, 0.05f) << what << ": " << c.object->Path() << " drawn away from its layout";
+    }
     std::set<std::uint32_t> colours;
     for (int y = 0; y < renderer_->Height(); y += renderer_->Height() / 16) {
       for (int x = 0; x < renderer_->Width(); x += renderer_->Width() / 9) {
