@@ -18,6 +18,19 @@ class Pcg32 {
   int Range(int a, int b);
   float Range(float a, float b);
 
+  // The whole generator, so a stream can be resumed exactly where it was (recorded matches).
+  struct State {
+    std::uint64_t state = 0;
+    std::uint64_t inc = 1;
+    friend bool operator==(const State&, const State&) = default;
+  };
+  State GetState() const { return {state_, inc_}; }
+  // The increment is always odd; an even one is made odd, as seeding would.
+  void SetState(State s) {
+    state_ = s.state;
+    inc_ = s.inc | 1u;
+  }
+
  private:
   std::uint64_t state_ = 0;
   std::uint64_t inc_ = 0;

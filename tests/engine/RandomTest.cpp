@@ -53,6 +53,22 @@ TEST(Pcg32, ReseedingRestartsTheStream) {
   EXPECT_EQ(rng.NextU32(), first);
 }
 
+// A saved state resumes the stream exactly, on another generator too (replays of recorded matches).
+TEST(Pcg32, SavedStateResumesTheStream) {
+  Pcg32 rng(7, 3);
+  for (int i = 0; i < 5; ++i) rng.NextU32();
+  const Pcg32::State saved = rng.GetState();
+  std::vector<std::uint32_t> expected;
+  for (int i = 0; i < 8; ++i) expected.push_back(rng.NextU32());
+
+  Pcg32 other(12345);
+  other.SetState(saved);
+  EXPECT_EQ(other.GetState(), saved);
+  for (std::uint32_t word : expected) EXPECT_EQ(other.NextU32(), word);
+  rng.SetState(saved);
+  EXPECT_EQ(rng.NextU32(), expected.front());
+}
+
 TEST(Pcg32, RangeIsTheSharedDraw) {
   Pcg32 rng(7);
   const std::vector<int> expected{61, 20, 50, 25, 61, 6, 32, 44};
