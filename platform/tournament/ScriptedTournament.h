@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,9 @@ class ScriptedTournament : public TournamentPlatform {
   void EnterProgressionRoom();
   // How the next submissions are answered, and after how many seconds of real time.
   void SetSubmitBehaviour(SubmitBehaviour behaviour, float delaySeconds = kDefaultSubmitDelay);
+  // Hears of every match that begins, before the delegate does (the input recorder uses it to
+  // take the state the match starts from).
+  std::function<void(const MatchInfo&)> onMatchBegin;
   SubmitBehaviour GetSubmitBehaviour() const { return behaviour_; }
   float SubmitDelay() const { return delay_; }
 

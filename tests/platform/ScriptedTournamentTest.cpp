@@ -56,6 +56,18 @@ TEST_F(TournamentTest, MatchBeginsOnlyAfterALaunchWithADelegate) {
   EXPECT_EQ(matchDelegate->calls, (std::vector<std::string>{"begin m1"}));
 }
 
+TEST_F(TournamentTest, BeginObserverHearsOfTheMatchBeforeTheDelegate) {
+  std::vector<std::string> heard;
+  platform.onMatchBegin = [&](const MatchInfo& info) {
+    heard.push_back(info.matchId);
+    EXPECT_TRUE(platform.IsMatchInProgress());
+    EXPECT_TRUE(matchDelegate->calls.empty());
+  };
+  LaunchAndBegin(3);
+  EXPECT_EQ(heard, std::vector<std::string>{"m3"});
+  EXPECT_EQ(matchDelegate->calls, std::vector<std::string>{"begin m3"});
+}
+
 TEST_F(TournamentTest, MatchRecordAndRulesAreTheOnesBegun) {
   LaunchAndBegin(77);
   EXPECT_TRUE(platform.IsMatchInProgress());
