@@ -1,0 +1,45 @@
+// Everything a match starts from besides its inputs: the platform's match record, the stored
+// settings, the engine's random stream and clock, the screen, and how the platform and the ad
+// service will answer. Taken when a match begins, and put back before a replay, so that the
+// replay begins exactly where the recorded match did.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "platform/ads/LocalAdService.h"
+#include "platform/tournament/MatchInfo.h"
+#include "platform/tournament/ScriptedTournament.h"
+
+namespace daub {
+
+struct MatchStart {
+  MatchInfo match;
+  std::map<std::string, SettingsStore::Value> settings;
+  Pcg32::State engineRandom;
+  Time time;
+  Screen screen;
+  bool devMode = false;
+  ScriptedTournament::SubmitBehaviour submit = ScriptedTournament::SubmitBehaviour::Success;
+  float submitDelay = ScriptedTournament::kDefaultSubmitDelay;
+  LocalAdService::LoadOutcome adsLoad = LocalAdService::LoadOutcome::Ok;
+  LocalAdService::ShowOutcome adsShow = LocalAdService::ShowOutcome::Completed;
+
+  // The state of a running engine and its services, as a match begins with `match`.
+  static MatchStart Capture(Engine& engine, const ScriptedTournament& tournament, const LocalAdService& ads,
+                            const MatchInfo& match);
+  // Puts everything but the match record back (the caller begins the match with it).
+  void Apply(Engine& engine, ScriptedTournament& tournament, LocalAdService& ads) const;
+
+  nlohmann::json ToJson() const;
+  // Throws std::invalid_argument naming the field that is missing or wrong.
+  static MatchStart FromJson(const nlohmann::json& json);
+};
+
+}  // namespace daub
