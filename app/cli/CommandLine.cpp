@@ -9,7 +9,9 @@
 #include "app/cli/OptionChecks.h"
 #include "app/core/AppOptions.h"
 #include "app/play/PlayCommand.h"
+#include "app/sim/SimCommand.h"
 #include "app/snapshot/SnapshotCommand.h"
+#include "app/verify/VerifyCommand.h"
 #ifndef DAUB_TOURNAMENT_BUILD
 #include "app/drive/DriveCommand.h"
 #endif
@@ -85,9 +87,21 @@ AppOptions CheckCommon(const CommonText& text) {
   return o;
 }
 
-int NotYet(const char* command) {
-  std::cerr << "daub " << command << ": not available yet\n";
-  return kBadUsage;
+void CheckRecordFile(const std::string& path) {
+  if (path.empty()) return;
+  if (std::string why = OptionChecks::CheckOutputFile(path); !why.empty())
+    throw CLI::ValidationError("--record", why);
+}
+
+// "FIRST:COUNT", the share of a worker process.
+void ParseWorker(const std::string& text, SimOptions& sim) {
+  const auto colon = text.find(':');
+  const auto first = OptionChecks::ParseSeed(text.substr(0, colon));
+  const auto count =
+      colon == std::string::npos ? std::nullopt : OptionChecks::ParseSeed(text.substr(colon + 1));
+  if (!first || !count) throw CLI::ValidationError("--worker", "must be FIRST:COUNT");
+  sim.workerFirst = static_cast<std::int64_t>(*first);
+  sim.workerCount = static_cast<std::int64_t>(*count);
 }
 
 }  // namespace
@@ -100,6 +114,7 @@ int RunCommandLine(int argc, char** argv) {
   AddCommonOptions(cli, rootText);
 
   CommonText playText;
+  std::string playRecord;
   CLI::App* play = cli.add_subcommand("play", "Play in a window (the default)");
   AddCommonOptions(*play, playText);
   const char* failSubmitHelp = "The local tournament platform refuses every score (for testing)";
@@ -107,6 +122,8 @@ int RunCommandLine(int argc, char** argv) {
   bool playFailSubmit = false;
   cli.add_flag("--platform-fail-submit", rootFailSubmit, failSubmitHelp);
   play->add_flag("--platform-fail-submit", playFailSubmit, failSubmitHelp);
+  play->add_option("--record", playRecord, "Write each match's input log (for daub verify)")
+      ->option_text("FILE");
 
 #ifndef DAUB_TOURNAMENT_BUILD
   CommonText driveText;
@@ -120,17 +137,35 @@ int RunCommandLine(int argc, char** argv) {
       "--local-platform", driveLocal,
       "The desktop's tournament platform (lobby and results screens) instead of the scripted one");
   drive->add_flag("--platform-fail-submit", driveFailSubmit, failSubmitHelp);
+  drive->add_option("--record", driveOptions.record, "Write each match's input log (for daub verify)")
+      ->option_text("FILE");
 #endif
 
   CommonText simText;
+  SimOptions simOptions;
+  std::string simCash;
+  std::string simWorker;
   CLI::App* sim = cli.add_subcommand("sim", "Play whole matches with a bot and print statistics");
   AddCommonOptions(*sim, simText);
-  sim->allow_extras();
+  sim->add_option("--matches", simOptions.matches, "How many matches to play")->option_text("N")->required();
+  sim->add_option("--bot", simOptions.bot, "perfect, human, idle or monkey")->option_text("NAME")->required();
+  sim->add_option("--rules", simOptions.rules, "1Card (one board, the default) or 2Card")
+      ->option_text("RULES");
+  sim->add_option("--cash", simCash, "The match record's cash flag (default: none)")
+      ->option_text("true|false");
+  sim->add_option("--jobs", simOptions.jobs, "Worker processes (default 1)")->option_text("J");
+  sim->add_flag("--json", simOptions.json, "Print the summary as one JSON object");
+  sim->add_option("--histogram", simOptions.histogram, "Write an SVG histogram of the scores")
+      ->option_text("FILE.svg");
+  sim->add_option("--csv", simOptions.csv, "Write one CSV row per match")->option_text("FILE");
+  // How the run starts its worker processes; not for people.
+  sim->add_option("--worker", simWorker)->group("");
 
   CommonText verifyText;
+  std::string verifyFile;
   CLI::App* verify = cli.add_subcommand("verify", "Re-play a recorded match and check its score");
   AddCommonOptions(*verify, verifyText);
-  verify->allow_extras();
+  verify->add_option("FILE", verifyFile, "The input log (from --record)")->required();
 
   CommonText snapshotText;
   SnapshotOptions snapshotOptions;
@@ -159,21 +194,30 @@ int RunCommandLine(int argc, char** argv) {
       AppOptions options = CheckCommon(driveText);
       options.localPlatform = driveLocal;
       options.platformFailSubmit = driveFailSubmit;
+      CheckRecordFile(driveOptions.record);
       return RunDrive(options, driveOptions, std::cin, std::cout);
     }
 #endif
     if (sim->parsed()) {
-      CheckCommon(simText);
-      return NotYet("sim");
+      const AppOptions options = CheckCommon(simText);
+      if (!simCash.empty()) {
+        if (simCash != "true" && simCash != "false")
+          throw CLI::ValidationError("--cash", "must be true or false");
+        simOptions.cash = simCash == "true";
+      }
+      if (!simWorker.empty()) ParseWorker(simWorker, simOptions);
+      if (std::string why = SimCommand::Check(simOptions); !why.empty()) throw CLI::ValidationError(why);
+      return SimCommand::Run(options, simOptions, std::cout, std::cerr);
     }
     if (verify->parsed()) {
       CheckCommon(verifyText);
-      return NotYet("verify");
+      return VerifyCommand::Run(verifyFile, std::cout, std::cerr);
     }
     AppOptions options = CheckCommon(play->parsed() ? playText : rootText);
     options.localPlatform = true;
     options.platformFailSubmit = play->parsed() ? playFailSubmit : rootFailSubmit;
-    return RunPlay(options);
+    CheckRecordFile(playRecord);
+    return RunPlay(options, playRecord);
   } catch (const CLI::CallForHelp& e) {
     return cli.exit(e);
   } catch (const CLI::CallForAllHelp& e) {

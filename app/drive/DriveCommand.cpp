@@ -5,6 +5,7 @@
 #include "app/audio/MixerAudioDevice.h"
 #include "app/core/App.h"
 #include "app/drive/Driver.h"
+#include "app/record/InputRecorder.h"
 #include "assets/AssetFolder.h"
 #include "engine/Log.h"
 #include "render/WindowRenderer.h"
@@ -38,6 +39,11 @@ int RunDrive(const AppOptions& options, const DriveOptions& driveOptions, std::i
     app.GetEngine().SetAudioDevice(std::move(audio));
   }
   app.Boot();
+  std::unique_ptr<InputRecorder> recorder;
+  if (!driveOptions.record.empty()) {
+    recorder = std::make_unique<InputRecorder>(app.GetEngine(), app.Platform().Tournament(),
+                                               app.Platform().Ads(), driveOptions.record);
+  }
 
   Driver driver(app, MakeDriveRegistry());
   if (window) {

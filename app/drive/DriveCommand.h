@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "app/core/AppOptions.h"
 
@@ -9,6 +10,7 @@ namespace daub {
 
 struct DriveOptions {
   bool window = false;  // show the game in a window while driving
+  std::string record;   // write each match's input log here (empty: none)
 };
 
 int RunDrive(const AppOptions& options, const DriveOptions& driveOptions, std::istream& in,

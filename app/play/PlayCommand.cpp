@@ -8,6 +8,7 @@
 #include "app/audio/MixerAudioDevice.h"
 #include "app/core/App.h"
 #include "app/play/LaunchClock.h"
+#include "app/record/InputRecorder.h"
 #include "assets/AssetFolder.h"
 #include "engine/Log.h"
 #include "render/FramePacer.h"
@@ -15,7 +16,7 @@
 
 namespace daub {
 
-int RunPlay(const AppOptions& options) {
+int RunPlay(const AppOptions& options, const std::string& recordFile) {
   Log::SetSink(Log::Sink::Stderr);
   Log::SetMemoryLimit(1000);
 
@@ -40,6 +41,10 @@ int RunPlay(const AppOptions& options) {
   MixerAudioDevice& mixer = *audio;
   engine.SetAudioDevice(std::move(audio));
   app.Boot();
+  std::unique_ptr<InputRecorder> recorder;
+  if (!recordFile.empty())
+    recorder = std::make_unique<InputRecorder>(engine, app.Platform().Tournament(), app.Platform().Ads(),
+                                               recordFile);
 
   FramePacer pacer;
   bool isFirstFrame = true;
@@ -55,6 +60,7 @@ int RunPlay(const AppOptions& options) {
     // Sound starts once the first frame is on screen, so opening the device never delays it.
     if (!mixer.IsOpen()) mixer.Open();
   }
+  recorder.reset();
   engine.SetDrawer(nullptr);
   engine.Settings().Save();
   return 0;

@@ -63,17 +63,19 @@ MatchStart MatchStart::Capture(Engine& engine, const ScriptedTournament& tournam
 }
 
 void MatchStart::Apply(Engine& engine, ScriptedTournament& tournament, LocalAdService& ads) const {
-  SettingsStore& store = engine.Settings();
-  store.DeleteAll();
-  for (const auto& [key, value] : settings) {
-    if (const int* i = std::get_if<int>(&value)) {
-      store.SetInt(key, *i);
-    } else {
-      store.SetFloat(key, std::get<float>(value));
+  if (settings) {
+    SettingsStore& store = engine.Settings();
+    store.DeleteAll();
+    for (const auto& [key, value] : *settings) {
+      if (const int* i = std::get_if<int>(&value)) {
+        store.SetInt(key, *i);
+      } else {
+        store.SetFloat(key, std::get<float>(value));
+      }
     }
   }
-  engine.Random().SetState(engineRandom);
-  engine.GetTime() = time;
+  if (engineRandom) engine.Random().SetState(*engineRandom);
+  if (time) engine.GetTime() = *time;
   engine.GetScreen() = screen;
   engine.devMode = devMode;
   tournament.SetSubmitBehaviour(submit, submitDelay);
@@ -82,11 +84,15 @@ void MatchStart::Apply(Engine& engine, ScriptedTournament& tournament, LocalAdSe
 }
 
 nlohmann::json MatchStart::ToJson() const {
+  if (!settings || !engineRandom || !time)
+    throw std::logic_error("only a captured match start can be written");
+  const Pcg32::State random = *engineRandom;
+  const Time& t = *time;
   nlohmann::json rules = nlohmann::json::array();
   for (const auto& [key, value] : match.rules) rules.push_back({key, value});
   nlohmann::json ints = nlohmann::json::object();
   nlohmann::json floats = nlohmann::json::object();
-  for (const auto& [key, value] : settings) {
+  for (const auto& [key, value] : *settings) {
     if (const int* i = std::get_if<int>(&value)) {
       ints[key] = *i;
     } else {
@@ -101,16 +107,16 @@ nlohmann::json MatchStart::ToJson() const {
         {"matchId", match.matchId}}},
       {"settings", {{"ints", std::move(ints)}, {"floats", std::move(floats)}}},
       {"engine",
-       {{"random", {{"state", Hex(engineRandom.state)}, {"inc", Hex(engineRandom.inc)}}},
+       {{"random", {{"state", Hex(random.state)}, {"inc", Hex(random.inc)}}},
         {"time",
-         {{"time", time.time},
-          {"unscaledTime", time.unscaledTime},
-          {"timeSinceLevelLoad", static_cast<double>(time.timeSinceLevelLoad)},
-          {"timeScale", static_cast<double>(time.timeScale)},
-          {"deltaTime", static_cast<double>(time.deltaTime)},
-          {"unscaledDeltaTime", static_cast<double>(time.unscaledDeltaTime)},
-          {"frameCount", time.frameCount},
-          {"targetFrameRate", time.targetFrameRate}}},
+         {{"time", t.time},
+          {"unscaledTime", t.unscaledTime},
+          {"timeSinceLevelLoad", static_cast<double>(t.timeSinceLevelLoad)},
+          {"timeScale", static_cast<double>(t.timeScale)},
+          {"deltaTime", static_cast<double>(t.deltaTime)},
+          {"unscaledDeltaTime", static_cast<double>(t.unscaledDeltaTime)},
+          {"frameCount", t.frameCount},
+          {"targetFrameRate", t.targetFrameRate}}},
         {"dev", devMode}}},
       {"screen", {{"width", screen.width}, {"height", screen.height}, {"device", screen.deviceModel}}},
       {"platform",
@@ -135,30 +141,32 @@ MatchStart MatchStart::FromJson(const nlohmann::json& json) {
 
   const JsonFields settings = root.Object("settings");
   const JsonFields ints = settings.Object("ints");
+  auto& stored = s.settings.emplace();
   for (const auto& [key, value] : ints.Json().items()) {
     if (!value.is_number_integer() || value.get<std::int64_t>() != value.get<int>())
       throw std::invalid_argument(fmt::format("setting '{}' is not a 32-bit whole number", key));
-    s.settings[key] = value.get<int>();
+    stored[key] = value.get<int>();
   }
   const JsonFields floats = settings.Object("floats");
   for (const auto& [key, value] : floats.Json().items()) {
     if (!value.is_number()) throw std::invalid_argument(fmt::format("setting '{}' is not a number", key));
-    if (s.settings.contains(key)) throw std::invalid_argument(fmt::format("setting '{}' has two types", key));
-    s.settings[key] = static_cast<float>(value.get<double>());
+    if (stored.contains(key)) throw std::invalid_argument(fmt::format("setting '{}' has two types", key));
+    stored[key] = static_cast<float>(value.get<double>());
   }
 
   const JsonFields engine = root.Object("engine");
   const JsonFields random = engine.Object("random");
-  s.engineRandom = {FromHex(random, "state"), FromHex(random, "inc")};
+  s.engineRandom = Pcg32::State{FromHex(random, "state"), FromHex(random, "inc")};
   const JsonFields time = engine.Object("time");
-  s.time.time = time.Number("time");
-  s.time.unscaledTime = time.Number("unscaledTime");
-  s.time.timeSinceLevelLoad = time.Float("timeSinceLevelLoad");
-  s.time.timeScale = time.Float("timeScale");
-  s.time.deltaTime = time.Float("deltaTime");
-  s.time.unscaledDeltaTime = time.Float("unscaledDeltaTime");
-  s.time.frameCount = time.Integer("frameCount");
-  s.time.targetFrameRate = static_cast<int>(time.Integer("targetFrameRate"));
+  Time& t = s.time.emplace();
+  t.time = time.Number("time");
+  t.unscaledTime = time.Number("unscaledTime");
+  t.timeSinceLevelLoad = time.Float("timeSinceLevelLoad");
+  t.timeScale = time.Float("timeScale");
+  t.deltaTime = time.Float("deltaTime");
+  t.unscaledDeltaTime = time.Float("unscaledDeltaTime");
+  t.frameCount = time.Integer("frameCount");
+  t.targetFrameRate = static_cast<int>(time.Integer("targetFrameRate"));
   s.devMode = engine.Bool("dev");
 
   const JsonFields screen = root.Object("screen");

@@ -1,10 +1,12 @@
 // Everything a match starts from besides its inputs: the platform's match record, the stored
 // settings, the engine's random stream and clock, the screen, and how the platform and the ad
 // service will answer. Taken when a match begins, and put back before a replay, so that the
-// replay begins exactly where the recorded match did.
+// replay begins exactly where the recorded match did. A simulated match names only what it
+// sets (the record, the random seed) and keeps what the start-up gave for the rest.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,9 +23,9 @@ namespace daub {
 
 struct MatchStart {
   MatchInfo match;
-  std::map<std::string, SettingsStore::Value> settings;
-  Pcg32::State engineRandom;
-  Time time;
+  std::optional<std::map<std::string, SettingsStore::Value>> settings;
+  std::optional<Pcg32::State> engineRandom;
+  std::optional<Time> time;
   Screen screen;
   bool devMode = false;
   ScriptedTournament::SubmitBehaviour submit = ScriptedTournament::SubmitBehaviour::Success;
@@ -34,9 +36,10 @@ struct MatchStart {
   // The state of a running engine and its services, as a match begins with `match`.
   static MatchStart Capture(Engine& engine, const ScriptedTournament& tournament, const LocalAdService& ads,
                             const MatchInfo& match);
-  // Puts everything but the match record back (the caller begins the match with it).
+  // Puts back everything it holds but the match record (the caller begins the match with it).
   void Apply(Engine& engine, ScriptedTournament& tournament, LocalAdService& ads) const;
 
+  // Only a complete start (as Capture takes it) can be written.
   nlohmann::json ToJson() const;
   // Throws std::invalid_argument naming the field that is missing or wrong.
   static MatchStart FromJson(const nlohmann::json& json);

@@ -1,0 +1,65 @@
+// One match in an engine of its own: a fresh application with in-memory settings and no
+// renderer, booted to the menu, put in the state the match starts from, the platform launched with the game's
+// match delegate and the match begun. The caller steps it frame by frame; a watcher follows the
+// match to its hand-over and the clean-up scene, and every tap is counted on its way through.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "app/core/AppOptions.h"
+#include "app/record/MatchStart.h"
+#include "app/record/MatchWatcher.h"
+#include "engine/Input.h"
+
+namespace daub {
+
+class App;
+class Engine;
+
+class MatchHost {
+ public:
+  // Start-up reaches the menu in a few frames; more means something is wrong, and the match
+  // begins anyway.
+  static constexpr int kMaxBootFrames = 600;
+
+  struct Options {
+    bool journal = false;  // keep the event journal (nobody reads it in a simulation)
+  };
+
+  MatchHost(const MatchStart& start, Options options);
+  ~MatchHost();
+  MatchHost(const MatchHost&) = delete;
+  MatchHost& operator=(const MatchHost&) = delete;
+
+  // Launches the platform and begins the match; false if the platform refused.
+  bool Begin();
+  // One frame of `dt` seconds of real time.
+  void Step(float dt);
+
+  Engine& GetEngine();
+  App& GetApp() { return *app_; }
+  const MatchWatcher& Watcher() const { return *watcher_; }
+
+  // Taps that reached a booster slot's button (a booster used), in all and by kind.
+  int BoostersUsed() const { return boostersUsed_; }
+  const std::array<int, 4>& BoostersUsedByKind() const { return boostersByKind_; }
+  int Taps() const { return taps_; }
+  // Sees every dispatched tap after the host has counted it.
+  std::function<void(Vec2, const TapResult&)> onTap;
+
+ private:
+  void Count(const TapResult& result);
+
+  MatchStart start_;
+  std::unique_ptr<App> app_;
+  std::unique_ptr<MatchWatcher> watcher_;
+  int serviceId_ = 0;
+  int taps_ = 0;
+  int boostersUsed_ = 0;
+  std::array<int, 4> boostersByKind_{};
+};
+
+}  // namespace daub

@@ -1,0 +1,22 @@
+// How a match played headless ended.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+namespace daub {
+
+struct MatchOutcome {
+  bool finished = false;      // reached the hand-over and the clean-up scene
+  std::int64_t frames = 0;    // frames of the match, the first being the one that opened it
+  std::optional<int> score;   // the score submitted to the platform
+  nlohmann::json finalState;  // MatchSnapshot at the hand-over; null without one
+  int taps = 0;
+  int boostersUsed = 0;
+  std::array<int, 4> boostersByKind{};
+};
+
+}  // namespace daub

@@ -1,0 +1,213 @@
+#include "app/sim/SimCommand.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "app/bots/BotFactory.h"
+#include "app/cli/OptionChecks.h"
+#include "app/sim/BotMatch.h"
+#include "app/sim/ScoreHistogram.h"
+#include "app/sim/SimCsv.h"
+#include "app/sim/SimSeeds.h"
+#include "app/sim/SimSummary.h"
+#include "app/sim/SimWorkers.h"
+#include "engine/Log.h"
+
+namespace daub {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// A progress line on a terminal, for runs that take more than a moment.
+class Progress {
+ public:
+  Progress(std::ostream& err, std::int64_t total)
+      : err_(err), total_(total), shown_(isatty(STDERR_FILENO) != 0) {}
+  void Update(std::int64_t done) {
+    if (!shown_) return;
+    const double t = Since(start_);
+    if (t < 1.0 || t - lastDraw_ < 0.1) return;
+    lastDraw_ = t;
+    drawn_ = true;
+    const double rate = static_cast<double>(done) / t;
+    const double left = rate > 0 ? static_cast<double>(total_ - done) / rate : 0;
+    err_ << fmt::format("\rdaub sim: {}/{} matches, {:.0f} per second, {:.0f} s left   ", done, total_, rate,
+                        left)
+         << std::flush;
+  }
+  void Clear() {
+    if (drawn_) err_ << "\r\x1b[K" << std::flush;
+  }
+
+ private:
+  std::ostream& err_;
+  std::int64_t total_;
+  bool shown_;
+  bool drawn_ = false;
+  double lastDraw_ = 0;
+  Clock::time_point start_ = Clock::now();
+};
+
+// The worker's command line: everything that decides a match, nothing about the report.
+std::vector<std::string> WorkerArguments(const AppOptions& options, const SimOptions& sim) {
+  std::vector<std::string> args{"sim",
+                                "--matches",
+                                std::to_string(sim.matches),
+                                "--bot",
+                                sim.bot,
+                                "--rules",
+                                sim.rules,
+                                "--seed",
+                                std::to_string(options.seed.value_or(1)),
+                                "--dt",
+                                fmt::format("{}", options.dt),
+                                "--screen",
+                                fmt::format("{}x{}", options.screenWidth, options.screenHeight),
+                                "--device",
+                                options.deviceModel};
+  if (sim.cash) {
+    args.push_back("--cash");
+    args.push_back(*sim.cash ? "true" : "false");
+  }
+  return args;
+}
+
+bool WriteFile(const std::string& path, const std::string& what,
+               const std::function<void(std::ostream&)>& write, std::ostream& err) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (file) write(file);
+  file.close();
+  if (!file) {
+    err << fmt::format("daub sim: the {} could not be written to {}\n", what, path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string SimCommand::Check(const SimOptions& sim) {
+  if (sim.matches < 1 || sim.matches > SimOptions::kMaxMatches)
+    return fmt::format("--matches must be from 1 to {}", SimOptions::kMaxMatches);
+  if (!BotFactory::Make(sim.bot, 0)) {
+    std::string names;
+    for (const std::string& n : BotFactory::Names()) names += (names.empty() ? "" : ", ") + n;
+    return fmt::format("--bot '{}' is not a bot; the bots are {}", sim.bot, names);
+  }
+  if (sim.rules != "1Card" && sim.rules != "2Card") return "--rules must be 1Card or 2Card";
+  if (sim.jobs < 1 || sim.jobs > SimOptions::kMaxJobs)
+    return fmt::format("--jobs must be from 1 to {}", SimOptions::kMaxJobs);
+  for (const auto& [path, option] : {std::pair{sim.histogram, "--histogram"}, std::pair{sim.csv, "--csv"}}) {
+    if (path.empty()) continue;
+    if (std::string why = OptionChecks::CheckOutputFile(path); !why.empty())
+      return fmt::format("{}: {}", option, why);
+  }
+  if (sim.workerFirst &&
+      (*sim.workerFirst < 0 || sim.workerCount < 0 || *sim.workerFirst + sim.workerCount > sim.matches))
+    return "--worker must name matches of the run";
+  return {};
+}
+
+MatchStart SimCommand::StartOf(const AppOptions& options, const SimOptions& sim, std::int64_t index) {
+  MatchStart start;
+  start.match.seed = SimSeeds::Match(options.seed.value_or(1), index);
+  start.match.rules = {{"mode", sim.rules}};
+  start.match.cash = sim.cash;
+  start.match.matchId = fmt::format("sim-{}", index + 1);
+  start.engineRandom = Pcg32(SimSeeds::Engine(start.match.seed)).GetState();
+  start.screen.width = options.screenWidth;
+  start.screen.height = options.screenHeight;
+  start.screen.deviceModel = options.deviceModel;
+  return start;
+}
+
+SimRow SimCommand::PlayOne(const AppOptions& options, const SimOptions& sim, std::int64_t index) {
+  const MatchStart start = StartOf(options, sim, index);
+  BotMatch match(start, BotFactory::Make(sim.bot, SimSeeds::Bot(start.match.seed)), options.dt);
+  const MatchOutcome outcome = match.Run();
+  return SimRow::FromMatch(index, start.match.seed, sim.rules == "2Card" ? 2 : 1, outcome);
+}
+
+int SimCommand::Run(const AppOptions& options, const SimOptions& sim, std::ostream& out, std::ostream& err) {
+  if (std::string why = Check(sim); !why.empty()) {
+    err << "daub sim: " << why << '\n';
+    return 2;
+  }
+  // Nothing is read back in a simulation: no log lines, kept or shown.
+  Log::SetSink(Log::Sink::None);
+  Log::SetMemoryLimit(0);
+
+  if (sim.workerFirst) {
+    for (std::int64_t i = *sim.workerFirst; i < *sim.workerFirst + sim.workerCount; ++i)
+      out << PlayOne(options, sim, i).ToJson().dump() << '\n' << std::flush;
+    return out ? 0 : 1;
+  }
+
+  const Clock::time_point start = Clock::now();
+  Progress progress(err, sim.matches);
+  std::vector<SimRow> rows;
+  try {
+    if (sim.jobs == 1) {
+      rows.reserve(static_cast<std::size_t>(sim.matches));
+      for (std::int64_t i = 0; i < sim.matches; ++i) {
+        rows.push_back(PlayOne(options, sim, i));
+        progress.Update(i + 1);
+      }
+    } else {
+      rows = SimWorkers::Run(WorkerArguments(options, sim), sim.matches, sim.jobs,
+                             [&](std::int64_t done) { progress.Update(done); });
+    }
+  } catch (const std::exception& e) {
+    progress.Clear();
+    err << "daub sim: " << e.what() << '\n';
+    return 1;
+  }
+  progress.Clear();
+
+  SimSummary summary = SimSummary::From(rows);
+  summary.bot = sim.bot;
+  summary.rules = sim.rules;
+  summary.cash = sim.cash;
+  summary.seed = options.seed.value_or(1);
+  summary.jobs = sim.jobs;
+  summary.wallSeconds = Since(start);
+  summary.matchesPerSecond =
+      summary.wallSeconds > 0 ? static_cast<double>(rows.size()) / summary.wallSeconds : 0;
+
+  bool written = true;
+  if (!sim.histogram.empty()) {
+    std::vector<int> totals;
+    for (const SimRow& r : rows) totals.push_back(r.total);
+    const std::string title = fmt::format("Daub: total score of {} matches, bot {}, {}", rows.size(), sim.bot,
+                                          sim.rules == "2Card" ? "two boards" : "one board");
+    written = WriteFile(
+                  sim.histogram, "histogram",
+                  [&](std::ostream& f) {
+                    f << ScoreHistogram::Svg(totals, title, summary.scoreMean, summary.scoreP50);
+                  },
+                  err) &&
+              written;
+  }
+  if (!sim.csv.empty())
+    written = WriteFile(
+                  sim.csv, "CSV", [&](std::ostream& f) { SimCsv::Write(f, rows); }, err) &&
+              written;
+
+  if (sim.json) {
+    out << summary.ToJson().dump() << '\n';
+  } else {
+    out << summary.ToText();
+  }
+  out.flush();
+  return written ? 0 : 1;
+}
+
+}  // namespace daub

@@ -1,0 +1,26 @@
+// `daub sim`: plays whole matches with a bot, headless and fast, and prints their statistics.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+#include "app/core/AppOptions.h"
+#include "app/record/MatchStart.h"
+#include "app/sim/SimOptions.h"
+#include "app/sim/SimRow.h"
+
+namespace daub {
+
+class SimCommand {
+ public:
+  // Returns the exit status: 0, 1 when the run failed, 2 for bad options.
+  static int Run(const AppOptions& options, const SimOptions& sim, std::ostream& out, std::ostream& err);
+  // The start of match `index` of a run.
+  static MatchStart StartOf(const AppOptions& options, const SimOptions& sim, std::int64_t index);
+  // Plays match `index` of a run in this process.
+  static SimRow PlayOne(const AppOptions& options, const SimOptions& sim, std::int64_t index);
+  // Empty when the options make a run, else why not.
+  static std::string Check(const SimOptions& sim);
+};
+
+}  // namespace daub

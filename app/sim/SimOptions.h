@@ -1,0 +1,27 @@
+// What `daub sim` was asked to do.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace daub {
+
+struct SimOptions {
+  static constexpr std::int64_t kMaxMatches = 100'000'000;
+  static constexpr int kMaxJobs = 256;
+
+  std::int64_t matches = 0;
+  std::string bot;
+  std::string rules = "1Card";
+  std::optional<bool> cash;  // absent: the match record has no cash flag
+  int jobs = 1;
+  bool json = false;
+  std::string histogram;  // SVG file, or empty
+  std::string csv;        // CSV file, or empty
+  // A worker process plays matches [first, first + count) of the run and writes their rows.
+  std::optional<std::int64_t> workerFirst;
+  std::int64_t workerCount = 0;
+};
+
+}  // namespace daub

@@ -1,0 +1,54 @@
+#include "app/verify/LogReplay.h"
+
+#include <fmt/format.h>
+
+#include "app/sim/MatchHost.h"
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+
+namespace daub {
+
+ReplayOutcome LogReplay::Run(const InputLog& log) {
+  ReplayOutcome out;
+  MatchHost host(log.start, MatchHost::Options{});
+  Engine& engine = host.GetEngine();
+  std::size_t tapsSeen = 0;
+  host.onTap = [&](Vec2, const TapResult& result) {
+    const std::size_t i = tapsSeen++;
+    if (i >= log.taps.size()) return;
+    const LoggedTap& tap = log.taps[i];
+    std::optional<std::string> hit;
+    if (result.fired != nullptr) hit = result.fired->Path();
+    if (hit != tap.hit) {
+      out.tapDifferences.push_back(fmt::format("tap {} (frame {}): recorded {}, replayed {}", i + 1,
+                                               tap.frame, tap.hit.value_or("nothing"),
+                                               hit.value_or("nothing")));
+    }
+  };
+  if (!host.Begin()) return out;
+
+  std::size_t tap = 0;
+  std::size_t key = 0;
+  const auto frames = static_cast<std::int64_t>(log.frameTimes.size());
+  for (std::int64_t done = 0;; ++done) {
+    // What came between frame `done` and the next: taps then, and the next frame's queued input.
+    while (tap < log.taps.size() && log.taps[tap].betweenFrames && log.taps[tap].frame == done)
+      engine.Input().DispatchTap(log.taps[tap++].point);
+    if (done == frames) break;
+    while (tap < log.taps.size() && !log.taps[tap].betweenFrames && log.taps[tap].frame == done + 1)
+      engine.Input().QueueTap(log.taps[tap++].point);
+    while (key < log.keys.size() && log.keys[key].frame == done + 1) engine.QueueKey(log.keys[key++].key);
+    host.Step(log.frameTimes[static_cast<std::size_t>(done)]);
+  }
+  const MatchWatcher& watcher = host.Watcher();
+  out.match.finished = watcher.Finished();
+  out.match.frames = watcher.Frames();
+  out.match.score = watcher.SubmittedScore();
+  out.match.finalState = watcher.FinalState();
+  out.match.taps = host.Taps();
+  out.match.boostersUsed = host.BoostersUsed();
+  out.match.boostersByKind = host.BoostersUsedByKind();
+  return out;
+}
+
+}  // namespace daub

@@ -1,0 +1,42 @@
+#include "app/verify/Verifier.h"
+
+#include <fmt/format.h>
+
+#include "app/record/MatchSnapshot.h"
+#include "app/verify/LogReplay.h"
+
+namespace daub {
+namespace {
+
+std::string ScoreText(const std::optional<int>& s) { return s ? std::to_string(*s) : std::string("none"); }
+
+}  // namespace
+
+Verdict Verifier::Check(const InputLog& log) {
+  Verdict v;
+  v.recordedScore = log.score;
+  const ReplayOutcome replay = LogReplay::Run(log);
+  v.recomputedScore = replay.match.score;
+
+  if (v.recomputedScore != v.recordedScore) {
+    v.differences.push_back(fmt::format("the score: recorded {}, recomputed {}", ScoreText(v.recordedScore),
+                                        ScoreText(v.recomputedScore)));
+  }
+  if (replay.match.finished != log.finished) {
+    v.differences.push_back(log.finished ? "the replay did not reach the hand-over and the clean-up scene"
+                                         : "the replay finished where the recording did not");
+  }
+  const std::vector<std::string> state = MatchSnapshot::Differences(log.finalState, replay.match.finalState);
+  if (!state.empty()) {
+    std::string keys;
+    for (const std::string& k : state) keys += (keys.empty() ? "" : ", ") + k;
+    v.differences.push_back("the state at the hand-over differs in " + keys);
+  }
+  const std::size_t taps = replay.tapDifferences.size();
+  for (std::size_t i = 0; i < taps && i < kMaxListed; ++i) v.differences.push_back(replay.tapDifferences[i]);
+  if (taps > kMaxListed) v.differences.push_back(fmt::format("... and {} more taps", taps - kMaxListed));
+  v.verified = v.differences.empty();
+  return v;
+}
+
+}  // namespace daub

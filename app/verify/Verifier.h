@@ -1,0 +1,29 @@
+// Decides whether a recorded match is what it says: it is re-played from its start with its own
+// inputs, and the score submitted in the replay, the state at the hand-over and the effect of
+// every tap must all equal what the log records. A changed score, seed, rule, frame time or tap
+// shows as a difference; nothing but the re-simulation is trusted.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/record/InputLog.h"
+
+namespace daub {
+
+struct Verdict {
+  bool verified = false;
+  std::optional<int> recordedScore;
+  std::optional<int> recomputedScore;
+  std::vector<std::string> differences;  // empty when verified
+};
+
+class Verifier {
+ public:
+  // Differences listed beyond this many are counted, not spelled out.
+  static constexpr std::size_t kMaxListed = 8;
+  static Verdict Check(const InputLog& log);
+};
+
+}  // namespace daub
