@@ -10,6 +10,7 @@
 #include "game/balls/UIController.h"
 #include "game/boards/BingoBoardController.h"
 #include "game/boards/BingoButtonController.h"
+#include "game/boards/BingoConditionChecker.h"
 #include "game/boosters/BoosterButtonController.h"
 #include "game/boosters/BoosterController.h"
 #include "game/boosters/DaubNowPanelController.h"
@@ -54,6 +55,9 @@ void BotView::Refresh() {
     called_.fill(false);
     calledSeen_ = 0;
   }
+  for (BoardRef& board : boards_) {
+    if (!board.cellsFound) FindCells(board);
+  }
   for (; calledSeen_ < spawned.size(); ++calledSeen_) {
     const int n = spawned[calledSeen_];
     if (n >= 1 && n <= 75) called_[static_cast<std::size_t>(n)] = true;
@@ -76,17 +80,21 @@ void BotView::Rescan() {
     BoardRef ref;
     ref.object = object;
     if (SceneObject* o = object.Get()) ref.controller = o->GetComponent<BingoBoardController>();
-    if (BingoBoardController* board = ref.controller.Get()) {
-      for (std::size_t i = 0; i < board->buttons.size() && i < kCells; ++i) {
-        SceneObject* cell = board->buttons[i].Get();
-        if (cell == nullptr) continue;
-        ref.cells[i].object = cell;
-        ref.cells[i].controller = cell->GetComponent<BingoButtonController>();
-        ref.cells[i].button = cell->GetComponent<Button>();
-      }
-    }
     boards_.push_back(ref);
   }
+}
+
+void BotView::FindCells(BoardRef& ref) {
+  const BingoBoardController* board = ref.controller.Get();
+  if (board == nullptr || board->buttons.size() < kCells) return;
+  for (std::size_t i = 0; i < kCells; ++i) {
+    SceneObject* cell = board->buttons[i].Get();
+    if (cell == nullptr) continue;
+    ref.cells[i].object = cell;
+    ref.cells[i].controller = cell->GetComponent<BingoButtonController>();
+    ref.cells[i].button = cell->GetComponent<Button>();
+  }
+  ref.cellsFound = true;
 }
 
 // ---- the match ----
@@ -142,6 +150,24 @@ BotView::Board BotView::Cells(int board) const {
 SceneObject* BotView::CellObject(int board, int index) const {
   if (board < 0 || board >= BoardCount() || index < 0 || index >= kCells) return nullptr;
   return boards_[static_cast<std::size_t>(board)].cells[static_cast<std::size_t>(index)].object.Get();
+}
+
+int BotView::PatternsCounted(int board) const {
+  if (board < 0 || board >= BoardCount()) return 0;
+  const BingoBoardController* c = boards_[static_cast<std::size_t>(board)].controller.Get();
+  return c != nullptr ? c->savedFoundBingoPatterns : 0;
+}
+
+int BotView::PatternsComplete(int board) const {
+  const Board cells = Cells(board);
+  int complete = 0;
+  for (int p = 0; p < BingoConditionChecker::kPatternCount; ++p) {
+    bool all = true;
+    for (int cell : BingoConditionChecker::Patterns()[static_cast<std::size_t>(p)].cells)
+      all = all && cells[static_cast<std::size_t>(cell)].daubed;
+    complete += all ? 1 : 0;
+  }
+  return complete;
 }
 
 int BotView::DaubCount(int board) const {

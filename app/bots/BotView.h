@@ -67,6 +67,10 @@ class BotView {
   bool BoardShown(int board) const;
   Board Cells(int board) const;
   SceneObject* CellObject(int board, int index) const;
+  // Patterns already counted on a board (its cells show the found-pattern look).
+  int PatternsCounted(int board) const;
+  // Patterns complete on the board's daubs, counted or not.
+  int PatternsComplete(int board) const;
   // Daubs recorded on a board so far (cheap: a bot's cue that the board changed).
   int DaubCount(int board) const;
   // Cell index of a number on a board, or -1.
@@ -111,8 +115,10 @@ class BotView {
     Handle<BingoBoardController> controller;
     Handle<SceneObject> object;
     std::array<CellRef, kCells> cells;
+    bool cellsFound = false;  // a board gathers its cells a moment after the scene opens
   };
   void Rescan();
+  void FindCells(BoardRef& board);
 
   Engine& engine_;
   bool inGame_ = false;

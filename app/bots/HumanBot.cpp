@@ -207,7 +207,8 @@ void HumanBot::Do(BotView& view, const Action& a) {
       return;
     }
     case Act::Bingo:
-      if (view.BingoLit()) tapNamed("BingoButton");
+      // A lit button over a board marked all over (a blackout counted) is no call.
+      if (view.BingoLit() && view.PatternsCounted(active) < 14) tapNamed("BingoButton");
       return;
     case Act::EarlyBingo:
       if (!view.BingoLit()) tapNamed("BingoButton");

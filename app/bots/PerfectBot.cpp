@@ -41,7 +41,8 @@ void PerfectBot::Think(BotView& view) {
     workLeft_ = true;  // look again once the taps are in
     return;
   }
-  if (view.BingoLit()) {
+  // The button stays lit after a blackout; a board whose every pattern is counted has nothing new.
+  if (view.BingoLit() && view.PatternsComplete(active) > view.PatternsCounted(active)) {
     if (SceneObject* bingo = view.Find("BingoButton")) view.Tap(*bingo);
     return;
   }

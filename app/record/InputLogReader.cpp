@@ -25,7 +25,7 @@ class Parser {
       if (!text.empty() && text.back() == '\r') text.pop_back();
       if (text.empty()) continue;
       if (ended) Fail("there is more after the end record");
-      const nlohmann::json json = ParseJson(text, in.eof());
+      const nlohmann::json json = ParseJson(text, in);
       try {
         if (line_ == 1 || !headerSeen_) {
           Header(json);
@@ -54,10 +54,18 @@ class Parser {
  private:
   [[noreturn]] void Fail(const std::string& message) const { throw InputLogError(line_, message); }
 
-  nlohmann::json ParseJson(const std::string& text, bool lastLine) const {
+  // Nothing but blank lines follow: a broken last line is a log cut off while being written.
+  static bool IsLastLine(std::istream& in) {
+    for (std::string rest; std::getline(in, rest);) {
+      if (rest.find_first_not_of(" \t\r") != std::string::npos) return false;
+    }
+    return true;
+  }
+
+  nlohmann::json ParseJson(const std::string& text, std::istream& in) const {
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded())
-      Fail(lastLine ? "not valid JSON (the log may have been cut short)" : "not valid JSON");
+      Fail(IsLastLine(in) ? "not valid JSON (the log was cut short)" : "not valid JSON");
     if (!json.is_object()) Fail("not a JSON object");
     return json;
   }
