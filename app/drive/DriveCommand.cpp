@@ -48,7 +48,7 @@ int RunDrive(const AppOptions& options, const DriveOptions& driveOptions, std::i
   Driver driver(app, MakeDriveRegistry());
   if (window) {
     // Input comes from the driver; the window's own events only keep it responsive.
-    driver.afterFrame = [&window] {
+    driver.afterFrame = [] {
       SDL_Event event;
       while (SDL_PollEvent(&event) != 0) {
       }

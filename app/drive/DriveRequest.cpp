@@ -44,11 +44,17 @@ double DriveRequest::AsNumber(const nlohmann::json& value, std::string_view what
 }
 
 std::int64_t DriveRequest::AsInteger(const nlohmann::json& value, std::string_view what) {
-  if (value.is_number_integer()) {
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxInteger)) {
+  if (value.is_number_unsigned()) {
+    if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxInteger))
       throw DriveFailure::BadRequest(fmt::format("{} is too large", what));
-    }
-    return value.get<std::int64_t>();
+    return static_cast<std::int64_t>(value.get<std::uint64_t>());
+  }
+  if (value.is_number_integer()) {
+    // The same bound both ways, as for a number written with a fraction or an exponent.
+    const std::int64_t v = value.get<std::int64_t>();
+    if (v < -static_cast<std::int64_t>(kMaxInteger))
+      throw DriveFailure::BadRequest(fmt::format("{} is out of range", what));
+    return v;
   }
   const double v = AsNumber(value, what);
   if (std::floor(v) != v) throw DriveFailure::BadRequest(fmt::format("{} must be a whole number", what));
