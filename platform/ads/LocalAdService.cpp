@@ -22,9 +22,9 @@ void LocalAdService::Initialize(std::string gameId, bool testMode,
   RecordPlatformEvent({{"ads", "initialize"}});
   gameId_ = gameId;
   testMode_ = testMode;
-  const bool succeeds = initializationSucceeds_ && !gameId.empty();
-  const bool badId = gameId.empty();
-  Queue(0, [this, succeeds, badId, weak = std::weak_ptr(listener)] {
+  const bool succeeds = supported_ && initializationSucceeds_ && !gameId.empty();
+  const bool badId = supported_ && gameId.empty();
+  Queue(0, [this, succeeds, badId, supported = supported_, weak = std::weak_ptr(listener)] {
     initialized_ = initialized_ || succeeds;
     const auto target = weak.lock();
     if (!target) return;
@@ -33,21 +33,27 @@ void LocalAdService::Initialize(std::string gameId, bool testMode,
     } else if (badId) {
       target->OnInitializationFailed(InitializationError::InvalidArgument, "The game id is empty");
     } else {
-      target->OnInitializationFailed(InitializationError::InternalError, "The ad service could not start");
+      target->OnInitializationFailed(
+          InitializationError::InternalError,
+          supported ? "The ad service could not start" : "The ad service is not supported on this device");
     }
   });
 }
 
 void LocalAdService::Load(std::string placementId, std::shared_ptr<AdsLoadListener> listener) {
   RecordPlatformEvent({{"ads", "load"}, {"placement", placementId}});
-  const bool succeeds = loadOutcome_ == LoadOutcome::Ok && !placementId.empty();
-  Queue(0, [this, succeeds, id = std::move(placementId), weak = std::weak_ptr(listener)] {
+  const bool succeeds = supported_ && loadOutcome_ == LoadOutcome::Ok && !placementId.empty();
+  Queue(0, [this, succeeds, supported = supported_, id = std::move(placementId),
+            weak = std::weak_ptr(listener)] {
     // The ad is ready (or not) whether or not anyone still listens.
     if (succeeds) loaded_.insert(id);
     const auto target = weak.lock();
     if (!target) return;
     if (succeeds) {
       target->OnAdLoaded(id);
+    } else if (!supported) {
+      target->OnAdFailedToLoad(id, LoadError::InitializeFailed,
+                               "The ad service is not supported on this device");
     } else if (id.empty()) {
       target->OnAdFailedToLoad(id, LoadError::InvalidArgument, "The placement id is empty");
     } else {
@@ -58,6 +64,11 @@ void LocalAdService::Load(std::string placementId, std::shared_ptr<AdsLoadListen
 
 void LocalAdService::Show(std::string placementId, std::shared_ptr<AdsShowListener> listener) {
   RecordPlatformEvent({{"ads", "show"}, {"placement", placementId}});
+  if (!supported_) {
+    FailShow(std::move(placementId), listener, ShowError::NotInitialized,
+             "The ad service is not supported on this device");
+    return;
+  }
   if (showing_) {
     FailShow(std::move(placementId), listener, ShowError::AlreadyShowing, "Another ad is being shown");
     return;
@@ -109,6 +120,7 @@ void LocalAdService::HideBanner() {
 }
 
 void LocalAdService::Queue(double delay, std::function<void()> deliver) {
+  if (!answering_) return;
   pending_.push_back(Pending{now_ + delay, std::move(deliver)});
 }
 

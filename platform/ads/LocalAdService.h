@@ -23,7 +23,7 @@ class LocalAdService : public AdService {
   static std::optional<LoadOutcome> ParseLoadOutcome(std::string_view text);
   static std::optional<ShowOutcome> ParseShowOutcome(std::string_view text);
 
-  bool IsSupported() const override { return true; }
+  bool IsSupported() const override { return supported_; }
   void Initialize(std::string gameId, bool testMode,
                   std::shared_ptr<AdsInitializationListener> listener) override;
   bool IsInitialized() const override { return initialized_; }
@@ -40,6 +40,10 @@ class LocalAdService : public AdService {
   void SetShowOutcome(ShowOutcome outcome) { showOutcome_ = outcome; }
   ShowOutcome GetShowOutcome() const { return showOutcome_; }
   void SetInitializationSucceeds(bool succeeds) { initializationSucceeds_ = succeeds; }
+  // A device the advertising SDK does not support: the service says so and every request fails.
+  void SetSupported(bool supported) { supported_ = supported; }
+  // A hung SDK, for tests: requests are taken (and journaled) and never answered.
+  void SetAnswering(bool answering) { answering_ = answering; }
   // Seconds between an ad's start and its completion; 0 completes it on the next Update.
   void SetShowSeconds(float seconds) { showSeconds_ = seconds > 0 ? seconds : 0; }
 
@@ -66,6 +70,8 @@ class LocalAdService : public AdService {
   LoadOutcome loadOutcome_ = LoadOutcome::Ok;
   ShowOutcome showOutcome_ = ShowOutcome::Completed;
   bool initializationSucceeds_ = true;
+  bool supported_ = true;
+  bool answering_ = true;
   float showSeconds_ = 0;
 
   bool initialized_ = false;

@@ -25,8 +25,11 @@ void ScriptedTournament::SubmitScore(int score, std::function<void()> onSuccess,
   if (!matchInProgress_)
     Log::Warning(fmt::format("Tournament platform: score {} submitted outside a match", score));
   if (behaviour_ == SubmitBehaviour::Silent) return;
-  pending_.push_back(Answer{now_ + delay_, behaviour_ == SubmitBehaviour::Success, std::move(onSuccess),
-                            std::move(onFailure)});
+  pending_.push_back(Answer{now_ + delay_, behaviour_ == SubmitBehaviour::Success, onSuccess, onFailure});
+  if (secondAnswer_ && *secondAnswer_ != SubmitBehaviour::Silent) {
+    pending_.push_back(Answer{now_ + delay_ + secondDelay_, *secondAnswer_ == SubmitBehaviour::Success,
+                              std::move(onSuccess), std::move(onFailure)});
+  }
 }
 
 bool ScriptedTournament::EndReplay() {
@@ -110,6 +113,11 @@ void ScriptedTournament::EnterProgressionRoom() {
 void ScriptedTournament::SetSubmitBehaviour(SubmitBehaviour behaviour, float delaySeconds) {
   behaviour_ = behaviour;
   delay_ = delaySeconds > 0 ? delaySeconds : 0;
+}
+
+void ScriptedTournament::SetSecondAnswer(std::optional<SubmitBehaviour> second, float delaySeconds) {
+  secondAnswer_ = second;
+  secondDelay_ = delaySeconds > 0 ? delaySeconds : 0;
 }
 
 const char* ScriptedTournament::BehaviourName(SubmitBehaviour behaviour) {

@@ -44,6 +44,9 @@ class ScriptedTournament : public TournamentPlatform {
   std::function<void(const MatchInfo&)> onMatchBegin;
   SubmitBehaviour GetSubmitBehaviour() const { return behaviour_; }
   float SubmitDelay() const { return delay_; }
+  // A misbehaving platform, for tests: each answered submission is answered once more, as
+  // `second` says, `delaySeconds` after its first answer (unset: answers come once, as they must).
+  void SetSecondAnswer(std::optional<SubmitBehaviour> second, float delaySeconds = kDefaultSubmitDelay);
 
   // What happened, for tests.
   int Launches() const { return launches_; }
@@ -75,6 +78,8 @@ class ScriptedTournament : public TournamentPlatform {
   Pcg32 matchRandom_{0};
   SubmitBehaviour behaviour_ = SubmitBehaviour::Success;
   float delay_ = kDefaultSubmitDelay;
+  std::optional<SubmitBehaviour> secondAnswer_;
+  float secondDelay_ = kDefaultSubmitDelay;
   double now_ = 0;  // real seconds seen by Update
   std::vector<Answer> pending_;
 
