@@ -33,9 +33,12 @@ TEST(WindowSmoke, PlaysThroughMenuTutorialLobbyAndAMatchInARealWindow) {
   test::DriveClient::Options options;
   options.args = {"--window", "--local-platform", "--screen", "540x960"};
   options.timeoutSeconds = 120;
-  // A window on a virtual display; sound through SDL's silent driver.
-  test::DriveClient driver(options, {xvfb.string(), "-a", "-s", "-screen 0 1280x1024x24", "env", "-u",
-                                     "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"});
+  // A window on a virtual display; sound through SDL's silent driver. The X and D-Bus libraries
+  // that SDL loads for a real window keep allocations for good, so a sanitizer build's leak check
+  // is off for this one child (our own code is leak-checked by the headless tests).
+  test::DriveClient driver(
+      options, {xvfb.string(), "-a", "-s", "-screen 0 1280x1024x24", "env", "-u", "SDL_VIDEODRIVER",
+                "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
   auto cmd = [&](const std::string& c, json fields = json::object()) {
     json reply = driver.Command(c, std::move(fields));
     EXPECT_EQ(reply["ok"], true) << c << ": " << reply.dump() << "\n" << driver.Stderr();
