@@ -31,6 +31,31 @@ SDL_FPoint RadialEdge(float degrees, bool clockwise) {
   return {0.5f + dx * t, 0.5f + dy * t};
 }
 
+// True when nothing of the command can land on the screen (rotation allowed for): the second
+// card waiting beside the first, panels parked above the top. Particles fly beyond their rect,
+// so they are always painted.
+bool OffScreen(const DrawCommand& c, float screenWidth, float screenHeight) {
+  if (c.kind == DrawCommand::Kind::Particles) return false;
+  const float w = c.rect.width;
+  const float h = c.rect.height;
+  const float reach = c.rotation != 0 ? 0.5f * std::sqrt(w * w + h * h) : 0.0f;
+  const Vec2 centre = c.rect.Center();
+  const float halfW = c.rotation != 0 ? reach : w * 0.5f;
+  const float halfH = c.rotation != 0 ? reach : h * 0.5f;
+  return centre.x + halfW < 0 || centre.y + halfH < 0 || centre.x - halfW > screenWidth ||
+         centre.y - halfH > screenHeight;
+}
+
+// Whole pixels up to 24, then steps of about 6 percent: a texture is never drawn more than that
+// much smaller than it was rendered, which keeps it crisp.
+int LadderPixels(float exact) {
+  const int whole = static_cast<int>(std::ceil(exact - 0.01f));
+  if (whole <= 24) return std::max(1, whole);
+  const float step = std::log(1.06f);
+  const int rung = static_cast<int>(std::ceil(std::log(exact / 24.0f) / step - 1e-4f));
+  return static_cast<int>(std::ceil(24.0f * std::exp(step * static_cast<float>(rung)) - 1e-3f));
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : SdlPainter(renderer, Options{}) {}
@@ -42,6 +67,8 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, Options options)
 
 void SdlPainter::Paint(const DrawList& list, const Viewport& viewport) {
   for (const DrawCommand& c : list.Commands()) {
+    if (OffScreen(c, static_cast<float>(list.ScreenWidth()), static_cast<float>(list.ScreenHeight())))
+      continue;
     switch (c.kind) {
       case DrawCommand::Kind::Image:
         PaintImage(c, viewport);
@@ -162,13 +189,18 @@ void SdlPainter::PaintText(const DrawCommand& c, const Viewport& v) {
       (a == A::TopLeft || a == A::Left || a == A::BottomLeft)      ? TextCache::HAlign::Left
       : (a == A::TopRight || a == A::Right || a == A::BottomRight) ? TextCache::HAlign::Right
                                                                    : TextCache::HAlign::Center;
-  const int pixels = static_cast<int>(std::lround(c.fontPixels * v.scale));
+  // Texts that pop and shrink ask for a new size every frame; rendering each would fill the
+  // cache and cost a font rasterisation per frame. Sizes snap up a small ladder instead and
+  // the texture is drawn down to the exact size.
+  const float exact = std::max(1.0f, c.fontPixels * v.scale);
+  const int pixels = std::min(LadderPixels(exact), TextCache::kMaxPixels);
   const TextCache::Entry* entry = texts_.Get(c.String(), pixels, c.bold, h);
   if (entry == nullptr) return;
 
   const SDL_FRect box = ToOutput(c.rect, v);
-  const float w = static_cast<float>(entry->width);
-  const float ht = static_cast<float>(entry->height);
+  const float shrink = exact / static_cast<float>(pixels);
+  const float w = static_cast<float>(entry->width) * shrink;
+  const float ht = static_cast<float>(entry->height) * shrink;
   float x = box.x + (box.w - w) * 0.5f;
   if (h == TextCache::HAlign::Left) x = box.x;
   if (h == TextCache::HAlign::Right) x = box.x + box.w - w;

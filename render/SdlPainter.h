@@ -19,7 +19,9 @@ class SdlPainter {
  public:
   struct Options {
     FontFiles fonts;
-    std::size_t textCacheSize = 512;
+    // Twice the most texts one screen shows (about 160: two cards and the numbers grid); a
+    // bigger cache only keeps old clock and score texts alive.
+    std::size_t textCacheSize = 256;
     SpriteProvider sprites;  // null: the game's art (GameSprites)
   };
 

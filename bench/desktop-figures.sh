@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Measures the desktop client against an empty SDL window on this machine: start-up to the
+# first frame, resident memory, CPU per frame over a whole match in a window. Then runs the
+# in-process benchmarks of the game scene (update and draw list per frame, painting, start-up).
+#
+#   bench/desktop-figures.sh            uses build/default (build it first: make)
+#
+# Without a display it runs under xvfb-run (a virtual screen rendered by the CPU, so the window
+# figures are then a worst case: no GPU takes the drawing off the processor).
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+build=build/default
+for f in "$build/daub" "$build/bench/tools/desktop_figures" "$build/bench/tools/bench_empty_window" \
+  "$build/bench/GameSceneBench"; do
+  [[ -x $f ]] || { echo "desktop-figures: $f is missing; build first (make)" >&2; exit 1; }
+done
+
+if [[ -z ${DISPLAY:-} && ${DAUB_FIGURES_UNDER_XVFB:-0} != 1 ]]; then
+  command -v xvfb-run >/dev/null || { echo "desktop-figures: no display and no xvfb-run" >&2; exit 1; }
+  echo "(no display: running under xvfb-run, CPU rendering)"
+  DAUB_FIGURES_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+unset SDL_VIDEODRIVER
+# No sound card is fine: SDL's silent driver plays the same mixing work.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+echo "== desktop client against an empty SDL window"
+"$build/bench/tools/desktop_figures" "$build/daub" "$build/bench/tools/bench_empty_window"
+echo
+echo "== game scene in process (median of 5)"
+"$build/bench/GameSceneBench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null |
+  grep -E "Benchmark|median|---"
