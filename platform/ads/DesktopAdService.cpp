@@ -49,6 +49,12 @@ class DesktopAdService::Relay : public AdsShowListener {
   std::optional<std::pair<std::string, ShowCompletionState>> completion_;
 };
 
+void DesktopAdService::Initialize(std::string gameId, bool testMode,
+                                  std::shared_ptr<AdsInitializationListener> listener) {
+  if (gameId.empty() && testMode) gameId = "desktop-test";
+  LocalAdService::Initialize(std::move(gameId), testMode, std::move(listener));
+}
+
 void DesktopAdService::Show(std::string placementId, std::shared_ptr<AdsShowListener> listener) {
   if (relay_) {
     // One test ad at a time; the refusal comes on the next Update, like every answer.

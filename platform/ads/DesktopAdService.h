@@ -21,6 +21,9 @@ class DesktopAdService : public LocalAdService {
   static constexpr float kCloseAfterSeconds = 3.0f;
   static constexpr const char* kCloseButtonName = "AdCloseButton";
 
+  // The desktop's ads are local test ads: in test mode they need no game id.
+  void Initialize(std::string gameId, bool testMode,
+                  std::shared_ptr<AdsInitializationListener> listener) override;
   void Show(std::string placementId, std::shared_ptr<AdsShowListener> listener) override;
   void Update(float dt) override;
 

@@ -1,6 +1,9 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "platform/ads/AdsInitializationListener.h"
 #include "platform/ads/AdsLoadListener.h"
 #include "platform/ads/AdsShowListener.h"
 #include "platform/ads/DesktopAdService.h"
@@ -89,6 +92,25 @@ TEST_F(DesktopAdServiceTest, AnAdWhoseSceneWentAwayCountsAsClosed) {
   Seconds(0.2f);
   EXPECT_FALSE(ads.IsAdOnScreen());
   EXPECT_EQ(listener->calls.back(), "complete Completed");
+}
+
+class InitListener : public AdsInitializationListener {
+ public:
+  void OnInitializationComplete() override { ok = true; }
+  void OnInitializationFailed(InitializationError, std::string) override { ok = false; }
+  std::optional<bool> ok;
+};
+
+TEST_F(DesktopAdServiceTest, TestModeNeedsNoGameIdButRealModeDoes) {
+  for (const bool testMode : {true, false}) {
+    DesktopAdService service;
+    auto init = std::make_shared<InitListener>();
+    service.Initialize("", testMode, init);
+    service.Update(0.1f);
+    ASSERT_TRUE(init->ok.has_value());
+    EXPECT_EQ(*init->ok, testMode) << "test mode " << testMode;
+    EXPECT_EQ(service.IsInitialized(), testMode);
+  }
 }
 
 TEST_F(DesktopAdServiceTest, AFailingAdFailsAtOnceWithNothingOnScreen) {
