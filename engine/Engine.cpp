@@ -225,6 +225,7 @@ void Engine::OnActivationChanged(SceneObject& object, bool nowActive) {
 
 void Engine::MarkDestroying(SceneObject& object, std::vector<Component*>& components) {
   object.destroying_ = true;
+  object.activeInHierarchy_ = false;
   object.Untrack();
   for (const auto& c : object.components_) {
     if (!c->destroying_) components.push_back(c.get());
@@ -335,6 +336,7 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
   auto object = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject& ref = *object;
   ref.parent_ = parent;
+  ref.activeInHierarchy_ = parent == nullptr || parent->activeInHierarchy_;
   if (parent != nullptr) {
     parent->children_.push_back(std::move(object));
   } else {

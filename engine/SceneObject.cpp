@@ -17,17 +17,19 @@ SceneObject::~SceneObject() {
   --engine_->liveObjects_;
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-  for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
-    if (!o->active_ || o->destroying_) return false;
-  }
-  return true;
+void SceneObject::RefreshActiveInHierarchy() {
+  const bool now = active_ && !destroying_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+  // A subtree below an object whose state did not change is already right.
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
   if (active_ == active) return;
   const bool was = ActiveInHierarchy();
   active_ = active;
+  RefreshActiveInHierarchy();
   const bool now = ActiveInHierarchy();
   if (was != now) engine_->OnActivationChanged(*this, now);
 }
@@ -46,6 +48,7 @@ void SceneObject::SetParent(SceneObject* parent) {
   parent_ = parent;
   auto& to = parent != nullptr ? parent->children_ : engine_->roots_;
   to.push_back(std::move(self));
+  RefreshActiveInHierarchy();
   const bool now = ActiveInHierarchy();
   if (was != now) engine_->OnActivationChanged(*this, now);
 }

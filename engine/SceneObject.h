@@ -40,7 +40,9 @@ class SceneObject : public Tracked {
   float alpha = 1;  // multiplies the alpha of everything drawn in this subtree
 
   bool ActiveSelf() const { return active_; }
-  bool ActiveInHierarchy() const;
+  // It and all its ancestors are active (and none is being destroyed). Kept up to date on every
+  // change, since the engine asks it of every component every frame.
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool IsDestroying() const { return destroying_; }
 
@@ -72,6 +74,8 @@ class SceneObject : public Tracked {
   friend class Engine;
   friend class Component;
   Component& AttachComponent(std::unique_ptr<Component> component);
+  // Works out activeInHierarchy_ again for this subtree from the parent's.
+  void RefreshActiveInHierarchy();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
@@ -79,6 +83,7 @@ class SceneObject : public Tracked {
   std::string name_;
   std::string tag_;
   bool active_ = true;
+  bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool persistent_ = false;
   SceneObject* parent_ = nullptr;
