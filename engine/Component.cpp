@@ -19,6 +19,7 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (destroying_ || object_ == nullptr) return;
   Engine& engine = GetEngine();
+  if (enabled) engine.AddStartCandidate(*this);
   if (!object_->ActiveInHierarchy() || !engine.Waking()) return;
   if (enabled) {
     if (!awoken_) engine.WakeComponent(*this);
@@ -41,6 +42,7 @@ RoutineId Component::StartRoutine(Routine routine) {
   }
   const RoutineId id = nextRoutineId_++;
   routines_.push_back({id, std::move(routine), false});
+  GetEngine().AddTimed(*this);
   // Run synchronously until the first wait; look the entry up again, the vector may grow.
   const std::size_t index = routines_.size() - 1;
   ++timerBusy_;
@@ -84,6 +86,7 @@ void Component::Invoke(const std::string& name, float delay, std::function<void(
   if (destroying_) return;
   invokes_.push_back(
       {name, GetEngine().GetTime().time + static_cast<double>(delay), 0, false, false, std::move(fn)});
+  GetEngine().AddTimed(*this);
 }
 
 void Component::InvokeRepeating(const std::string& name, float firstDelay, float period,
@@ -91,6 +94,7 @@ void Component::InvokeRepeating(const std::string& name, float firstDelay, float
   if (destroying_) return;
   invokes_.push_back({name, GetEngine().GetTime().time + static_cast<double>(firstDelay), period, true, false,
                       std::move(fn)});
+  GetEngine().AddTimed(*this);
 }
 
 void Component::CancelInvoke(const std::string& name) {

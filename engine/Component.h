@@ -9,6 +9,7 @@
 // delayed and repeating calls run on scaled time and end with the component.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,7 +54,9 @@ class Component : public Tracked {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The base Update tells the engine that this component has no per-frame work, so it is not
+  // called again; an override must not call it.
+  virtual void Update() { noUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -87,6 +90,13 @@ class Component : public Tracked {
   bool enableDelivered_ = false;  // OnEnable sent without a matching OnDisable
   bool destroying_ = false;
   int timerBusy_ = 0;  // >0 while a routine of this component may be executing
+  // The engine's bookkeeping: creation order, and membership of its per-frame lists.
+  std::uint64_t order_ = 0;
+  bool noUpdate_ = false;
+  bool startCandidate_ = false;
+  bool updating_ = false;
+  bool timed_ = false;
+  bool unlisted_ = false;  // about to be freed: out of every list
   std::vector<RoutineEntry> routines_;
   std::vector<InvokeEntry> invokes_;
   RoutineId nextRoutineId_ = 1;

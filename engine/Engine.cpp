@@ -84,26 +84,107 @@ void Engine::Step(float realDeltaSeconds) {
 }
 
 void Engine::RunStartAndUpdate() {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
+  // Components made during the pass start next frame; one made startable by an earlier Start
+  // in the pass starts in it, as a walk over every component in creation order would have it.
+  const std::uint64_t limit = nextOrder_;
+  std::uint64_t cursor = 0;
+  for (;;) {
+    const auto it = startCandidates_.lower_bound({cursor, nullptr});
+    if (it == startCandidates_.end() || it->first >= limit) break;
+    Component* c = it->second;
+    cursor = it->first + 1;
+    startCandidates_.erase(it);
+    c->startCandidate_ = false;
+    if (c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
+    AddUpdater(*c);
     c->Start();
   }
+  const std::size_t count = updaters_.size();
+  bool idle = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || !c->started_ || !c->IsActiveAndEnabled()) continue;
+    Component* c = updaters_[i];
+    if (!c->IsActiveAndEnabled()) continue;
     c->Update();
+    idle = idle || c->noUpdate_;
+  }
+  if (idle) {
+    std::erase_if(updaters_, [](Component* c) {
+      if (!c->noUpdate_) return false;
+      c->updating_ = false;
+      return true;
+    });
   }
 }
 
 void Engine::RunTimers() {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || c->destroying_ || !c->HasTimers()) continue;
+  // A component that gets its first timer during the pass is stepped in it when it comes later
+  // in creation order, as a walk over every component would do.
+  const std::uint64_t limit = nextOrder_;
+  std::uint64_t cursor = 0;
+  bool idle = false;
+  for (;;) {
+    const auto it =
+        std::lower_bound(timed_.begin(), timed_.end(), cursor,
+                         [](const Component* c, std::uint64_t order) { return c->order_ < order; });
+    if (it == timed_.end() || (*it)->order_ >= limit) break;
+    Component* c = *it;
+    cursor = c->order_ + 1;
+    if (c->destroying_ || !c->HasTimers()) {
+      idle = true;
+      continue;
+    }
     c->StepTimers(time_.time, time_.unscaledTime, time_.frameCount);
+  }
+  if (idle) {
+    std::erase_if(timed_, [](Component* c) {
+      if (!c->destroying_ && c->HasTimers()) return false;
+      c->timed_ = false;
+      return true;
+    });
+  }
+}
+
+void Engine::AddStartCandidate(Component& c) {
+  if (c.started_ || c.startCandidate_ || c.unlisted_) return;
+  c.startCandidate_ = true;
+  startCandidates_.insert({c.order_, &c});
+}
+
+// Inserts into a list kept in creation order (usually at the end).
+void Engine::InsertInOrder(std::vector<Component*>& list, Component& c) {
+  const auto at =
+      std::upper_bound(list.begin(), list.end(), c.order_,
+                       [](std::uint64_t order, const Component* other) { return order < other->order_; });
+  list.insert(at, &c);
+}
+
+void Engine::AddUpdater(Component& c) {
+  if (c.updating_ || c.noUpdate_ || c.unlisted_) return;
+  c.updating_ = true;
+  InsertInOrder(updaters_, c);
+}
+
+void Engine::AddTimed(Component& c) {
+  if (c.timed_ || c.unlisted_) return;
+  c.timed_ = true;
+  InsertInOrder(timed_, c);
+}
+
+void Engine::Unlist(const std::vector<Component*>& leaving) {
+  bool any = false;
+  for (Component* c : leaving) {
+    if (c->unlisted_) continue;
+    c->unlisted_ = true;
+    any = true;
+    if (c->startCandidate_) startCandidates_.erase({c->order_, c});
+    c->startCandidate_ = false;
+  }
+  if (!any) return;
+  std::erase_if(updaters_, [](const Component* c) { return c->unlisted_; });
+  std::erase_if(timed_, [](const Component* c) { return c->unlisted_; });
+  for (Component*& c : components_) {
+    if (c != nullptr && c->unlisted_) c = nullptr;
   }
 }
 
@@ -162,11 +243,15 @@ void Engine::BeginSceneLoad() {
 
 // ---- lifecycle ----
 
-void Engine::RegisterComponent(Component& c) { components_.push_back(&c); }
+void Engine::RegisterComponent(Component& c) {
+  c.order_ = nextOrder_++;
+  components_.push_back(&c);
+}
 
 void Engine::WakeComponent(Component& c) {
   if (c.awoken_ || c.destroying_) return;
   c.awoken_ = true;
+  AddStartCandidate(c);
   c.Awake();
 }
 
@@ -209,13 +294,16 @@ void Engine::WakeTree(SceneObject& root) {
 }
 
 void Engine::OnActivationChanged(SceneObject& object, bool nowActive) {
+  std::vector<Component*> list;
+  CollectAll(object, list);
+  if (nowActive) {
+    for (Component* c : list) AddStartCandidate(*c);
+  }
   if (!Waking()) return;
   if (nowActive) {
     WakeTree(object);
     return;
   }
-  std::vector<Component*> list;
-  CollectAll(object, list);
   for (Component* c : list) {
     if (c->destroying_) continue;
     DeliverDisable(*c);
@@ -284,11 +372,8 @@ void Engine::TearDown(SceneObject& object) {
       c->OnDestroy();
     }
   }
-  for (Component* c : list) {
-    c->Untrack();
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) *it = nullptr;
-  }
+  for (Component* c : list) c->Untrack();
+  Unlist(list);
   std::function<void(SceneObject&)> untrack = [&](SceneObject& o) {
     o.Untrack();
     for (std::size_t i = 0; i < o.ChildCount(); ++i) untrack(*o.Child(i));
@@ -306,11 +391,9 @@ void Engine::FlushDestroyed() {
     }
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.object.IsEmpty(); });
   }
-  for (Component* c : destroyedComponents_) {
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) *it = nullptr;
+  Unlist(destroyedComponents_);
+  for (Component* c : destroyedComponents_)
     std::erase_if(c->object_->components_, [c](const auto& p) { return p.get() == c; });
-  }
   const bool removedComponents = !destroyedComponents_.empty();
   destroyedComponents_.clear();
   if (destroyQueue_.empty()) {

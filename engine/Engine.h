@@ -146,6 +146,14 @@ class Engine {
   void TearDown(SceneObject& object);
   static void MarkDestroying(SceneObject& object, std::vector<Component*>& components);
   void RegisterComponent(Component& c);
+  // The per-frame lists: only components that may start, that update, or that have timers
+  // are visited each frame, each list in creation order.
+  void AddStartCandidate(Component& c);
+  void AddUpdater(Component& c);
+  void AddTimed(Component& c);
+  // Takes components that are about to be freed out of every list.
+  void Unlist(const std::vector<Component*>& leaving);
+  static void InsertInOrder(std::vector<Component*>& list, Component& c);
   void RunStartAndUpdate();
   void RunTimers();
   void FlushDestroyed();
@@ -168,6 +176,10 @@ class Engine {
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> components_;  // creation order; null once destroyed
+  std::uint64_t nextOrder_ = 1;
+  std::set<std::pair<std::uint64_t, Component*>> startCandidates_;  // by creation order
+  std::vector<Component*> updaters_;                                // started, with an Update
+  std::vector<Component*> timed_;                                   // have (or had) timers
   std::vector<SceneObject*> destroyQueue_;
   std::vector<Component*> destroyedComponents_;
   struct DelayedDestroy {

@@ -1,0 +1,111 @@
+// The engine visits each frame only the components that may start, that update, or that have
+// timers. The order must be what a walk over every component in creation order gives.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+
+namespace daub {
+namespace {
+
+class Logged : public Component {
+ public:
+  Logged(std::vector<std::string>& log, std::string label) : log_(log), label_(std::move(label)) {}
+  void OnEnable() override { Say("OnEnable"); }
+  void Start() override {
+    Say("Start");
+    if (onStart) onStart();
+  }
+  void Update() override { Say("Update"); }
+  void Say(const std::string& what) { log_.push_back(label_ + ":" + what); }
+  std::function<void()> onStart;
+
+ private:
+  std::vector<std::string>& log_;
+  std::string label_;
+};
+
+// No Update of its own: the engine stops visiting it, which must change nothing else.
+class Quiet : public Component {};
+
+class FrameLists : public ::testing::Test {
+ protected:
+  Logged& Add(const std::string& label, bool enabled = true) {
+    auto& c = engine.CreateObject(label).AddComponent<Logged>(log, label);
+    c.SetEnabled(enabled);
+    return c;
+  }
+  std::vector<std::string> Frame() {
+    log.clear();
+    engine.StepFixed();
+    return log;
+  }
+  std::vector<std::string> log;
+  Engine engine;
+};
+
+TEST_F(FrameLists, UpdatesRunInCreationOrderWhateverOrderThingsStarted) {
+  engine.CreateObject("quiet").AddComponent<Quiet>();
+  Logged& a = Add("a", false);
+  Add("b");
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"b:Start", "b:Update"}));
+  a.SetEnabled(true);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"a:Start", "a:Update", "b:Update"}));
+  a.SetEnabled(false);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"b:Update"}));
+  a.Object().SetActive(false);
+  a.SetEnabled(true);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"b:Update"}));
+  a.Object().SetActive(true);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"a:Update", "b:Update"}));
+}
+
+TEST_F(FrameLists, AStartThatEnablesALaterComponentStartsItInTheSamePass) {
+  Logged& early = Add("e", false);
+  Logged& starter = Add("s");
+  Logged& late = Add("l", false);
+  starter.onStart = [&] {
+    early.SetEnabled(true);
+    late.SetEnabled(true);
+  };
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"s:Start", "e:OnEnable", "l:OnEnable", "l:Start", "s:Update",
+                                               "l:Update"}));
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"e:Start", "e:Update", "s:Update", "l:Update"}));
+}
+
+TEST_F(FrameLists, TimersGivenDuringThePassRunInItOnlyForLaterComponents) {
+  Logged& x = Add("x");
+  Logged& y = Add("y");
+  Logged& z = Add("z");
+  Frame();
+  y.Invoke("go", 0.01f, [&] {
+    x.Invoke("x", 0, [&] { x.Say("fired"); });
+    z.Invoke("z", 0, [&] { z.Say("fired"); });
+  });
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"x:Update", "y:Update", "z:Update", "z:fired"}));
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"x:Update", "y:Update", "z:Update", "x:fired"}));
+}
+
+TEST_F(FrameLists, DestroyedComponentsLeaveEveryList) {
+  std::vector<Handle<SceneObject>> made;
+  for (int round = 0; round < 20; ++round) {
+    for (int i = 0; i < 10; ++i) {
+      Logged& c = Add("c" + std::to_string(i), i % 2 == 0);
+      c.Invoke("later", 0.5f, [] {});
+      made.emplace_back(&c.Object());
+    }
+    engine.StepFixed();
+    for (auto& h : made) {
+      if (SceneObject* o = h.Get()) engine.Destroy(*o);
+    }
+    made.clear();
+    engine.StepFixed();
+  }
+  EXPECT_TRUE(Frame().empty());
+  EXPECT_EQ(engine.LiveObjectCount(), 0u);
+}
+
+}  // namespace
+}  // namespace daub
