@@ -203,7 +203,7 @@ template <class T>
 T* Engine::FindObjectOfType() const {
   for (Component* c : components_) {
     if (c == nullptr || c->IsDestroying() || !c->Object().ActiveInHierarchy()) continue;
-    if (auto* t = dynamic_cast<T*>(c)) return t;
+    if (detail::IsA<T>(c)) return detail::As<T>(c);
   }
   return nullptr;
 }
@@ -213,7 +213,7 @@ std::vector<T*> Engine::FindObjectsOfType() const {
   std::vector<T*> out;
   for (Component* c : components_) {
     if (c == nullptr || c->IsDestroying() || !c->Object().ActiveInHierarchy()) continue;
-    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    if (detail::IsA<T>(c)) out.push_back(detail::As<T>(c));
   }
   return out;
 }

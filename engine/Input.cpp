@@ -8,8 +8,9 @@ namespace {
 
 bool IsRaycastTarget(const SceneObject& o) {
   for (const auto& c : o.Components()) {
-    const auto* g = dynamic_cast<const Graphic*>(c.get());
-    if (g != nullptr && g->raycastTarget && g->Enabled() && !g->IsDestroying()) return true;
+    if (!detail::IsA<Graphic>(c.get())) continue;
+    const auto* g = static_cast<const Graphic*>(c.get());
+    if (g->raycastTarget && g->Enabled() && !g->IsDestroying()) return true;
   }
   return false;
 }

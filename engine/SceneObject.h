@@ -4,6 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -91,6 +94,34 @@ class SceneObject : public Tracked {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+namespace detail {
+
+// Whether a component is a T, remembered by its dynamic type: a failed dynamic_cast compares
+// type names character by character, and GetComponent asks the same few questions of the same
+// few types every frame. The answer depends on the types alone. Main thread only, as the engine.
+template <class T>
+bool IsA(const Component* component) {
+  static std::vector<std::pair<const std::type_info*, bool>> known;
+  const std::type_info* type = &typeid(*component);
+  for (const auto& [t, is] : known) {
+    if (t == type) return is;
+  }
+  const bool is = dynamic_cast<const T*>(component) != nullptr;
+  known.emplace_back(type, is);
+  return is;
+}
+
+template <class T>
+T* As(Component* component) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    return static_cast<T*>(component);
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+
+}  // namespace detail
+
 template <class T, class... Args>
 T& SceneObject::AddComponent(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -100,7 +131,7 @@ T& SceneObject::AddComponent(Args&&... args) {
 template <class T>
 T* SceneObject::GetComponent() const {
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) return t;
+    if (!c->IsDestroying() && detail::IsA<T>(c.get())) return detail::As<T>(c.get());
   }
   return nullptr;
 }
@@ -109,7 +140,7 @@ template <class T>
 void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !active_) return;
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) out.push_back(t);
+    if (!c->IsDestroying() && detail::IsA<T>(c.get())) out.push_back(detail::As<T>(c.get()));
   }
   for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
 }
