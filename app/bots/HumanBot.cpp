@@ -185,14 +185,11 @@ void HumanBot::Do(BotView& view, const Action& a) {
         Plan(kRetry, Act::Daub, a.board, a.value);
         return;
       }
-      // A board one cell short of a pattern sometimes fools the eye.
+      // A board one cell short of a pattern now and then fools the eye.
       const BotView::Board board = view.Cells(a.board);
-      for (int p = 0; p < 13; ++p) {
-        if (CellChooser::Missing(board, p) == 2 && Chance(kEarlyBingoChance)) {
-          Plan(Uniform(0.5f, 1.2f), Act::EarlyBingo);
-          break;
-        }
-      }
+      bool nearly = false;
+      for (int p = 0; p < 13 && !nearly; ++p) nearly = CellChooser::Missing(board, p) == 2;
+      if (nearly && Chance(kEarlyBingoChance)) Plan(Uniform(0.5f, 1.2f), Act::EarlyBingo);
       return;
     }
     case Act::WrongDaub: {

@@ -126,8 +126,8 @@ std::string ScoreHistogram::Svg(const std::vector<int>& scores, const std::strin
       "<line x1=\"{0:.1f}\" y1=\"{1:.1f}\" x2=\"{0:.1f}\" y2=\"{2:.1f}\" stroke=\"#000000\"/>\n"
       "<line x1=\"{0:.1f}\" y1=\"{2:.1f}\" x2=\"{3:.1f}\" y2=\"{2:.1f}\" stroke=\"#000000\"/>\n"
       "<text x=\"{4:.1f}\" y=\"{5:.1f}\" text-anchor=\"middle\">Total score (bins of {6})</text>\n"
-      "<text x=\"22\" y=\"{7:.1f}\" text-anchor=\"middle\" transform=\"rotate(-90 22 "
-      "{7:.1f})\">Matches</text>\n",
+      "<text x=\"0\" y=\"0\" text-anchor=\"middle\" transform=\"translate(24 {7:.1f}) rotate(-90)\">"
+      "Matches</text>\n",
       kLeft, kTop, kTop + plotH, kLeft + plotW, kLeft + plotW / 2, kHeight - 20, Number(bins.width),
       kTop + plotH / 2);
   if (!scores.empty()) {
