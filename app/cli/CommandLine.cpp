@@ -155,6 +155,7 @@ int RunCommandLine(int argc, char** argv) {
       ->option_text("true|false");
   sim->add_option("--jobs", simOptions.jobs, "Worker processes (default 1)")->option_text("J");
   sim->add_flag("--json", simOptions.json, "Print the summary as one JSON object");
+  sim->add_flag("--check", simOptions.check, "Check every match's invariants; exit 1 when one breaks");
   sim->add_option("--histogram", simOptions.histogram, "Write an SVG histogram of the scores")
       ->option_text("FILE.svg");
   sim->add_option("--csv", simOptions.csv, "Write one CSV row per match")->option_text("FILE");

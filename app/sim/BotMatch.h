@@ -20,7 +20,8 @@ class BotMatch {
 
   BotMatch(const MatchStart& start, std::unique_ptr<Bot> bot, float dt, MatchHost::Options options = {});
   MatchHost& Host() { return host_; }
-  MatchOutcome Run(std::int64_t maxFrames = kDefaultMaxFrames);
+  // With `check`, every frame and the end go through an InvariantChecker.
+  MatchOutcome Run(std::int64_t maxFrames = kDefaultMaxFrames, bool check = false);
 
  private:
   MatchHost host_;

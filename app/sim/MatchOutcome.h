@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,8 @@ struct MatchOutcome {
   int taps = 0;
   int boostersUsed = 0;
   std::array<int, 4> boostersByKind{};
+  bool checked = false;                        // the invariants were checked
+  std::vector<std::string> invariantFailures;  // what broke, when checked
 };
 
 }  // namespace daub

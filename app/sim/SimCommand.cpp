@@ -12,6 +12,7 @@
 #include "app/bots/BotFactory.h"
 #include "app/cli/OptionChecks.h"
 #include "app/sim/BotMatch.h"
+#include "app/sim/InvariantReport.h"
 #include "app/sim/ScoreHistogram.h"
 #include "app/sim/SimCsv.h"
 #include "app/sim/SimSeeds.h"
@@ -77,6 +78,7 @@ std::vector<std::string> WorkerArguments(const AppOptions& options, const SimOpt
     args.push_back("--cash");
     args.push_back(*sim.cash ? "true" : "false");
   }
+  if (sim.check) args.push_back("--check");
   return args;
 }
 
@@ -132,7 +134,7 @@ MatchStart SimCommand::StartOf(const AppOptions& options, const SimOptions& sim,
 SimRow SimCommand::PlayOne(const AppOptions& options, const SimOptions& sim, std::int64_t index) {
   const MatchStart start = StartOf(options, sim, index);
   BotMatch match(start, BotFactory::Make(sim.bot, SimSeeds::Bot(start.match.seed)), options.dt);
-  const MatchOutcome outcome = match.Run();
+  const MatchOutcome outcome = match.Run(BotMatch::kDefaultMaxFrames, sim.check);
   return SimRow::FromMatch(index, start.match.seed, sim.rules == "2Card" ? 2 : 1, outcome);
 }
 
@@ -201,12 +203,17 @@ int SimCommand::Run(const AppOptions& options, const SimOptions& sim, std::ostre
                   sim.csv, "CSV", [&](std::ostream& f) { SimCsv::Write(f, rows); }, err) &&
               written;
 
+  const InvariantReport invariants = InvariantReport::Of(rows);
   if (sim.json) {
-    out << summary.ToJson().dump() << '\n';
+    nlohmann::json json = summary.ToJson();
+    if (sim.check) invariants.AddTo(json);
+    out << json.dump() << '\n';
   } else {
     out << summary.ToText();
+    if (sim.check) out << invariants.ToText();
   }
   out.flush();
+  if (sim.check && !invariants.Held()) return 1;
   return written ? 0 : 1;
 }
 

@@ -17,6 +17,7 @@ struct SimOptions {
   std::optional<bool> cash;  // absent: the match record has no cash flag
   int jobs = 1;
   bool json = false;
+  bool check = false;     // check every match's invariants (InvariantChecker)
   std::string histogram;  // SVG file, or empty
   std::string csv;        // CSV file, or empty
   // A worker process plays matches [first, first + count) of the run and writes their rows.

@@ -54,6 +54,8 @@ SimRow SimRow::FromMatch(std::int64_t index, std::uint64_t seed, int boards, con
   row.boostersByKind = outcome.boostersByKind;
   row.taps = outcome.taps;
   row.boards = boards;
+  row.checked = outcome.checked;
+  row.invariantFailures = outcome.invariantFailures;
   return row;
 }
 
@@ -61,16 +63,18 @@ nlohmann::json SimRow::ToJson() const {
   nlohmann::json counters = nlohmann::json::object();
   const auto& names = LedgerNames();
   for (std::size_t i = 0; i < names.size() && i < ledger.size(); ++i) counters[names[i]] = ledger[i];
-  return {{"index", index},
-          {"seed", seed},
-          {"finished", finished},
-          {"frames", frames},
-          {"total", total},
-          {"ledger", std::move(counters)},
-          {"boostersUsed", boostersUsed},
-          {"boostersByKind", boostersByKind},
-          {"taps", taps},
-          {"boards", boards}};
+  nlohmann::json row = {{"index", index},
+                        {"seed", seed},
+                        {"finished", finished},
+                        {"frames", frames},
+                        {"total", total},
+                        {"ledger", std::move(counters)},
+                        {"boostersUsed", boostersUsed},
+                        {"boostersByKind", boostersByKind},
+                        {"taps", taps},
+                        {"boards", boards}};
+  if (checked) row["invariantFailures"] = invariantFailures;
+  return row;
 }
 
 SimRow SimRow::FromJson(const nlohmann::json& json) {
@@ -94,6 +98,13 @@ SimRow SimRow::FromJson(const nlohmann::json& json) {
   }
   row.taps = static_cast<int>(f.Integer("taps"));
   row.boards = static_cast<int>(f.Integer("boards"));
+  if (json.contains("invariantFailures")) {
+    row.checked = true;
+    for (const auto& failure : f.Array("invariantFailures")) {
+      if (!failure.is_string()) throw std::invalid_argument("invariantFailures must hold texts");
+      row.invariantFailures.push_back(failure.get<std::string>());
+    }
+  }
   return row;
 }
 

@@ -27,6 +27,8 @@ struct SimRow {
   std::array<int, 4> boostersByKind{};
   int taps = 0;
   int boards = 1;
+  bool checked = false;
+  std::vector<std::string> invariantFailures;
 
   int Counter(const std::string& name) const;
 
