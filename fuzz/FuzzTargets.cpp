@@ -9,6 +9,7 @@ const std::vector<FuzzTarget>& FuzzTargets() {
       {"settings", RunStoredSettingsInput},
       {"drive_request", RunDriveRequestInput},
       {"match_rules", RunMatchRulesInput},
+      {"replay", RunReplayInput},
   };
   return targets;
 }

@@ -25,5 +25,6 @@ void QuietLog();
 int RunStoredSettingsInput(const std::uint8_t* data, std::size_t size);
 int RunDriveRequestInput(const std::uint8_t* data, std::size_t size);
 int RunMatchRulesInput(const std::uint8_t* data, std::size_t size);
+int RunReplayInput(const std::uint8_t* data, std::size_t size);
 
 }  // namespace daub::fuzz

@@ -1,0 +1,51 @@
+// Fuzz target "replay": any bytes as a recorded match's input log. The reader either accepts the
+// log or rejects it as a bad file; an accepted log is re-played (cut to a few thousand frames,
+// so that one input stays quick) and judged without a crash, and a log the replay verifies has
+// the score the replay recomputed.
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "app/record/InputLogReader.h"
+#include "app/verify/Verifier.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzTargets.h"
+
+namespace daub::fuzz {
+namespace {
+
+constexpr std::size_t kMaxReplayFrames = 3000;
+
+// Keeps the first frames of a log and what happened in them; the match no longer says it ended.
+void Cut(InputLog& log) {
+  if (log.frameTimes.size() <= kMaxReplayFrames) return;
+  const auto last = static_cast<std::int64_t>(kMaxReplayFrames);
+  log.frameTimes.resize(kMaxReplayFrames);
+  std::erase_if(log.taps, [last](const LoggedTap& t) { return t.frame > last; });
+  std::erase_if(log.keys, [last](const LoggedKey& k) { return k.frame > last; });
+  log.finished = false;
+}
+
+}  // namespace
+
+int RunReplayInput(const std::uint8_t* data, std::size_t size) {
+  QuietLog();
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  InputLog log;
+  try {
+    log = InputLogReader::Read(in);
+  } catch (const InputLogError&) {
+    return 0;  // a bad file, said so: what the reader is for
+  }
+  Cut(log);
+  const Verdict verdict = Verifier::Check(log);
+  if (verdict.verified) {
+    Expect(verdict.differences.empty(), "a verified log has differences");
+    Expect(verdict.recordedScore == verdict.recomputedScore, "a verified log's score is not the replay's");
+  } else {
+    Expect(!verdict.differences.empty(), "a log that does not verify says nothing about why");
+  }
+  return 0;
+}
+
+}  // namespace daub::fuzz
