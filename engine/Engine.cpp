@@ -53,7 +53,13 @@ void Engine::RemoveService(int id) {
 }
 
 bool Engine::WasKeyPressed(const std::string& key) const {
+#ifdef DAUB_TOURNAMENT_BUILD
+  // A build for tournament play has no development keys, whatever an option or a log asks for.
+  (void)key;
+  return false;
+#else
   return devMode && std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
+#endif
 }
 
 // ---- the frame ----

@@ -35,6 +35,12 @@ Verdict Verifier::Check(const InputLog& log) {
   const std::size_t taps = replay.tapDifferences.size();
   for (std::size_t i = 0; i < taps && i < kMaxListed; ++i) v.differences.push_back(replay.tapDifferences[i]);
   if (taps > kMaxListed) v.differences.push_back(fmt::format("... and {} more taps", taps - kMaxListed));
+  // The development keys change a match at will (a full booster bar, an early end); a score
+  // made with them replays faithfully and is still nobody's tournament score.
+  if (log.start.devMode && !log.keys.empty()) {
+    v.differences.push_back(fmt::format(
+        "development keys were pressed {} times; such a match has no tournament score", log.keys.size()));
+  }
   v.verified = v.differences.empty();
   return v;
 }

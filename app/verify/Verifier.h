@@ -1,7 +1,8 @@
 // Decides whether a recorded match is what it says: it is re-played from its start with its own
 // inputs, and the score submitted in the replay, the state at the hand-over and the effect of
 // every tap must all equal what the log records. A changed score, seed, rule, frame time or tap
-// shows as a difference; nothing but the re-simulation is trusted.
+// shows as a difference; nothing but the re-simulation is trusted. A match in which development
+// keys were pressed is never verified.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,7 @@
 #include "game/match/GameManager.h"
 
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -113,7 +114,8 @@ void GameManager::RunZGameCounter() {
     adController->LoadInterstitialAd();
     adConditionMathced = true;
   } else {
-    ++zGameCounter;
+    // A damaged store may hold the largest integer; counting on from it must not overflow.
+    zGameCounter = zGameCounter < std::numeric_limits<int>::max() ? zGameCounter + 1 : 0;
     Log::Info(fmt::format(">>> have to wait to load ads {}", zGameCounter));
   }
   store.SetInt("z_game", zGameCounter);
