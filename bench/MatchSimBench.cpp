@@ -34,12 +34,14 @@ void BM_WholeMatch(benchmark::State& state) {
   std::int64_t frames = 0;
   for (auto _ : state) {
     const MatchStart start = SimCommand::StartOf(options, sim, index++);
-    const MatchOutcome out = BotMatch(start, BotFactory::Make(bot, SimSeeds::Bot(start.match.seed)), options.dt).Run();
+    const MatchOutcome out =
+        BotMatch(start, BotFactory::Make(bot, SimSeeds::Bot(start.match.seed)), options.dt).Run();
     frames += out.frames;
     benchmark::DoNotOptimize(out.score);
   }
   state.SetLabel(bot + (state.range(1) == 2 ? ", two boards" : ", one board"));
-  state.counters["matches/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["matches/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["frames/match"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
   state.counters["ns/frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-9,
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
