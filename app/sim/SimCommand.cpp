@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -179,7 +180,7 @@ int SimCommand::Run(const AppOptions& options, const SimOptions& sim, std::ostre
   summary.rules = sim.rules;
   summary.cash = sim.cash;
   summary.seed = options.seed.value_or(1);
-  summary.jobs = sim.jobs;
+  summary.jobs = static_cast<int>(std::min<std::int64_t>(sim.jobs, sim.matches));
   summary.wallSeconds = Since(start);
   summary.matchesPerSecond =
       summary.wallSeconds > 0 ? static_cast<double>(rows.size()) / summary.wallSeconds : 0;
