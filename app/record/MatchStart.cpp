@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/record/JsonFields.h"
+#include "platform/tournament/LocalTournament.h"
 
 namespace daub {
 namespace {
@@ -55,6 +56,7 @@ MatchStart MatchStart::Capture(Engine& engine, const ScriptedTournament& tournam
   s.time = engine.GetTime();
   s.screen = engine.GetScreen();
   s.devMode = engine.devMode;
+  s.localPlatform = dynamic_cast<const LocalTournament*>(&tournament) != nullptr;
   s.submit = tournament.GetSubmitBehaviour();
   s.submitDelay = tournament.SubmitDelay();
   s.adsLoad = ads.GetLoadOutcome();
@@ -120,7 +122,9 @@ nlohmann::json MatchStart::ToJson() const {
         {"dev", devMode}}},
       {"screen", {{"width", screen.width}, {"height", screen.height}, {"device", screen.deviceModel}}},
       {"platform",
-       {{"submit", ScriptedTournament::BehaviourName(submit)}, {"delay", static_cast<double>(submitDelay)}}},
+       {{"submit", ScriptedTournament::BehaviourName(submit)},
+        {"delay", static_cast<double>(submitDelay)},
+        {"local", localPlatform}}},
       {"ads", {{"load", LoadName(adsLoad)}, {"show", ShowName(adsShow)}}},
   };
 }
@@ -179,6 +183,7 @@ MatchStart MatchStart::FromJson(const nlohmann::json& json) {
   const JsonFields platform = root.Object("platform");
   s.submit = ParseSubmit(platform, "submit");
   s.submitDelay = platform.Float("delay");
+  s.localPlatform = platform.Bool("local");
   const JsonFields ads = root.Object("ads");
   const auto load = LocalAdService::ParseLoadOutcome(ads.String("load"));
   if (!load) ads.Fail("load", "\"ok\" or \"fail\"");

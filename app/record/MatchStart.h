@@ -28,6 +28,9 @@ struct MatchStart {
   std::optional<Time> time;
   Screen screen;
   bool devMode = false;
+  // The desktop's own platform and ad service (`daub play`, `drive --local-platform`) rather than
+  // the scripted ones: they show screens of their own, which a replay must show too.
+  bool localPlatform = false;
   ScriptedTournament::SubmitBehaviour submit = ScriptedTournament::SubmitBehaviour::Success;
   float submitDelay = ScriptedTournament::kDefaultSubmitDelay;
   LocalAdService::LoadOutcome adsLoad = LocalAdService::LoadOutcome::Ok;

@@ -18,6 +18,7 @@ MatchHost::MatchHost(const MatchStart& start, Options options) : start_(start) {
   appOptions.screenHeight = start.screen.height;
   appOptions.deviceModel = start.screen.deviceModel;
   appOptions.dev = start.devMode;
+  appOptions.localPlatform = start.localPlatform;
   app_ =
       std::make_unique<App>(App::Config{appOptions, App::Storage::InMemoryUnlessGiven, 1, nullptr, "Init"});
   Engine& engine = app_->GetEngine();

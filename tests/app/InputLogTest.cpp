@@ -31,6 +31,7 @@ InputLog SampleLog() {
   s.submit = ScriptedTournament::SubmitBehaviour::Failure;
   s.submitDelay = 0.7f;
   s.adsShow = LocalAdService::ShowOutcome::Skipped;
+  s.localPlatform = true;
   log.frameTimes = {1.0f / 60, 1.0f / 60, 1.0f / 60, 0.0213f, 1.0f / 60};
   log.taps = {{0, true, {1.5f, 2.25f}, std::nullopt},
               {2, false, {540.1f, 960.7f}, std::string("Canvas/Board_0/Button_3")},
@@ -72,6 +73,7 @@ TEST(InputLogTest, WhatIsWrittenReadsBackBitForBit) {
   EXPECT_EQ(back.start.submit, ScriptedTournament::SubmitBehaviour::Failure);
   EXPECT_EQ(back.start.submitDelay, 0.7f);
   EXPECT_EQ(back.start.adsShow, LocalAdService::ShowOutcome::Skipped);
+  EXPECT_TRUE(back.start.localPlatform);
   ASSERT_EQ(back.frameTimes.size(), log.frameTimes.size());
   for (std::size_t i = 0; i < log.frameTimes.size(); ++i)
     EXPECT_EQ(std::bit_cast<std::uint32_t>(back.frameTimes[i]),

@@ -260,5 +260,37 @@ TEST(DriveRecordTest, ADrivenMatchRecordsAndVerifies) {
   EXPECT_EQ(state["score"]["noOfIncorrectBingoChecks"], 1);
 }
 
+// The desktop's platform and ads, a z game whose interstitial the player closes: the replay
+// shows the same screens, so the close tap lands on the same button.
+TEST(DriveRecordTest, AMatchOnTheDesktopPlatformWithAnAdRecordsAndVerifies) {
+  test::TempDir dir;
+  const auto log = dir / "desktop.jsonl";
+  test::DriveClient drive(test::DriveClient::Options{{"--local-platform", "--record", log.string()}, {}, 60});
+  drive.Command("step", {{"seconds", 1}});
+  drive.Command("settings", {{"set", {{"z_game", 3}}}});  // this z game prepares an interstitial
+  ASSERT_TRUE(
+      drive.Command("beginMatch", {{"seed", 5}, {"rules", {{"mode", "1Card"}}}, {"cash", false}})["ok"]);
+  ASSERT_TRUE(drive.Command("until", {{"ballsCalled", 2}, {"maxSeconds", 30}})["met"]);
+  drive.Command("tap", {{"path", "Board_0/Button_7"}});
+  ASSERT_TRUE(drive.Command("until", {{"gameFinished", true}, {"maxSeconds", 400}})["met"]);
+  bool closed = false;
+  for (int i = 0; i < 30 && !closed; ++i) {
+    drive.Command("step", {{"seconds", 1}});
+    const nlohmann::json reply = drive.Command("tap", {{"path", "AdCloseButton"}});
+    closed = reply["ok"].get<bool>() && reply["hit"].is_string();
+  }
+  ASSERT_TRUE(closed) << "the interstitial never offered its close button";
+  // The clean-up scene is there for a frame; then the platform shows its results.
+  ASSERT_TRUE(drive.Command("until", {{"scene", "PlatformResults"}, {"maxSeconds", 30}})["met"]);
+  EXPECT_EQ(drive.Quit(), 0);
+
+  std::ifstream in(log);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("AdCloseButton"), std::string::npos);
+  EXPECT_NE(text.find("\"local\":true"), std::string::npos);
+  const auto r = RunDaub({"verify", log.string()});
+  EXPECT_EQ(r.exitStatus, 0) << r.out << r.err;
+}
+
 }  // namespace
 }  // namespace daub
