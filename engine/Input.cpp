@@ -37,7 +37,9 @@ SceneObject* InputDispatcher::HitTest(Vec2 point) const {
     if (!IsRaycastTarget(o)) return true;
     const Canvas* canvas = UiLayout::FindCanvas(o);
     if (canvas == nullptr) return true;
-    if (!UiLayout::ScreenRect(o, w, h).Contains(point)) return true;
+    // Something scaled down to nothing (a button before it pops in) is not there to be tapped.
+    const Rect rect = UiLayout::ScreenRect(o, w, h);
+    if (rect.width <= 0 || rect.height <= 0 || !rect.Contains(point)) return true;
     // Later in draw order is on top; a canvas with a higher sort order is above all of a lower one.
     if (best == nullptr || canvas->sortOrder >= bestOrder) {
       best = &o;

@@ -22,6 +22,9 @@
 namespace daub {
 namespace {
 
+// The scene the game starts in; it opens the menu on its own after a moment.
+constexpr const char* kStartUpScene = "Init";
+
 std::string VersionString() { return fmt::format("{}+{}", DAUB_VERSION, DAUB_COMMIT); }
 
 const char* LoadOutcomeName(LocalAdService::LoadOutcome o) {
@@ -342,6 +345,12 @@ nlohmann::json Driver::BeginMatch(const DriveRequest& request) {
   }
   info.cash = request.OptionalBool("cash");
   info.matchId = fmt::format("drive-{}", matchesBegun_ + 1);
+
+  // The start-up scene moves on to the menu by itself, and a match begun under it would be lost
+  // (the game would sit in the menu while the platform holds a match in progress).
+  const std::string& scene = engine_.ActiveSceneName();
+  if (scene.empty() || scene == kStartUpScene || engine_.PendingSceneName() == kStartUpScene)
+    throw DriveFailure::Unavailable("the game is still starting: step until the scene 'Menu' first");
 
   const bool launchNow = !tournament.IsLaunched();
   if (launchNow) {

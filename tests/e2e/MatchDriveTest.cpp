@@ -21,6 +21,21 @@ class MatchDrive : public ::testing::Test {
   test::DriveClient driver;
 };
 
+TEST_F(MatchDrive, AMatchBegunWhileTheGameStartsIsRefusedNotLost) {
+  // Before the first frame and while the start-up scene shows, the menu is still to come and
+  // would replace the match's scene.
+  json r = Cmd("beginMatch", {{"seed", 3}});
+  EXPECT_EQ(r["error"]["type"], "unavailable") << r.dump();
+  Cmd("step", {{"frames", 1}});
+  ASSERT_EQ(Cmd("state")["scene"], "Init");
+  EXPECT_EQ(Cmd("beginMatch", {{"seed", 3}})["error"]["type"], "unavailable");
+  ASSERT_EQ(Until({{"scene", "Menu"}}, 5)["met"], true);
+  ASSERT_EQ(Cmd("beginMatch", {{"seed", 3}})["ok"], true);
+  EXPECT_EQ(Until({{"scene", "Game"}}, 1)["met"], true);
+  Cmd("step", {{"seconds", 3}});
+  EXPECT_EQ(Cmd("state")["scene"], "Game");
+}
+
 TEST_F(MatchDrive, ConditionsAndStateFollowTheMatch) {
   ASSERT_EQ(Until({{"scene", "Menu"}}, 5)["met"], true);
   json state = Cmd("state");

@@ -139,6 +139,20 @@ TEST_F(UiFixture, DispatcherOffIgnoresEveryTapAndInactiveObjectsAreNotHit) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(UiFixture, AButtonScaledToNothingTakesNoTapEvenAtItsCentre) {
+  int behind = 0;
+  int popping = 0;
+  Clickable(Box("Behind", canvas, {0, 0}, {400, 400}), behind);
+  auto& button = Box("PopsIn", canvas, {0, 0}, {200, 200});
+  Clickable(button, popping);
+  button.rect.localScale = {0, 0, 1};
+  EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired->Name(), "Behind");
+  button.rect.localScale = {0.5f, 0.5f, 1};
+  EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired, &button);
+  EXPECT_EQ(popping, 1);
+  EXPECT_EQ(behind, 1);
+}
+
 TEST_F(UiFixture, QueuedTapsWithinAFrameAreAllDispatchedInOrder) {
   std::vector<std::string> order;
   auto& left = Box("Left", canvas, {-200, 0}, {100, 100});
