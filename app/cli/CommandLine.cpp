@@ -172,14 +172,29 @@ int RunCommandLine(int argc, char** argv) {
   SnapshotOptions snapshotOptions;
   CLI::App* snapshot = cli.add_subcommand("snapshot", "Render a scene at a moment to a PNG, headless");
   AddCommonOptions(*snapshot, snapshotText);
-  snapshot->add_option("--scene", snapshotOptions.scene, "Scene to open (default Init)")->option_text("NAME");
   snapshot
-      ->add_option("--seconds", snapshotOptions.seconds, "Seconds of game time to step before the picture")
+      ->add_option("--scene", snapshotOptions.scene,
+                   "Scene to open (default Init); Game begins a match (its seed is --seed) that a bot plays")
+      ->option_text("NAME");
+  snapshot
+      ->add_option("--seconds", snapshotOptions.seconds,
+                   "Seconds of game time to step before the picture (Game: from the match's start)")
       ->option_text("S")
       ->check(CLI::Range(0.0, 3600.0));
   snapshot->add_option("--out", snapshotOptions.out, "The PNG file to write")
       ->option_text("FILE.png")
       ->required();
+  std::string snapshotCash;
+  snapshot
+      ->add_option("--rules", snapshotOptions.rules,
+                   "Game: the match's rules, 1Card (one board, the default) or 2Card")
+      ->option_text("RULES");
+  snapshot->add_option("--cash", snapshotCash, "Game: the match record's cash flag (default: none)")
+      ->option_text("true|false");
+  snapshot
+      ->add_option("--bot", snapshotOptions.bot,
+                   "Game: who plays until the picture: perfect (the default), human, idle or monkey")
+      ->option_text("NAME");
 
   try {
     cli.parse(argc, argv);
@@ -188,6 +203,12 @@ int RunCommandLine(int argc, char** argv) {
       if (std::string why = OptionChecks::CheckOutputFile(snapshotOptions.out); !why.empty()) {
         throw CLI::ValidationError("--out", why);
       }
+      if (!snapshotCash.empty()) {
+        if (snapshotCash != "true" && snapshotCash != "false")
+          throw CLI::ValidationError("--cash", "must be true or false");
+        snapshotOptions.cash = snapshotCash == "true";
+      }
+      if (std::string why = CheckSnapshot(snapshotOptions); !why.empty()) throw CLI::ValidationError(why);
       return RunSnapshot(options, snapshotOptions);
     }
 #ifndef DAUB_TOURNAMENT_BUILD

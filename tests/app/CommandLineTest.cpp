@@ -41,6 +41,9 @@ TEST(CommandLineTest, BadOptionsExitTwoWithAReasonAndWriteNothing) {
       {"snapshot", "--data-dir", data, "--out", data + "/no/such/folder/x.png"},
       {"snapshot", "--data-dir", data, "--out", data + "/x.png", "--scene", "Nowhere"},
       {"snapshot", "--data-dir", data, "--out", data + "/x.png", "--seconds", "-1"},
+      {"snapshot", "--data-dir", data, "--out", data + "/x.png", "--scene", "Game", "--rules", "3Card"},
+      {"snapshot", "--data-dir", data, "--out", data + "/x.png", "--scene", "Game", "--cash", "maybe"},
+      {"snapshot", "--data-dir", data, "--out", data + "/x.png", "--scene", "Game", "--bot", "nobody"},
       {"sim", "--data-dir", data, "--matches", "3"},
       {"verify", "--data-dir", data, "match.json"},
   };
@@ -80,6 +83,24 @@ TEST(CommandLineTest, SnapshotWritesAPngOfTheScreenSize) {
   EXPECT_EQ(png->h, 640);
   SDL_FreeSurface(png);
   EXPECT_EQ(dir.EntryCount(), 1u);  // the picture alone: no settings without --data-dir
+}
+
+// The game scene is only reached through a match the platform begins; without one the picture
+// would be the menu's. A daub of a called number proves balls came and the player played.
+TEST(CommandLineTest, SnapshotOfTheGamePlaysAMatchUntilThePicture) {
+  test::TempDir dir;
+  for (const char* rules : {"1Card", "2Card"}) {
+    const auto file = dir / (std::string(rules) + ".png");
+    const auto r = RunDaub({"snapshot", "--scene", "Game", "--seconds", "45", "--rules", rules, "--seed", "7",
+                            "--screen", "360x640", "--out", file.string()});
+    ASSERT_EQ(r.exitStatus, 0) << rules << "\n" << r.err;
+    EXPECT_NE(r.err.find("Correct Pick!"), std::string::npos) << rules << ": no called number was daubed";
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    ASSERT_NE(png, nullptr) << rules;
+    EXPECT_EQ(png->w, 360);
+    EXPECT_EQ(png->h, 640);
+    SDL_FreeSurface(png);
+  }
 }
 
 }  // namespace
