@@ -58,8 +58,12 @@ bool Engine::WasKeyPressed(const std::string& key) const {
   (void)key;
   return false;
 #else
-  return devMode && std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
+  return devMode && WasPlayerKeyPressed(key);
 #endif
+}
+
+bool Engine::WasPlayerKeyPressed(const std::string& key) const {
+  return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
 }
 
 // ---- the frame ----

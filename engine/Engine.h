@@ -95,6 +95,8 @@ class Engine {
   void QueueKey(const std::string& key) { queuedKeys_.push_back(key); }
   // True during the frame in which the key went down (and only in development mode).
   bool WasKeyPressed(const std::string& key) const;
+  // The same for a key a player may use in any build (Escape for the settings panel).
+  bool WasPlayerKeyPressed(const std::string& key) const;
 
   // Scenes.
   void RegisterScene(const std::string& name, SceneBuilder builder);

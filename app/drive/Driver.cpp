@@ -12,6 +12,7 @@
 #include "app/drive/DriveFailure.h"
 #include "app/drive/DriveJson.h"
 #include "app/drive/DriveRequest.h"
+#include "app/record/InputRecorder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
@@ -270,7 +271,8 @@ nlohmann::json Driver::Slide(const DriveRequest& request) {
 nlohmann::json Driver::Key(const DriveRequest& request) {
   const std::string key = request.String("key");
   if (key.empty()) throw DriveFailure::BadRequest("field 'key' must not be empty");
-  if (!engine_.devMode) throw DriveFailure::Unavailable("development keys need --dev");
+  if (!engine_.devMode && InputRecorder::IsDevelopmentKey(key))
+    throw DriveFailure::Unavailable("development keys need --dev");
   engine_.QueueKey(key);
   return {{"key", key}};
 }

@@ -5,15 +5,18 @@
 #include "app/record/MatchStart.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "frontend/SettingsShortcut.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/tournament/ScriptedTournament.h"
 
 namespace daub {
 
 const std::vector<std::string>& InputRecorder::RecordedKeys() {
-  static const std::vector<std::string> keys{"D", "E", "F", "R", "S", "T"};
+  static const std::vector<std::string> keys{"D", "E", "F", "R", "S", "T", SettingsShortcut::kKey};
   return keys;
 }
+
+bool InputRecorder::IsDevelopmentKey(const std::string& key) { return key != SettingsShortcut::kKey; }
 
 std::filesystem::path InputRecorder::FileFor(const std::filesystem::path& file, int match) {
   if (match <= 1) return file;
@@ -96,7 +99,9 @@ void InputRecorder::AfterFrame(float dt) {
   if (!log_) return;
   log_->Frame(dt);
   for (const std::string& key : RecordedKeys()) {
-    if (engine_.WasKeyPressed(key)) log_->Key({log_->Frames(), key});
+    const bool pressed =
+        IsDevelopmentKey(key) ? engine_.WasKeyPressed(key) : engine_.WasPlayerKeyPressed(key);
+    if (pressed) log_->Key({log_->Frames(), key});
   }
   watcher_->AfterFrame(engine_);
   if (watcher_->Finished()) Finish(true);

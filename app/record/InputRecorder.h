@@ -26,8 +26,11 @@ class ScriptedTournament;
 
 class InputRecorder {
  public:
-  // The development keys the game reacts to; only these are worth a line.
+  // The keys the game reacts to (the development keys and Escape for the settings panel); only
+  // these are worth a line.
   static const std::vector<std::string>& RecordedKeys();
+  // Whether a key is one of the development keys, which change a match at will.
+  static bool IsDevelopmentKey(const std::string& key);
 
   InputRecorder(Engine& engine, ScriptedTournament& tournament, LocalAdService& ads,
                 std::filesystem::path file);

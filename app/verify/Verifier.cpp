@@ -1,7 +1,10 @@
 #include "app/verify/Verifier.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "app/record/InputRecorder.h"
 #include "app/record/MatchSnapshot.h"
 #include "app/verify/LogReplay.h"
 
@@ -37,9 +40,12 @@ Verdict Verifier::Check(const InputLog& log) {
   if (taps > kMaxListed) v.differences.push_back(fmt::format("... and {} more taps", taps - kMaxListed));
   // The development keys change a match at will (a full booster bar, an early end); a score
   // made with them replays faithfully and is still nobody's tournament score.
-  if (log.start.devMode && !log.keys.empty()) {
-    v.differences.push_back(fmt::format(
-        "development keys were pressed {} times; such a match has no tournament score", log.keys.size()));
+  const auto devKeys = std::count_if(log.keys.begin(), log.keys.end(), [](const LoggedKey& k) {
+    return InputRecorder::IsDevelopmentKey(k.key);
+  });
+  if (log.start.devMode && devKeys > 0) {
+    v.differences.push_back(
+        fmt::format("development keys were pressed {} times; such a match has no tournament score", devKeys));
   }
   v.verified = v.differences.empty();
   return v;

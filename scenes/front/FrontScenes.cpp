@@ -7,6 +7,7 @@
 #include "frontend/InitManager.h"
 #include "frontend/MenuController.h"
 #include "frontend/SettingsPanelController.h"
+#include "frontend/SettingsShortcut.h"
 #include "frontend/TutorialController.h"
 #include "presentation/AudioButtonStateController.h"
 #include "presentation/AudioManager.h"
@@ -128,6 +129,10 @@ void BuildMenuScene(Engine& engine) {
   menu.loadingPanel = &loading;
   menu.tutorialPanel = &tutorial.Object();
   menu.buttonHolder = &holder;
+  auto& shortcut = engine.CreateObject("SettingsShortcut").AddComponent<SettingsShortcut>();
+  shortcut.openButton = &settings;
+  shortcut.closeButton = settingsPanel.closeButton;
+  shortcut.panel = &settingsPanel.Object();
   menu.playButton = &play;
   menu.playModeButton_1 = &mode1;
   menu.playModeButton_2 = &mode2;

@@ -9,6 +9,7 @@
 #include "engine/Particles.h"
 #include "frontend/InitLoader.h"
 #include "frontend/SettingsPanelController.h"
+#include "frontend/SettingsShortcut.h"
 #include "frontend/TutorialController.h"
 #include "presentation/CamShake.h"
 #include "presentation/FastDestroy.h"
@@ -165,6 +166,11 @@ void BuildSettings(GameSceneRefs& refs) {
   Engine& engine = *refs.engine;
   SettingsPanelController& panel = BuildSettingsPanel(engine, *refs.overlay, {.withEndGameButton = true});
   panel.tutorialPanel = &BuildTutorialPanel(engine, *refs.overlay).Object();
+  auto& shortcut = engine.CreateObject("SettingsShortcut", refs.managers).AddComponent<SettingsShortcut>();
+  if (SceneObject* open = refs.topUi->FindDescendant("SettingsButton"))
+    shortcut.openButton = open->GetComponent<Button>();
+  shortcut.closeButton = panel.closeButton;
+  shortcut.panel = &panel.Object();
 }
 
 }  // namespace

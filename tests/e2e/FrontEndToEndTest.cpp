@@ -100,6 +100,38 @@ TEST_F(FrontEndToEnd, SettingsPanelThroughTheDriver) {
   EXPECT_EQ(Ui()["settingsShown"], false);
 }
 
+// Escape is a keyboard's way to the settings panel: it opens and closes the panel wherever a tap
+// on the settings or close button could, and nowhere else.
+TEST_F(FrontEndToEnd, EscapeOpensAndClosesTheSettingsPanelWhereATapCould) {
+  const auto escape = [this] {
+    Cmd("key", {{"key", "Escape"}});  // a player's key: no --dev needed
+    Cmd("step", {{"frames", 1}});
+    return Cmd("state");
+  };
+  ASSERT_EQ(Cmd("until", {{"condition", {{"scene", "Menu"}}}, {"maxSeconds", 2}})["met"], true);
+  Cmd("step", {{"frames", 1}});
+  EXPECT_EQ(escape()["ui"]["settingsShown"], true);
+  EXPECT_EQ(escape()["ui"]["settingsShown"], false);
+  EXPECT_EQ(driver.Command("key", {{"key", "D"}})["error"]["type"], "unavailable") << "a development key";
+
+  ASSERT_EQ(Cmd("beginMatch", {{"seed", 4}, {"rules", {{"mode", "1Card"}}}})["ok"], true);
+  ASSERT_EQ(Cmd("until", {{"condition", {{"scene", "Game"}}}, {"maxSeconds", 2}})["met"], true);
+  Cmd("step", {{"seconds", 1}});
+  Tap("IntoThemeStartBtn");
+  Cmd("step", {{"seconds", 2}});  // the intro closes, the countdown runs
+  json state = escape();
+  EXPECT_EQ(state["eventSystemEnabled"], false) << "the countdown runs with taps off";
+  EXPECT_EQ(state["ui"]["settingsShown"], false) << "no tap could open the panel now";
+
+  ASSERT_EQ(Cmd("until", {{"condition", {{"clockStarted", true}}}, {"maxSeconds", 10}})["met"], true);
+  state = escape();
+  EXPECT_EQ(state["ui"]["settingsShown"], true);
+  EXPECT_LT(state["timeScale"].get<double>(), 0.01) << "the match is paused under the panel";
+  state = escape();
+  EXPECT_EQ(state["ui"]["settingsShown"], false);
+  EXPECT_EQ(state["timeScale"], 1.0);
+}
+
 // A player's whole first session: the tutorial, play, a match with a daub, the end from the
 // settings panel, the hand-over and, when the platform exits, the menu again.
 TEST_F(FrontEndToEnd, FirstSessionFromTheTutorialThroughAMatchBackToTheMenu) {

@@ -260,6 +260,29 @@ TEST(DriveRecordTest, ADrivenMatchRecordsAndVerifies) {
   EXPECT_EQ(state["score"]["noOfIncorrectBingoChecks"], 1);
 }
 
+// Escape opens and closes the settings panel in the middle of a match; in development mode too
+// the match still verifies, since Escape is a player's key and not a development key.
+TEST(DriveRecordTest, AMatchPausedWithEscapeRecordsAndVerifies) {
+  test::TempDir dir;
+  const auto log = dir / "escape.jsonl";
+  test::DriveClient drive(test::DriveClient::Options{{"--dev", "--record", log.string()}, {}, 60});
+  drive.Command("step", {{"seconds", 1}});
+  ASSERT_TRUE(drive.Command("beginMatch", {{"seed", 41}, {"rules", {{"mode", "1Card"}}}})["ok"]);
+  drive.Command("tap", {{"path", "IntoThemeStartBtn"}});
+  ASSERT_TRUE(drive.Command("until", {{"ballsCalled", 2}, {"maxSeconds", 30}})["met"]);
+  drive.Command("key", {{"key", "Escape"}});
+  drive.Command("step", {{"seconds", 0.5}});
+  ASSERT_EQ(drive.Command("state")["ui"]["settingsShown"], true);
+  drive.Command("key", {{"key", "Escape"}});
+  for (int cell : {0, 6, 18}) drive.Command("tap", {{"path", "Board_0/Button_" + std::to_string(cell)}});
+  ASSERT_TRUE(drive.Command("until", {{"gameFinished", true}, {"maxSeconds", 400}})["met"]);
+  ASSERT_TRUE(drive.Command("until", {{"scene", "Dummy"}, {"maxSeconds", 30}})["met"]);
+  EXPECT_EQ(drive.Quit(), 0);
+
+  const auto r = RunDaub({"verify", log.string()});
+  EXPECT_EQ(r.exitStatus, 0) << r.out << r.err;
+}
+
 // The desktop's platform and ads, a z game whose interstitial the player closes: the replay
 // shows the same screens, so the close tap lands on the same button.
 TEST(DriveRecordTest, AMatchOnTheDesktopPlatformWithAnAdRecordsAndVerifies) {
