@@ -145,6 +145,7 @@ int RunCommandLine(int argc, char** argv) {
   SimOptions simOptions;
   std::string simCash;
   std::string simWorker;
+  std::string simMatchSeed;
   CLI::App* sim = cli.add_subcommand("sim", "Play whole matches with a bot and print statistics");
   AddCommonOptions(*sim, simText);
   sim->add_option("--matches", simOptions.matches, "How many matches to play")->option_text("N")->required();
@@ -153,6 +154,9 @@ int RunCommandLine(int argc, char** argv) {
       ->option_text("RULES");
   sim->add_option("--cash", simCash, "The match record's cash flag (default: none)")
       ->option_text("true|false");
+  sim->add_option("--match-seed", simMatchSeed,
+                  "Play the one match a lobby seed gives (1 to 999999); needs --matches 1")
+      ->option_text("N");
   sim->add_option("--jobs", simOptions.jobs, "Worker processes (default 1)")->option_text("J");
   sim->add_flag("--json", simOptions.json, "Print the summary as one JSON object");
   sim->add_flag("--check", simOptions.check, "Check every match's invariants; exit 1 when one breaks");
@@ -216,6 +220,7 @@ int RunCommandLine(int argc, char** argv) {
       AppOptions options = CheckCommon(driveText);
       options.localPlatform = driveLocal;
       options.platformFailSubmit = driveFailSubmit;
+      options.challengeBot = true;
       CheckRecordFile(driveOptions.record);
       return RunDrive(options, driveOptions, std::cin, std::cout);
     }
@@ -226,6 +231,11 @@ int RunCommandLine(int argc, char** argv) {
         if (simCash != "true" && simCash != "false")
           throw CLI::ValidationError("--cash", "must be true or false");
         simOptions.cash = simCash == "true";
+      }
+      if (!simMatchSeed.empty()) {
+        const auto seed = OptionChecks::ParseSeed(simMatchSeed);
+        if (!seed) throw CLI::ValidationError("--match-seed", "'" + simMatchSeed + "' is not a whole number");
+        simOptions.matchSeed = *seed;
       }
       if (!simWorker.empty()) ParseWorker(simWorker, simOptions);
       if (std::string why = SimCommand::Check(simOptions); !why.empty()) throw CLI::ValidationError(why);
@@ -238,6 +248,7 @@ int RunCommandLine(int argc, char** argv) {
     AppOptions options = CheckCommon(play->parsed() ? playText : rootText);
     options.localPlatform = true;
     options.platformFailSubmit = play->parsed() ? playFailSubmit : rootFailSubmit;
+    options.challengeBot = true;
     CheckRecordFile(playRecord);
     return RunPlay(options, playRecord);
   } catch (const CLI::CallForHelp& e) {

@@ -29,7 +29,8 @@ App::App(Config config) : config_(std::move(config)) {
   engine_->Random().Seed(seed_);
   // The real sound device comes with the desktop audio; until then every build records.
   engine_->SetAudioDevice(std::make_unique<RecordingAudioDevice>());
-  platform_ = std::make_unique<PlatformServices>(*engine_, o.localPlatform, o.platformFailSubmit, seed_);
+  platform_ = std::make_unique<PlatformServices>(*engine_, o.localPlatform, o.platformFailSubmit, seed_,
+                                                 o.challengeBot);
 }
 
 App::~App() {

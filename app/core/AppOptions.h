@@ -20,6 +20,8 @@ struct AppOptions {
   // of the scripted ones; `daub play` always, `daub drive --local-platform` on request.
   bool localPlatform = false;
   bool platformFailSubmit = false;  // the local platform refuses every score (testing)
+  // A bot process plays the local platform's seeded matches too (not in replays or simulations).
+  bool challengeBot = false;
 };
 
 }  // namespace daub

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/core/SimChallengeBot.h"
 #include "engine/Engine.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/DesktopAdService.h"
@@ -14,7 +15,8 @@
 
 namespace daub {
 
-PlatformServices::PlatformServices(Engine& engine, bool local, bool failSubmissions, std::uint64_t seed)
+PlatformServices::PlatformServices(Engine& engine, bool local, bool failSubmissions, std::uint64_t seed,
+                                   bool challengeBot)
     : engine_(engine) {
   // Installed services are owned by their interfaces; we keep a view of the concrete ones.
   std::unique_ptr<ScriptedTournament> tournament;
@@ -23,7 +25,10 @@ PlatformServices::PlatformServices(Engine& engine, bool local, bool failSubmissi
     const SettingsStore& store = engine.Settings();
     const auto history = store.Persistent() ? store.FilePath().parent_path() / MatchHistory::kFileName
                                             : std::filesystem::path();
-    tournament = std::make_unique<LocalTournament>(history, seed, failSubmissions);
+    auto localTournament = std::make_unique<LocalTournament>(history, seed, failSubmissions);
+    if (challengeBot)
+      localTournament->SetChallengeBot(std::make_unique<SimChallengeBot>(ChildProcess::SelfPath()));
+    tournament = std::move(localTournament);
     ads = std::make_unique<DesktopAdService>();
   } else {
     tournament = std::make_unique<ScriptedTournament>();

@@ -15,9 +15,10 @@ class ScriptedTournament;
 class PlatformServices {
  public:
   // `local`: the desktop's LocalTournament and DesktopAdService (history in the settings'
-  // folder), answering score submissions with a failure when `failSubmissions`.
+  // folder), answering score submissions with a failure when `failSubmissions`, with a bot
+  // process for seeded challenges when `challengeBot`.
   explicit PlatformServices(Engine& engine, bool local = false, bool failSubmissions = false,
-                            std::uint64_t seed = 1);
+                            std::uint64_t seed = 1, bool challengeBot = false);
   ~PlatformServices();
   PlatformServices(const PlatformServices&) = delete;
   PlatformServices& operator=(const PlatformServices&) = delete;

@@ -20,6 +20,7 @@
 #include "app/sim/SimSummary.h"
 #include "app/sim/SimWorkers.h"
 #include "engine/Log.h"
+#include "platform/tournament/LocalTournament.h"
 
 namespace daub {
 namespace {
@@ -75,6 +76,10 @@ std::vector<std::string> WorkerArguments(const AppOptions& options, const SimOpt
                                 fmt::format("{}x{}", options.screenWidth, options.screenHeight),
                                 "--device",
                                 options.deviceModel};
+  if (sim.matchSeed) {
+    args.push_back("--match-seed");
+    args.push_back(std::to_string(*sim.matchSeed));
+  }
   if (sim.cash) {
     args.push_back("--cash");
     args.push_back(*sim.cash ? "true" : "false");
@@ -106,6 +111,11 @@ std::string SimCommand::Check(const SimOptions& sim) {
     return fmt::format("--bot '{}' is not a bot; the bots are {}", sim.bot, names);
   }
   if (sim.rules != "1Card" && sim.rules != "2Card") return "--rules must be 1Card or 2Card";
+  if (sim.matchSeed) {
+    if (*sim.matchSeed < 1 || *sim.matchSeed > LocalTournament::kMaxSeed)
+      return fmt::format("--match-seed must be from 1 to {}", LocalTournament::kMaxSeed);
+    if (sim.matches != 1) return "--match-seed plays one match: --matches must be 1";
+  }
   if (sim.jobs < 1 || sim.jobs > SimOptions::kMaxJobs)
     return fmt::format("--jobs must be from 1 to {}", SimOptions::kMaxJobs);
   for (const auto& [path, option] : {std::pair{sim.histogram, "--histogram"}, std::pair{sim.csv, "--csv"}}) {
@@ -121,7 +131,7 @@ std::string SimCommand::Check(const SimOptions& sim) {
 
 MatchStart SimCommand::StartOf(const AppOptions& options, const SimOptions& sim, std::int64_t index) {
   MatchStart start;
-  start.match.seed = SimSeeds::Match(options.seed.value_or(1), index);
+  start.match.seed = sim.matchSeed.value_or(SimSeeds::Match(options.seed.value_or(1), index));
   start.match.rules = {{"mode", sim.rules}};
   start.match.cash = sim.cash;
   start.match.matchId = fmt::format("sim-{}", index + 1);
@@ -180,6 +190,7 @@ int SimCommand::Run(const AppOptions& options, const SimOptions& sim, std::ostre
   summary.rules = sim.rules;
   summary.cash = sim.cash;
   summary.seed = options.seed.value_or(1);
+  summary.matchSeed = sim.matchSeed;
   summary.jobs = static_cast<int>(std::min<std::int64_t>(sim.jobs, sim.matches));
   summary.wallSeconds = Since(start);
   summary.matchesPerSecond =

@@ -15,6 +15,8 @@ struct SimOptions {
   std::string bot;
   std::string rules = "1Card";
   std::optional<bool> cash;  // absent: the match record has no cash flag
+  // The one match to play, as the local platform's lobby would seed it (a challenge's bot).
+  std::optional<std::uint64_t> matchSeed;
   int jobs = 1;
   bool json = false;
   bool check = false;     // check every match's invariants (InvariantChecker)

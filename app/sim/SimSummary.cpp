@@ -65,7 +65,7 @@ nlohmann::json SimSummary::ToJson() const {
   nlohmann::json byKind = nlohmann::json::object();
   for (int k = 0; k < 4; ++k)
     byKind[Booster::KindName(k)] = boostersByKindPerMatch[static_cast<std::size_t>(k)];
-  return {
+  nlohmann::json json = {
       {"matches", matches},
       {"bot", bot},
       {"rules", rules},
@@ -94,11 +94,15 @@ nlohmann::json SimSummary::ToJson() const {
       {"wallSeconds", wallSeconds},
       {"matchesPerSecond", matchesPerSecond},
   };
+  if (matchSeed) json["matchSeed"] = *matchSeed;
+  return json;
 }
 
 std::string SimSummary::ToText() const {
-  std::string out = fmt::format("{} matches, bot {}, rules {}, cash {}, seed {}\n", matches, bot, rules,
-                                cash ? (*cash ? "true" : "false") : "absent", seed);
+  const std::string seeded =
+      matchSeed ? fmt::format("match seed {}", *matchSeed) : fmt::format("seed {}", seed);
+  std::string out = fmt::format("{} matches, bot {}, rules {}, cash {}, {}\n", matches, bot, rules,
+                                cash ? (*cash ? "true" : "false") : "absent", seeded);
   out += fmt::format("score      mean {:.1f}  median {}  p90 {}  max {}  (min {}, std dev {:.1f})\n",
                      scoreMean, scoreP50, scoreP90, scoreMax, scoreMin, scoreStdDev);
   out += fmt::format("daubs      {:.1f} perfect, {:.1f} fast, {:.1f} normal per match\n",

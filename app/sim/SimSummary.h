@@ -20,6 +20,7 @@ struct SimSummary {
   std::string rules;
   std::optional<bool> cash;
   std::uint64_t seed = 0;
+  std::optional<std::uint64_t> matchSeed;  // the one match seed played, when one was given
   int jobs = 1;
 
   std::int64_t matches = 0;

@@ -26,6 +26,8 @@ LocalTournament::LocalTournament(std::filesystem::path historyFile, std::uint64_
   if (failSubmissions) Log::Info("Tournament platform: score submissions will fail (testing)");
 }
 
+LocalTournament::~LocalTournament() { StopChallenge(); }
+
 LocalTournament* LocalTournament::Current() {
   return dynamic_cast<LocalTournament*>(&TournamentPlatform::Instance());
 }
@@ -33,6 +35,7 @@ LocalTournament* LocalTournament::Current() {
 void LocalTournament::Launch(std::shared_ptr<MatchDelegate> matchDelegate) {
   ScriptedTournament::Launch(std::move(matchDelegate));
   if (!IsLaunched()) return;
+  StopChallenge();
   // The game's own one-or-two-cards choice is where the lobby starts.
   if (Engine* engine = Engine::CurrentOrNull())
     choice_.cards = engine->Settings().GetInt("GameMode", 1) == 2 ? 2 : 1;
@@ -55,13 +58,60 @@ bool LocalTournament::Play() {
   Log::Info(fmt::format("Tournament platform: {} match, {} card{}, seed {}",
                         choice_.cash ? "cash" : "practice", choice_.cards, choice_.cards == 2 ? "s" : "",
                         info.seed));
+  StopChallenge();
+  // Started with the match, so its score is usually there by the results.
+  if (seedChosen_) StartChallenge(info, choice_.cards);
   return BeginMatch(std::move(info));
 }
 
 void LocalTournament::BackToGame() {
   if (!IsLaunched()) return;
+  StopChallenge();
   lastResult_.reset();
   Exit();
+}
+
+void LocalTournament::ShowLobby() {
+  StopChallenge();
+  Show(kLobbyScene);
+}
+
+void LocalTournament::SetChallengeBot(std::unique_ptr<ChallengeBot> bot) {
+  StopChallenge();
+  bot_ = std::move(bot);
+}
+
+void LocalTournament::StartChallenge(const MatchInfo& info, int cards) {
+  if (!bot_) return;
+  bot_->Start({info.seed, cards, info.cash.value_or(false)});
+  challenge_ = ChallengeBot::Status::Playing;
+  Log::Info(fmt::format("Tournament platform: a bot plays seed {} too", info.seed));
+}
+
+void LocalTournament::PollChallenge() {
+  if (!bot_ || challenge_ != ChallengeBot::Status::Playing) return;
+  const ChallengeBot::Status status = bot_->Poll();
+  if (status == ChallengeBot::Status::Playing) return;
+  if (status == ChallengeBot::Status::Scored) {
+    challengeScore_ = bot_->Score();
+    challenge_ = status;
+    Log::Info(fmt::format("Tournament platform: the bot scored {}", *challengeScore_));
+    // A match already handed over keeps it in its history row.
+    if (lastResult_) {
+      lastResult_->botScore = challengeScore_;
+      history_.SetBotScore(lastResult_->number, *challengeScore_);
+    }
+  } else {
+    challenge_ = ChallengeBot::Status::Failed;
+    Log::Warning("Tournament platform: the bot could not play the seed");
+  }
+  bot_->Stop();
+}
+
+void LocalTournament::StopChallenge() {
+  if (bot_ && challenge_ == ChallengeBot::Status::Playing) bot_->Stop();
+  challenge_ = ChallengeBot::Status::Idle;
+  challengeScore_.reset();
 }
 
 void LocalTournament::SubmitScore(int score, std::function<void()> onSuccess,
@@ -101,6 +151,7 @@ void LocalTournament::Finish(int score) {
   record.cards = 1;
   for (const auto& [key, value] : GetMatchRules()) record.cards = value == "2Card" ? 2 : 1;
   record.score = score;
+  record.botScore = challengeScore_;
   record.submission = answer_ == Answer::Accepted ? "accepted"
                       : answer_ == Answer::Failed ? "failed"
                                                   : "unanswered";
@@ -112,6 +163,7 @@ void LocalTournament::Finish(int score) {
 void LocalTournament::Update(float unscaledDt) {
   ScriptedTournament::Update(unscaledDt);
   if (unscaledDt > 0) clock_ += unscaledDt;
+  PollChallenge();
   if (!isResultsDue_) return;
   Engine* engine = Engine::CurrentOrNull();
   if (engine == nullptr) return;

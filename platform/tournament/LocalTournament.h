@@ -3,15 +3,19 @@
 // optional seed to replay a match or challenge a friend with the same boards and balls. The
 // match random is that seed's portable stream. A submitted score is answered after a short
 // delay (or refused, for testing); after the hand-over it shows its results ("PlatformResults")
-// and keeps the match in a history in the data folder. Everything the scripted platform
+// and keeps the match in a history in the data folder. A match with a chosen seed is a
+// challenge: a bot (when one is given) plays the same seed and rules meanwhile, and the results
+// set its score against the player's. Everything the scripted platform
 // records and counts, this one does too, so the automation driver can still steer it.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "engine/Random.h"
+#include "platform/tournament/ChallengeBot.h"
 #include "platform/tournament/MatchHistory.h"
 #include "platform/tournament/ScriptedTournament.h"
 
@@ -35,6 +39,7 @@ class LocalTournament : public ScriptedTournament {
 
   // `historyFile` empty: the history lives in memory. `seed` picks the random match seeds.
   LocalTournament(std::filesystem::path historyFile, std::uint64_t seed, bool failSubmissions);
+  ~LocalTournament() override;
   // The installed platform when it is this one, else null.
   static LocalTournament* Current();
 
@@ -52,6 +57,13 @@ class LocalTournament : public ScriptedTournament {
   bool Play();
   // Gives control back to the game (its menu).
   void BackToGame();
+  // Back to the lobby from the results.
+  void ShowLobby();
+  // Plays seeded matches alongside the player; none: no challenges.
+  void SetChallengeBot(std::unique_ptr<ChallengeBot> bot);
+  // The bot of the last match begun: Idle when it has none (no seed chosen, or no bot).
+  ChallengeBot::Status ChallengeStatus() const { return challenge_; }
+  std::optional<int> ChallengeScore() const { return challengeScore_; }
   const MatchHistory& History() const { return history_; }
   // The match just handed over, while its results are on show.
   const std::optional<MatchRecord>& LastResult() const { return lastResult_; }
@@ -61,6 +73,9 @@ class LocalTournament : public ScriptedTournament {
  private:
   enum class Answer { None, Accepted, Failed };
   void Finish(int score);
+  void StartChallenge(const MatchInfo& info, int cards);
+  void PollChallenge();
+  void StopChallenge();
 
   MatchHistory history_;
   Choice choice_;
@@ -73,6 +88,9 @@ class LocalTournament : public ScriptedTournament {
   bool isResultsDue_ = false;
   double clock_ = 0;
   double handedOverAt_ = 0;
+  std::unique_ptr<ChallengeBot> bot_;
+  ChallengeBot::Status challenge_ = ChallengeBot::Status::Idle;
+  std::optional<int> challengeScore_;
 };
 
 }  // namespace daub

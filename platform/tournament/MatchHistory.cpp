@@ -35,12 +35,19 @@ std::optional<MatchRecord> FromJson(const json& j) {
   r.score = j["score"].get<int>();
   r.submission = j["submission"].get<std::string>();
   if (r.number < 1 || (r.cards != 1 && r.cards != 2) || !IsSubmission(r.submission)) return std::nullopt;
+  // Older files have no bot's score; a bad one is damage like any other field.
+  if (j.contains("botScore")) {
+    if (!integer("botScore")) return std::nullopt;
+    r.botScore = j["botScore"].get<int>();
+  }
   return r;
 }
 
 json ToJson(const MatchRecord& r) {
-  return {{"number", r.number}, {"matchId", r.matchId}, {"seed", r.seed},   {"seedChosen", r.seedChosen},
-          {"cash", r.cash},     {"cards", r.cards},     {"score", r.score}, {"submission", r.submission}};
+  json j = {{"number", r.number}, {"matchId", r.matchId}, {"seed", r.seed},   {"seedChosen", r.seedChosen},
+            {"cash", r.cash},     {"cards", r.cards},     {"score", r.score}, {"submission", r.submission}};
+  if (r.botScore) j["botScore"] = *r.botScore;
+  return j;
 }
 
 }  // namespace
@@ -97,6 +104,16 @@ const MatchRecord& MatchHistory::Add(MatchRecord record) {
   if (records_.size() > kKept) records_.erase(records_.begin(), records_.end() - kKept);
   Save();
   return records_.back();
+}
+
+bool MatchHistory::SetBotScore(int number, int botScore) {
+  for (auto& r : records_) {
+    if (r.number != number) continue;
+    r.botScore = botScore;
+    Save();
+    return true;
+  }
+  return false;
 }
 
 bool MatchHistory::Save() {

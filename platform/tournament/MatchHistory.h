@@ -23,7 +23,8 @@ struct MatchRecord {
   bool cash = false;
   int cards = 1;
   int score = 0;
-  std::string submission;  // "accepted", "failed" or "unanswered"
+  std::string submission;       // "accepted", "failed" or "unanswered"
+  std::optional<int> botScore;  // a challenge bot's score on the same seed, once it has one
   friend bool operator==(const MatchRecord&, const MatchRecord&) = default;
 };
 
@@ -41,6 +42,8 @@ class MatchHistory {
   const std::vector<MatchRecord>& Records() const { return records_; }
   // Appends (numbering it) and saves; returns the record as stored.
   const MatchRecord& Add(MatchRecord record);
+  // Notes the challenge bot's score on match `number` and saves; false when it is no longer kept.
+  bool SetBotScore(int number, int botScore);
   std::optional<int> BestScore() const;
   const std::filesystem::path& FilePath() const { return file_; }
 

@@ -17,6 +17,14 @@ constexpr Color kNeutral{0.85f, 0.85f, 0.95f, 1};
 
 void PlatformResultsController::Start() { Refresh(); }
 
+void PlatformResultsController::Update() {
+  const LocalTournament* p = LocalTournament::Current();
+  if (p == nullptr) return;
+  // Only the bot's lines change while the results are on show; the rest once the score lands.
+  const bool waited = botText && botText->text == kBotPlaying;
+  if (waited && p->ChallengeStatus() != ChallengeBot::Status::Playing) Refresh();
+}
+
 void PlatformResultsController::Click() {
   if (clicks) clicks->PlayOneShot("sfx/0", GetEngine().Settings().GetFloat("SoundVolume", 1.0f));
 }
@@ -29,7 +37,7 @@ void PlatformResultsController::PlayAgain() {
 
 void PlatformResultsController::Lobby() {
   Click();
-  GetEngine().LoadScene(LocalTournament::kLobbyScene);
+  if (LocalTournament* p = LocalTournament::Current()) p->ShowLobby();
 }
 
 void PlatformResultsController::Menu() {
@@ -53,8 +61,39 @@ std::string PlatformResultsController::HistoryRow(const MatchRecord& r) {
   const char* mark = r.submission == "accepted" ? ""
                      : r.submission == "failed" ? "  (not submitted)"
                                                 : "  (no answer)";
-  return fmt::format("#{}  {}  {}c  seed {}   {}{}", r.number, r.cash ? "Cash" : "Practice", r.cards, r.seed,
-                     FormatScore(r.score), mark);
+  const std::string bot = r.botScore ? fmt::format("  (bot {})", FormatScore(*r.botScore)) : std::string();
+  return fmt::format("#{}  {}  {}c  seed {}   {}{}{}", r.number, r.cash ? "Cash" : "Practice", r.cards,
+                     r.seed, FormatScore(r.score), bot, mark);
+}
+
+std::string PlatformResultsController::Verdict(int score, int botScore) {
+  if (score > botScore) return "You beat the bot!";
+  if (score < botScore) return "The bot wins";
+  return "A tie with the bot";
+}
+
+void PlatformResultsController::RefreshChallenge(const MatchRecord* last) {
+  const LocalTournament* p = LocalTournament::Current();
+  std::string bot;
+  std::string verdict;
+  Color colour = kNeutral;
+  // Only the match just handed over had a bot beside it; an older record on show has none now.
+  if (p != nullptr && last != nullptr && last->seedChosen && p->LastResult()) {
+    if (last->botScore) {
+      bot = fmt::format("Bot on this seed: {}", FormatScore(*last->botScore));
+      verdict = Verdict(last->score, *last->botScore);
+      colour = last->score > *last->botScore ? kGood : last->score < *last->botScore ? kBad : kNeutral;
+    } else if (p->ChallengeStatus() == ChallengeBot::Status::Playing) {
+      bot = kBotPlaying;
+    } else if (p->ChallengeStatus() == ChallengeBot::Status::Failed) {
+      bot = kBotUnavailable;
+    }
+  }
+  if (botText) botText->text = bot;
+  if (verdictText) {
+    verdictText->text = verdict;
+    verdictText->color = colour;
+  }
 }
 
 void PlatformResultsController::Refresh() {
@@ -79,6 +118,7 @@ void PlatformResultsController::Refresh() {
     }
     if (detailText) detailText->text = Describe(*last);
   }
+  RefreshChallenge(last);
   if (bestText) {
     const auto best = p->History().BestScore();
     bestText->text = best ? fmt::format("Best score here: {}", FormatScore(*best)) : std::string();

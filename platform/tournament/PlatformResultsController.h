@@ -1,5 +1,6 @@
 // The local platform's results: the score just handed over, whether the platform took it, the
-// match's settings and seed, the history, and the way on: play again or back to the game.
+// match's settings and seed, the bot's score on a chosen seed, the history, and the way on:
+// play again or back to the game.
 #pragma once
 
 #include <string>
@@ -21,10 +22,14 @@ class PlatformResultsController : public Component {
   Handle<Text> statusText;
   Handle<Text> detailText;
   Handle<Text> bestText;
+  Handle<Text> botText;                   // the challenge bot's score, or where it is
+  Handle<Text> verdictText;               // who won the challenge
   std::vector<Handle<Text>> historyRows;  // newest first
   Handle<AudioSource> clicks;
 
   void Start() override;
+  // The bot may answer while the results are on show.
+  void Update() override;
   void PlayAgain();
   void Lobby();
   void Menu();
@@ -34,9 +39,14 @@ class PlatformResultsController : public Component {
   static std::string FormatScore(int score);
   static std::string Describe(const MatchRecord& record);
   static std::string HistoryRow(const MatchRecord& record);
+  static constexpr const char* kBotPlaying = "Bot playing...";
+  static constexpr const char* kBotUnavailable = "Bot unavailable";
+  // "You beat the bot!", "The bot wins" or "A tie with the bot".
+  static std::string Verdict(int score, int botScore);
 
  private:
   void Click();
+  void RefreshChallenge(const MatchRecord* last);
 };
 
 }  // namespace daub

@@ -118,11 +118,14 @@ void BuildPlatformResultsScene(Engine& engine) {
   SceneObject& canvas = PlatformCanvas(engine);
   MakeLabel(engine, "Heading", canvas, {0, 780}, {1000, 130}, "MATCH OVER", 104, kAccent, true);
 
-  SceneObject& scoreCard = Card(engine, "ScoreCard", canvas, {0, 420}, {980, 480}, "YOUR SCORE");
-  Text& score = MakeLabel(engine, "ScoreText", scoreCard, {0, 40}, {920, 190}, "", 170, kPaper, true);
-  Text& status = MakeLabel(engine, "StatusText", scoreCard, {0, -100}, {920, 60}, "", 44, kSoft, true);
-  Text& detail = MakeLabel(engine, "DetailText", scoreCard, {0, -170}, {920, 56}, "", 36, kSoft);
-  Text& best = MakeLabel(engine, "BestText", canvas, {0, 130}, {980, 64}, "", 44, kPaper);
+  // Taller than the score needs, for a challenge's two lines about the bot.
+  SceneObject& scoreCard = Card(engine, "ScoreCard", canvas, {0, 400}, {980, 560}, "YOUR SCORE");
+  Text& score = MakeLabel(engine, "ScoreText", scoreCard, {0, 80}, {920, 190}, "", 170, kPaper, true);
+  Text& status = MakeLabel(engine, "StatusText", scoreCard, {0, -60}, {920, 60}, "", 44, kSoft, true);
+  Text& detail = MakeLabel(engine, "DetailText", scoreCard, {0, -122}, {920, 56}, "", 36, kSoft);
+  Text& bot = MakeLabel(engine, "BotText", scoreCard, {0, -180}, {920, 56}, "", 40, kPaper);
+  Text& verdict = MakeLabel(engine, "VerdictText", scoreCard, {0, -236}, {920, 52}, "", 40, kSoft, true);
+  Text& best = MakeLabel(engine, "BestText", canvas, {0, 85}, {980, 60}, "", 42, kPaper);
 
   SceneObject& historyCard = Card(engine, "HistoryCard", canvas, {0, -200}, {980, 500}, "RECENT MATCHES");
   auto& results = engine.CreateObject("PlatformResults").AddComponent<PlatformResultsController>();
@@ -144,6 +147,8 @@ void BuildPlatformResultsScene(Engine& engine) {
   results.statusText = &status;
   results.detailText = &detail;
   results.bestText = &best;
+  results.botText = &bot;
+  results.verdictText = &verdict;
   results.clicks = clicks;
   OnClick(again, results, [](PlatformResultsController& r) { r.PlayAgain(); });
   OnClick(lobby, results, [](PlatformResultsController& r) { r.Lobby(); });

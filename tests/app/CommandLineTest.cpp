@@ -45,6 +45,12 @@ TEST(CommandLineTest, BadOptionsExitTwoWithAReasonAndWriteNothing) {
       {"snapshot", "--data-dir", data, "--out", data + "/x.png", "--scene", "Game", "--cash", "maybe"},
       {"snapshot", "--data-dir", data, "--out", data + "/x.png", "--scene", "Game", "--bot", "nobody"},
       {"sim", "--data-dir", data, "--matches", "3"},
+      // A lobby seed runs from 1 to 999999, and names one match.
+      {"sim", "--data-dir", data, "--matches", "1", "--bot", "human", "--match-seed", "0"},
+      {"sim", "--data-dir", data, "--matches", "1", "--bot", "human", "--match-seed", "1000000"},
+      {"sim", "--data-dir", data, "--matches", "1", "--bot", "human", "--match-seed", "-4"},
+      {"sim", "--data-dir", data, "--matches", "1", "--bot", "human", "--match-seed", "7x"},
+      {"sim", "--data-dir", data, "--matches", "2", "--bot", "human", "--match-seed", "7"},
       {"verify", "--data-dir", data, "match.json"},
   };
   // A file where the data folder should be.

@@ -57,9 +57,14 @@ TEST_F(MatchHistoryTest, SurvivesARestart) {
     MatchRecord failed = Match(300);
     failed.submission = "failed";
     history.Add(failed);
+    // A challenge's bot may answer after the match went into the history.
+    EXPECT_TRUE(history.SetBotScore(1, 1500));
+    EXPECT_FALSE(history.SetBotScore(9, 1));
   }
   MatchHistory again(file_);
   ASSERT_EQ(again.Records().size(), 2u);
+  EXPECT_EQ(again.Records()[0].botScore, std::optional<int>(1500));
+  EXPECT_EQ(again.Records()[1].botScore, std::nullopt);
   EXPECT_EQ(again.Records()[0].number, 1);
   EXPECT_EQ(again.Records()[0].seed, 7u);
   EXPECT_TRUE(again.Records()[0].cash);
@@ -88,6 +93,10 @@ TEST_F(MatchHistoryTest, ADamagedFileIsKeptAsideAndTheHistoryStartsFromWhatItCou
        "{\"format\":1,\"matches\":[" + good +
            ",{\"number\":5,\"matchId\":\"m\",\"seed\":1,"
            "\"seedChosen\":false,\"cash\":false,\"cards\":7,\"score\":1,\"submission\":\"ok\"}]}",
+       1},
+      {"bad bot score",
+       "{\"format\":1,\"matches\":[" + good + "," + good.substr(0, good.size() - 1) +
+           ",\"botScore\":\"x\"}]}",
        1},
       {"binary junk", std::string("\x00\xff\x13garbage", 10), 0},
   };
