@@ -17,7 +17,8 @@ void BallArt::Draw(PixelCanvas& c, float cx, float cy, float r, int column) {
   ArtKit::DiscShadow(c, cx, cy + r * 0.06f, r, 0.3f);
   ArtKit::GlossyDisc(c, cx, cy, r, base);
   // The white disc for the letter and number, ringed in the column colour.
-  const float discR = r * 0.64f;
+  // Wide enough for the letter above a two-digit number at a size read at a glance.
+  const float discR = r * 0.72f;
   const Box box = Box::Around(cx, cy, r, r);
   c.Fill(
       box, [=](float x, float y) { return Sdf::Circle(x, y, cx, cy, discR + r * 0.05f); },

@@ -45,17 +45,18 @@ void BoardArt::PatternCell(PixelCanvas& c, float cx, float cy, float h) {
 void BoardArt::Daub(PixelCanvas& c, float cx, float cy, float h) {
   const Box box = Box::Around(cx, cy, h, h);
   const Rgba ink = Rgba::Hex(0xE8207A);
-  // The blot: a wobbly splat with a few droplets, translucent so the number still reads.
+  // The blot: a wobbly splat with a few droplets, deep enough that the white number laid over it
+  // (by the scene) reads clearly.
   auto blot = [=](float x, float y) {
-    float d = Sdf::Blob(x, y, cx, cy, h * 0.66f, 7, 0.07f, 0.9f);
-    d = Sdf::SmoothUnion(d, Sdf::Circle(x, y, cx + h * 0.7f, cy - h * 0.5f, h * 0.08f), h * 0.08f);
-    d = Sdf::SmoothUnion(d, Sdf::Circle(x, y, cx - h * 0.76f, cy + h * 0.28f, h * 0.065f), h * 0.06f);
-    d = Sdf::Union(d, Sdf::Circle(x, y, cx - h * 0.52f, cy - h * 0.74f, h * 0.055f));
+    float d = Sdf::Blob(x, y, cx, cy, h * 0.76f, 7, 0.06f, 0.9f);
+    d = Sdf::SmoothUnion(d, Sdf::Circle(x, y, cx + h * 0.8f, cy - h * 0.56f, h * 0.07f), h * 0.07f);
+    d = Sdf::SmoothUnion(d, Sdf::Circle(x, y, cx - h * 0.86f, cy + h * 0.3f, h * 0.06f), h * 0.05f);
+    d = Sdf::Union(d, Sdf::Circle(x, y, cx - h * 0.58f, cy - h * 0.84f, h * 0.05f));
     return d;
   };
   c.Fill(box, blot,
-         Paint::Radial(cx - h * 0.2f, cy - h * 0.25f, h * 0.95f, ink.Mix(Rgba{1, 1, 1, 1}, 0.3f), ink),
-         0.55f);
+         Paint::Radial(cx - h * 0.2f, cy - h * 0.25f, h * 0.95f, ink.Mix(Rgba{1, 1, 1, 1}, 0.18f), ink),
+         0.92f);
   // A darker wet edge gives the splat its outline, seen by shape as well as by colour.
   c.Fill(
       box, [=](float x, float y) { return std::fabs(blot(x, y) + h * 0.035f) - h * 0.035f; },

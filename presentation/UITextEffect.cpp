@@ -1,8 +1,16 @@
 #include "presentation/UITextEffect.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
 
 namespace daub {
+namespace {
+// Rough width of a bold character in font sizes; a guess on the wide side keeps texts apart.
+constexpr float kCharWidth = 0.62f;
+constexpr int kMaxSteps = 6;
+}  // namespace
 
 void UITextEffect::Awake() {
   t = Object().GetComponentInChildren<Text>(true);
@@ -18,8 +26,45 @@ void UITextEffect::Awake() {
 
 void UITextEffect::Start() {
   if (t) t->text = textToShow;
+  StepAsideFromEarlierTexts();
+  shown_ = true;
+  shownAt_ = GetEngine().GetTime().unscaledTime;
   if (ani) ani->Play("PopAndGoUp");
   GetEngine().Destroy(Object(), lifetime);
+}
+
+float UITextEffect::ShownY() const {
+  float y = rt().anchoredPosition.y;
+  if (t && &t->Object() != &Object()) y += t->Object().rect.anchoredPosition.y;
+  return y;
+}
+
+float UITextEffect::HalfWidth() const {
+  if (!t) return 0;
+  return 0.5f * kCharWidth * t->fontSize * static_cast<float>(t->text.size());
+}
+
+float UITextEffect::LineHeight() const { return t ? t->fontSize * 1.3f : 0; }
+
+void UITextEffect::StepAsideFromEarlierTexts() {
+  const SceneObject* parent = Object().Parent();
+  if (parent == nullptr || !t) return;
+  const double now = GetEngine().GetTime().unscaledTime;
+  // Each step may land on another text, so look again until the place is clear.
+  for (int step = 0; step < kMaxSteps; ++step) {
+    bool moved = false;
+    for (const UITextEffect* other : GetEngine().FindObjectsOfType<UITextEffect>()) {
+      if (other == this || !other->shown_ || other->Object().Parent() != parent || !other->t) continue;
+      if (now - other->shownAt_ > kCrowdSeconds) continue;
+      const float gap = std::max(LineHeight(), other->LineHeight());
+      const bool crossX = std::fabs(rt().anchoredPosition.x - other->rt().anchoredPosition.x) <
+                          HalfWidth() + other->HalfWidth();
+      if (!crossX || std::fabs(ShownY() - other->ShownY()) >= gap) continue;
+      rt().anchoredPosition.y = other->ShownY() - gap - (ShownY() - rt().anchoredPosition.y);
+      moved = true;
+    }
+    if (!moved) return;
+  }
 }
 
 }  // namespace daub

@@ -1,4 +1,6 @@
 // A floating text: lands on the HUD, pops and rises ("PopAndGoUp") and is gone after `lifetime`.
+// Texts that come fast (a grade, its points, a clock warning) would land on one another, so a
+// new one steps below any earlier one still showing where it was asked to be.
 #pragma once
 
 #include <string>
@@ -12,6 +14,9 @@ namespace daub {
 
 class UITextEffect : public Component {
  public:
+  // An earlier text stops counting once it has faded this far (seconds after it showed).
+  static constexpr double kCrowdSeconds = 1.0;
+
   Handle<Text> t;
   Handle<Animator> ani;
   std::string textToShow = "... Daub!";
@@ -23,6 +28,16 @@ class UITextEffect : public Component {
 
   void Awake() override;
   void Start() override;
+
+ private:
+  void StepAsideFromEarlierTexts();
+  // Where the text is drawn now: its place plus how far its label has risen.
+  float ShownY() const;
+  float HalfWidth() const;
+  float LineHeight() const;
+
+  bool shown_ = false;
+  double shownAt_ = 0;
 };
 
 }  // namespace daub

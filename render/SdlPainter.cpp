@@ -118,8 +118,12 @@ void SdlPainter::PaintSliced(const SpriteAtlas::Sprite& sprite, const DrawComman
   const float bd = std::min({static_cast<float>(b) * c.spriteScale * scale, dst.w * 0.5f, dst.h * 0.5f});
   const int sx[4] = {0, b, sprite.width - b, sprite.width};
   const int sy[4] = {0, b, sprite.height - b, sprite.height};
-  const float dx[4] = {dst.x, dst.x + bd, dst.x + dst.w - bd, dst.x + dst.w};
-  const float dy[4] = {dst.y, dst.y + bd, dst.y + dst.h - bd, dst.y + dst.h};
+  // Piece edges on whole pixels: at fractional scales neighbours would each cover a part of the
+  // shared pixel column, and the blend of the two shows as a faint seam.
+  const float dx[4] = {std::round(dst.x), std::round(dst.x + bd), std::round(dst.x + dst.w - bd),
+                       std::round(dst.x + dst.w)};
+  const float dy[4] = {std::round(dst.y), std::round(dst.y + bd), std::round(dst.y + dst.h - bd),
+                       std::round(dst.y + dst.h)};
   const SDL_FPoint pivot{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {

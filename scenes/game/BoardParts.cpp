@@ -21,12 +21,9 @@ constexpr Color kOpenCell{1, 1, 1, 1};
 // The dauber art brings its own translucent ink and check badge.
 constexpr Color kDaubMark{1, 1, 1, 1};
 constexpr const char* kLetters[] = {"B", "I", "N", "G", "O"};
-constexpr Color kLetterColors[] = {{0.2f, 0.55f, 0.95f, 1},
-                                   {0.95f, 0.3f, 0.35f, 1},
-                                   {0.97f, 0.75f, 0.15f, 1},
-                                   {0.25f, 0.75f, 0.4f, 1},
-                                   {0.65f, 0.4f, 0.9f, 1}};
-
+constexpr float kNumberSize = 66;
+// A touch smaller on the blot, so the white digits stay on the ink.
+constexpr float kDaubNumberSize = 58;
 AnimationClip WrongClickClip() {
   // A red flash that settles back on the open colour.
   AnimationClip clip;
@@ -46,7 +43,7 @@ void BuildHeader(Engine& engine, SceneObject& board) {
     const float y = kBoardHeight * 0.5f - 12 - kHeaderHeight * 0.5f;
     SceneObject& letter = Centered(engine, std::string("Letter_") + kLetters[c], header, {CellX(c), y},
                                    {kCellSize, kHeaderHeight - 6});
-    AddBox(letter, "ui/rounded", kLetterColors[c]);
+    AddBox(letter, "ui/rounded", kColumnColors[c]);
     Label(engine, "Text", letter, kLetters[c], 54, kWhite, true);
   }
 }
@@ -63,13 +60,20 @@ void BuildCell(Engine& engine, SceneObject& row, int index) {
   AddButton(cell, [handle] {
     if (handle) handle->OnClick();
   });
-  cell.AddComponent<CellDaubMark>();
+  auto& look = cell.AddComponent<CellDaubMark>();
 
-  Text& number = Label(engine, "Number", cell, "", 66, kInk, true);
+  // The cell's controller finds its number and its blot as the first two children.
+  Text& number = Label(engine, "Number", cell, "", kNumberSize, kInk, true);
   number.Object().SetTag("BoardButtonNumber");
   SceneObject& mark = Centered(engine, "Daub", cell, {0, 0}, {kCellSize - 14, kCellSize - 14});
   mark.SetTag("BoardButtonImage");
   AddImage(mark, "board/daub", kDaubMark, false).SetEnabled(false);
+    SceneObject& onBlot = Centered(engine, "DaubNumber", mark, {0, 0}, {kCellSize, kCellSize});
+  look.daubNumber = &AddText(onBlot, "", kDaubNumberSize, kWhite, true);
+  look.daubNumber->SetEnabled(false);
+  Text& onPattern = Label(engine, "PatternNumber", cell, "", kNumberSize, kInk, true);
+  onPattern.Object().SetActive(false);
+  look.patternNumber = &onPattern;
 }
 
 SceneObject& BuildBoard(Engine& engine, SceneObject& area, int boardID) {

@@ -20,6 +20,12 @@ inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kGold{1, 0.82f, 0.25f, 1};
 inline constexpr Color kPanel{0.18f, 0.16f, 0.36f, 0.96f};
 inline constexpr Color kAccent{0.95f, 0.33f, 0.52f, 1};
+// The columns B, I, N, G, O in the colours their balls wear (the ball art's palette).
+inline constexpr Color kColumnColors[] = {{0x1E / 255.0f, 0x7F / 255.0f, 0xE0 / 255.0f, 1},
+                                          {0xE2 / 255.0f, 0x3B / 255.0f, 0x3B / 255.0f, 1},
+                                          {0x2E / 255.0f, 0xA8 / 255.0f, 0x4A / 255.0f, 1},
+                                          {0xF7 / 255.0f, 0xA6 / 255.0f, 0x00 / 255.0f, 1},
+                                          {0x8E / 255.0f, 0x3F / 255.0f, 0xC4 / 255.0f, 1}};
 
 // An object under `parent` with one anchor point, a pivot, a position and a size.
 SceneObject& Place(Engine& engine, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pivot,

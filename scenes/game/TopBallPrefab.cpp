@@ -37,10 +37,11 @@ void BuildTopBall(SceneObject& ball) {
   timer.type = Image::Type::Filled;
   timer.fillMethod = Image::FillMethod::Radial360;
   controller.ballTimer = &timer;
+  // Letter over number, both inside the ball's white disc.
   controller.ballLetter =
-      &AddText(Centered(engine, "Letter", picture, {0, 42}, {80, 30}), "B", 24, kInk, true);
+      &AddText(Centered(engine, "Letter", picture, {0, 24}, {80, 34}), "B", 30, kInk, true);
   controller.ballNumber =
-      &AddText(Centered(engine, "Number", picture, {0, -14}, {110, 60}), "1", 52, kInk, true);
+      &AddText(Centered(engine, "Number", picture, {0, -12}, {110, 54}), "1", 48, kInk, true);
 }
 
 }  // namespace

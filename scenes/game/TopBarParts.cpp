@@ -15,6 +15,7 @@ using namespace kit;
 
 constexpr float kRowWidth = 900;
 constexpr float kBallSize = 130;
+constexpr Color kScoreCaption{0.72f, 0.7f, 0.9f, 1};
 // Left edges of the five slots; slot 0 leaves room for the enlarged newest ball.
 constexpr float kSlotX[TopBallController::kSlotCount] = {15, 215, 385, 555, 725};
 
@@ -55,17 +56,17 @@ void BuildStatusRow(GameSceneRefs& refs, MatchManagers& managers) {
     if (ui) ui->UpdateAllNumbersGridDisplayStatus();
   });
 
-  SceneObject& clock = Centered(engine, "Clock", row, {-20, 0}, {240, 84});
+  SceneObject& clock = Centered(engine, "Clock", row, {-20, 0}, {240, 100});
   AddBox(clock, "ui/rounded", kPanel);
   managers.gameManager->gameTimeUI = &Label(engine, "GameTime", clock, "02:00", 60, kGold, true);
 
-  SceneObject& score = Centered(engine, "ScoreBox", row, {310, 0}, {280, 84});
+  // The caption sits above the value, so a long score can never run into it.
+  SceneObject& score = Centered(engine, "ScoreBox", row, {310, 0}, {280, 100});
   AddBox(score, "ui/rounded", kPanel);
-  Text& caption = AddText(Place(engine, "ScoreCaption", score, {0, 0.5f}, {0, 0.5f}, {16, 0}, {90, 60}),
-                          "SCORE", 26, kWhite, true, Text::Align::Left);
-  (void)caption;
-  Text& value = AddText(Place(engine, "Score", score, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {170, 70}), "0", 54,
-                        kWhite, true, Text::Align::Right);
+  AddText(Place(engine, "ScoreCaption", score, {0.5f, 1}, {0.5f, 1}, {0, -6}, {250, 26}), "SCORE", 22,
+          kScoreCaption, true);
+  Text& value =
+      AddText(Place(engine, "Score", score, {0.5f, 0}, {0.5f, 0}, {0, 6}, {260, 60}), "0", 52, kWhite, true);
   managers.score->scoreUI = &value;
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "FrontFixture.h"
 #include "presentation/CamShake.h"
 #include "presentation/FastDestroy.h"
@@ -67,6 +69,39 @@ TEST_F(Effects, TextLandsOnTheHudWhereAskedShowsItsValueAndGoesAfterItsLifetime)
   EXPECT_NE(engine.FindByName("TopTextEffect"), nullptr);
   StepSeconds(0.2f);
   EXPECT_EQ(engine.FindByName("TopTextEffect"), nullptr);
+}
+
+// A grade, its points and a clock warning may come in one breath; none may cover another.
+TEST_F(Effects, TextsThatComeFastStackApartAndALaterOneLandsWhereAsked) {
+  struct Ask {
+    float x;
+    const char* text;
+  };
+  const std::vector<Ask> burst = {{0, "Perfect!"}, {0, "30 Seconds Left!"}, {250, "+110"}, {-250, "+55"}};
+  std::vector<SceneObject*> made;
+  for (const Ask& ask : burst) {
+    spawner->CreateTextEffect(0, ask.x, 0, 0, ask.text, ask.text, true);
+    made.push_back(engine.FindByName(ask.text));
+    ASSERT_NE(made.back(), nullptr) << ask.text;
+    StepSeconds(0.05f);
+  }
+  // The fixture's texts have the default size; a bold character is at least half a size wide.
+  const float line = 40 * 1.3f;
+  auto halfWidth = [&](std::size_t i) {
+    return 0.25f * 40 * static_cast<float>(std::string(burst[i].text).size());
+  };
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (std::fabs(burst[i].x - burst[j].x) >= halfWidth(i) + halfWidth(j)) continue;  // side by side
+      EXPECT_GE(std::fabs(made[i]->rect.anchoredPosition.y - made[j]->rect.anchoredPosition.y), line - 0.01f)
+          << burst[i].text << " lies on " << burst[j].text;
+    }
+  }
+  EXPECT_EQ(made[0]->rect.anchoredPosition.y, 0);  // the first stays where it was asked
+  StepSeconds(1.2f);                               // the burst has faded
+  spawner->CreateTextEffect(0, 0, 0, 0, "Later", "Awesome!", true);
+  Step();
+  EXPECT_EQ(engine.FindByName("Later")->rect.anchoredPosition.y, 0);
 }
 
 TEST_F(Effects, TextWithoutAValueShowsNothingRatherThanThePlaceholder) {
