@@ -41,13 +41,13 @@ std::vector<std::uint8_t> SpriteArt::Make(const std::string& id, int& w, int& h)
 
 const std::vector<std::string>& SpriteArt::Ids() {
   static const std::vector<std::string> ids = [] {
-    std::vector<std::string> v{"ui/panel",  "ui/button",   "ui/rounded",  "ui/circle",    "ui/ring",
-                               "ui/bar",    "ball/B",      "ball/I",      "ball/N",       "ball/G",
-                               "ball/O",    "board/frame", "board/cell",  "board/daub",   "board/pattern",
-                               "grid/open", "grid/called", "bingo/plain", "bingo/lit",    "booster/0",
-                               "booster/1", "booster/2",   "booster/3",   "booster/slot", "icon/settings",
-                               "icon/grid", "icon/close",  "haptic/off",  "haptic/on",    "audio/off",
-                               "audio/on",  "fx/star",     "fx/confetti"};
+    std::vector<std::string> v{
+        "ui/panel",      "ui/button",       "ui/rounded",     "ui/circle",  "ui/ring",     "ui/bar",
+        "ball/B",        "ball/I",          "ball/N",         "ball/G",     "ball/O",      "board/frame",
+        "board/cell",    "board/daub",      "board/pattern",  "grid/open",  "grid/called", "bingo/plain",
+        "bingo/lit",     "booster/0",       "booster/1",      "booster/2",  "booster/3",   "booster/slot",
+        "icon/settings", "icon/grid",       "icon/close",     "haptic/off", "haptic/on",   "audio/off",
+        "audio/on",      "audio/music/off", "audio/music/on", "fx/star",    "fx/confetti"};
     for (int k = 0; k < ThemeArt::kThemeCount; ++k) {
       for (const char* part : {"background", "intro", "mascot"})
         v.push_back(fmt::format("theme/{}/{}", k, part));

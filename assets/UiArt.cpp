@@ -131,7 +131,33 @@ ArtImage UiArt::Icon(std::string_view id) {
   return c.ToImage();
 }
 
-ArtImage UiArt::Toggle(bool haptic, bool on) {
+void UiArt::MusicNotes(PixelCanvas& c, float gx, float gy, Rgba ink) {
+  // Two beamed quavers: tilted heads, stems and a slanted beam.
+  const float h1x = gx - 10;
+  const float h1y = gy + 12;
+  const float h2x = gx + 10;
+  const float h2y = gy + 8;
+  c.Fill(
+      Box::Around(gx, gy, 24, 26),
+      [=](float x, float y) {
+        auto head = [&](float hx, float hy) {
+          // An ellipse leaning up to the right: rotate the point into the head's frame.
+          const float dx = x - hx;
+          const float dy = y - hy;
+          const float cs = 0.87f;
+          const float sn = -0.5f;
+          return Sdf::Ellipse(dx * cs - dy * sn, dx * sn + dy * cs, 0, 0, 6.2f, 4.4f);
+        };
+        float d = Sdf::Union(head(h1x, h1y), head(h2x, h2y));
+        d = Sdf::Union(d, Sdf::Segment(x, y, {h1x + 5, h1y - 2}, {h1x + 5, gy - 16}, 1.7f));
+        d = Sdf::Union(d, Sdf::Segment(x, y, {h2x + 5, h2y - 2}, {h2x + 5, gy - 20}, 1.7f));
+        d = Sdf::Union(d, Sdf::Segment(x, y, {h1x + 5, gy - 15}, {h2x + 5, gy - 19}, 3.6f));
+        return d;
+      },
+      Paint::Solid(ink));
+}
+
+ArtImage UiArt::Toggle(ToggleGlyph glyph, bool on) {
   // A round button: green and lively when on, grey and struck through when off, so the state
   // reads by shape as well as by colour.
   PixelCanvas c(160, 160, 100);
@@ -139,7 +165,7 @@ ArtImage UiArt::Toggle(bool haptic, bool on) {
   const Rgba ink = on ? kWhite : Rgba{1, 1, 1, 0.85f};
   const float gx = 50;
   const float gy = 49;
-  if (haptic) {
+  if (glyph == ToggleGlyph::Haptic) {
     // A phone, with buzz marks either side when on.
     c.Fill(
         Box::Around(gx, gy, 14, 20),
@@ -157,6 +183,8 @@ ArtImage UiArt::Toggle(bool haptic, bool on) {
           },
           Paint::Solid(ink));
     }
+  } else if (glyph == ToggleGlyph::Music) {
+    MusicNotes(c, gx, gy, ink);
   } else {
     const float sx = on ? gx - 6 : gx - 4;
     const Point body[] = {{sx - 14, gy - 6}, {sx - 6, gy - 6}, {sx + 4, gy - 15},
@@ -199,8 +227,10 @@ std::optional<ArtImage> UiArt::Make(std::string_view id) {
     return c.ToImage();
   }
   if (id == "icon/settings" || id == "icon/grid" || id == "icon/close") return Icon(id);
-  if (id == "haptic/on" || id == "haptic/off") return Toggle(true, id == "haptic/on");
-  if (id == "audio/on" || id == "audio/off") return Toggle(false, id == "audio/on");
+  if (id == "haptic/on" || id == "haptic/off") return Toggle(ToggleGlyph::Haptic, id == "haptic/on");
+  if (id == "audio/on" || id == "audio/off") return Toggle(ToggleGlyph::Sound, id == "audio/on");
+  if (id == "audio/music/on" || id == "audio/music/off")
+    return Toggle(ToggleGlyph::Music, id == "audio/music/on");
   return std::nullopt;
 }
 

@@ -23,7 +23,9 @@ class UiArt {
  private:
   static ArtImage Shape(std::string_view id);
   static ArtImage Icon(std::string_view id);
-  static ArtImage Toggle(bool haptic, bool on);
+  enum class ToggleGlyph { Haptic, Sound, Music };
+  static ArtImage Toggle(ToggleGlyph glyph, bool on);
+  static void MusicNotes(PixelCanvas& c, float gx, float gy, Rgba ink);
 };
 
 }  // namespace daub

@@ -24,6 +24,10 @@ using namespace widgets;
 
 namespace {
 
+// The menu wears the seaside theme: its texts are in the deep sea's blue, which reads on the
+// bright water and sky.
+constexpr Color kSeaInk{0.04f, 0.2f, 0.42f, 1};
+
 SceneObject& MakeCanvas(Engine& engine) {
   SceneObject& canvas = engine.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
@@ -44,13 +48,16 @@ AnimationClip HideEverything() {
 
 void MakeAudioToggle(Engine& engine, SceneObject& parent, const std::string& name, Vec2 position,
                      const std::string& key, bool music) {
-  Button& button = MakeButton(engine, name, parent, position, {130, 130}, "audio/on", kPaper);
-  MakeLabel(engine, "Caption", button.Object(), {0, -95}, {200, 50}, music ? "Music" : "Sound", 34);
+  // Music wears a note, sound a speaker: side by side they must not look like one button twice.
+  const std::string off = music ? "audio/music/off" : "audio/off";
+  const std::string on = music ? "audio/music/on" : "audio/on";
+  Button& button = MakeButton(engine, name, parent, position, {130, 130}, on, kPaper);
+  MakeLabel(engine, "Caption", button.Object(), {0, -95}, {200, 50}, music ? "Music" : "Sound", 34, kSeaInk);
   auto& toggle = button.Object().AddComponent<AudioButtonStateController>();
-  toggle.availableStates = {"audio/off", "audio/on"};
+  toggle.availableStates = {off, on};
   toggle.buttonImage = &button.Object();
   toggle.labelTextUI =
-      &MakeLabel(engine, "State", button.Object(), {0, -140}, {200, 50}, "On", 34, kAccent, true);
+      &MakeLabel(engine, "State", button.Object(), {0, -140}, {200, 50}, "On", 34, kSeaInk, true);
   toggle.prefsCode = key;
   button.AddListener([t = Handle<AudioButtonStateController>(&toggle), music] {
     AudioButtonStateController* state = t.Get();
@@ -92,9 +99,9 @@ void BuildMenuScene(Engine& engine) {
   player.availableTaunts = content::Taunts();
 
   SceneObject& canvas = MakeCanvas(engine);
-  AddImage(FullScreen(engine, "Background", canvas), "theme/0/background", kInk);
+  AddImage(FullScreen(engine, "Background", canvas), "theme/0/background", kPaper);
   MakeLabel(engine, "Title", canvas, {0, 560}, {900, 220}, "DAUB", 180, kAccent, true);
-  MakeLabel(engine, "Subtitle", canvas, {0, 420}, {900, 80}, "Bingo against the clock", 52);
+  MakeLabel(engine, "Subtitle", canvas, {0, 420}, {900, 80}, "Bingo against the clock", 52, kSeaInk, true);
   AddImage(Box(engine, "Mascot", canvas, {0, 110}, {420, 420}), "theme/0/mascot", kPaper, false);
 
   SceneObject& holder = FullScreen(engine, "ButtonHolder", canvas);

@@ -38,13 +38,13 @@ ArtImage Draw(const std::string& id) {
 
 TEST(SpriteArt, DrawsEverySharedSpriteId) {
   // The ids the scenes use; a missing one would fall back to a plain rounded box.
-  std::vector<std::string> wanted{"ui/panel",  "ui/button",   "ui/rounded",  "ui/circle",    "ui/ring",
-                                  "ui/bar",    "ball/B",      "ball/I",      "ball/N",       "ball/G",
-                                  "ball/O",    "board/frame", "board/cell",  "board/daub",   "board/pattern",
-                                  "grid/open", "grid/called", "bingo/plain", "bingo/lit",    "booster/0",
-                                  "booster/1", "booster/2",   "booster/3",   "booster/slot", "icon/settings",
-                                  "icon/grid", "icon/close",  "haptic/off",  "haptic/on",    "audio/off",
-                                  "audio/on",  "fx/star",     "fx/confetti"};
+  std::vector<std::string> wanted{
+      "ui/panel",      "ui/button",       "ui/rounded",     "ui/circle",  "ui/ring",     "ui/bar",
+      "ball/B",        "ball/I",          "ball/N",         "ball/G",     "ball/O",      "board/frame",
+      "board/cell",    "board/daub",      "board/pattern",  "grid/open",  "grid/called", "bingo/plain",
+      "bingo/lit",     "booster/0",       "booster/1",      "booster/2",  "booster/3",   "booster/slot",
+      "icon/settings", "icon/grid",       "icon/close",     "haptic/off", "haptic/on",   "audio/off",
+      "audio/on",      "audio/music/off", "audio/music/on", "fx/star",    "fx/confetti"};
   for (int k = 0; k < 3; ++k) {
     for (const char* part : {"background", "intro", "mascot"})
       wanted.push_back("theme/" + std::to_string(k) + "/" + part);

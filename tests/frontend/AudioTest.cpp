@@ -85,19 +85,21 @@ TEST_F(Audio, ToggleButtonWithoutAStoredKeyStartsOnAndStoresEachPress) {
   ASSERT_NE(toggle, nullptr);
   EXPECT_EQ(toggle->currentState, 1);
   EXPECT_EQ(TextOf("MusicToggle/State"), "On");
-  EXPECT_EQ(At("MusicToggle").GetComponent<Image>()->sprite, "audio/on");
+  EXPECT_EQ(At("MusicToggle").GetComponent<Image>()->sprite, "audio/music/on");
   EXPECT_FALSE(Prefs().HasKey(content::kMusicToggleKey)) << "its first frame only reads";
   const bool musicFlag = AudioManager::globalMusicState;
   Tap("MusicToggle");
   EXPECT_EQ(Prefs().GetInt(content::kMusicToggleKey, -1), 0);
   EXPECT_EQ(TextOf("MusicToggle/State"), "Off");
-  EXPECT_EQ(At("MusicToggle").GetComponent<Image>()->sprite, "audio/off");
+  EXPECT_EQ(At("MusicToggle").GetComponent<Image>()->sprite, "audio/music/off");
   EXPECT_NE(AudioManager::globalMusicState, musicFlag);
   // The two toggles keep separate keys.
   EXPECT_FALSE(Prefs().HasKey(content::kSoundToggleKey));
   const bool soundFlag = AudioManager::globalSoundState;
   Tap("SoundToggle");
   EXPECT_EQ(Prefs().GetInt(content::kSoundToggleKey, -1), 0);
+  // Each toggle shows its own picture: a speaker for sound, a note for music.
+  EXPECT_EQ(At("SoundToggle").GetComponent<Image>()->sprite, "audio/off");
   EXPECT_NE(AudioManager::globalSoundState, soundFlag);
 }
 
