@@ -15,14 +15,14 @@ namespace daub::fuzz {
 namespace {
 
 constexpr std::size_t kMaxReplayFrames = 3000;
+constexpr auto kLastFrame = static_cast<std::int64_t>(kMaxReplayFrames);
 
 // Keeps the first frames of a log and what happened in them; the match no longer says it ended.
 void Cut(InputLog& log) {
   if (log.frameTimes.size() <= kMaxReplayFrames) return;
-  const auto last = static_cast<std::int64_t>(kMaxReplayFrames);
   log.frameTimes.resize(kMaxReplayFrames);
-  std::erase_if(log.taps, [last](const LoggedTap& t) { return t.frame > last; });
-  std::erase_if(log.keys, [last](const LoggedKey& k) { return k.frame > last; });
+  std::erase_if(log.taps, [](const LoggedTap& t) { return t.frame > kLastFrame; });
+  std::erase_if(log.keys, [](const LoggedKey& k) { return k.frame > kLastFrame; });
   log.finished = false;
 }
 
