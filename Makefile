@@ -5,13 +5,15 @@
 #   make test         set up, build, run every test
 #   make asan         build and test under the address and undefined-behaviour sanitizers
 #   make bench        build and run the benchmarks
+#   make soak         10,000 checked monkey matches under the sanitizers (scripts/soak)
+#   make fuzz         every fuzz target for 10 minutes with clang's libFuzzer (scripts/fuzz)
 #   make format       rewrite our sources in the house style
 #   make format-check fail if any source is not in the house style
 #   make tidy         clang-tidy over our sources
 #   make clean        remove every build folder
 #
 # SKIP_SETUP=1 skips the package check; JOBS=N limits parallel compile jobs; ARGS="..." is passed
-# to `daub play` (make play ARGS="--seed 7") and to the benchmarks.
+# to `daub play` (make play ARGS="--seed 7"), to the benchmarks, the soak and the fuzzer.
 
 SHELL := bash
 .SHELLFLAGS := -euo pipefail -c
@@ -28,10 +30,10 @@ CLANG_FORMAT ?= clang-format
 RUN_CLANG_TIDY ?= run-clang-tidy
 TIDY_DIRS := engine platform game frontend presentation ads scenes assets render app tests bench
 
-.PHONY: help sources-known setup configure build play test asan bench format format-check tidy tournament clean
+.PHONY: help sources-known setup configure build play test asan bench soak fuzz format format-check tidy tournament clean
 
 help:
-	@sed -n '3,14p' Makefile | sed 's/^# \{0,1\}//'
+	@sed -n '3,16p' Makefile | sed 's/^# \{0,1\}//'
 
 setup:
 ifneq ($(SKIP_SETUP),1)
@@ -66,6 +68,12 @@ bench: build
 	  [[ -f $$b && -x $$b ]] || continue; found=1; \
 	  echo "== $$b"; "$$b" $(ARGS); \
 	done; ((found)) || { echo "no benchmarks built" >&2; exit 1; }
+
+soak: setup
+	scripts/soak $(ARGS)
+
+fuzz: setup
+	scripts/fuzz $(ARGS)
 
 format: sources-known
 	@$(CLANG_FORMAT) -i $(SOURCES)
