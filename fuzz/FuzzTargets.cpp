@@ -6,10 +6,9 @@ namespace daub::fuzz {
 
 const std::vector<FuzzTarget>& FuzzTargets() {
   static const std::vector<FuzzTarget> targets{
-      {"settings", RunStoredSettingsInput},
-      {"drive_request", RunDriveRequestInput},
-      {"match_rules", RunMatchRulesInput},
-      {"replay", RunReplayInput},
+      {"settings", RunStoredSettingsInput},    {"drive_request", RunDriveRequestInput},
+      {"match_rules", RunMatchRulesInput},     {"replay", RunReplayInput},
+      {"drive_session", RunDriveSessionInput},
   };
   return targets;
 }

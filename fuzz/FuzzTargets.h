@@ -26,5 +26,6 @@ int RunStoredSettingsInput(const std::uint8_t* data, std::size_t size);
 int RunDriveRequestInput(const std::uint8_t* data, std::size_t size);
 int RunMatchRulesInput(const std::uint8_t* data, std::size_t size);
 int RunReplayInput(const std::uint8_t* data, std::size_t size);
+int RunDriveSessionInput(const std::uint8_t* data, std::size_t size);
 
 }  // namespace daub::fuzz
