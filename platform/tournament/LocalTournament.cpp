@@ -118,16 +118,32 @@ void LocalTournament::SubmitScore(int score, std::function<void()> onSuccess,
                                   std::function<void(std::string)> onFailure) {
   submittedScore_ = score;
   // The answer is noted on its way to the game, so the results can say how it went.
+  const std::string matchId = GetMatchInfo().matchId;
   ScriptedTournament::SubmitScore(
       score,
-      [this, onSuccess = std::move(onSuccess)] {
-        answer_ = Answer::Accepted;
+      [this, matchId, onSuccess = std::move(onSuccess)] {
+        NoteAnswer(matchId, Answer::Accepted);
         if (onSuccess) onSuccess();
       },
-      [this, onFailure = std::move(onFailure)](std::string reason) {
-        answer_ = Answer::Failed;
+      [this, matchId, onFailure = std::move(onFailure)](std::string reason) {
+        NoteAnswer(matchId, Answer::Failed);
         if (onFailure) onFailure(std::move(reason));
       });
+}
+
+void LocalTournament::NoteAnswer(const std::string& matchId, Answer answer) {
+  const bool handedOver = history_.SetLateAnswer(matchId, SubmissionName(answer));
+  if (handedOver) {
+    // Answered after the hand-over: the record and the results on show catch up.
+    if (lastResult_ && lastResult_->matchId == matchId) lastResult_->submission = SubmissionName(answer);
+    return;
+  }
+  // An answer for a match before this one must not pass for this match's.
+  if (matchId == GetMatchInfo().matchId) answer_ = answer;
+}
+
+const char* LocalTournament::SubmissionName(Answer answer) {
+  return answer == Answer::Accepted ? "accepted" : answer == Answer::Failed ? "failed" : "unanswered";
 }
 
 void LocalTournament::DisplayTournamentResultsWithScore(int score) {
@@ -152,9 +168,7 @@ void LocalTournament::Finish(int score) {
   for (const auto& [key, value] : GetMatchRules()) record.cards = value == "2Card" ? 2 : 1;
   record.score = score;
   record.botScore = challengeScore_;
-  record.submission = answer_ == Answer::Accepted ? "accepted"
-                      : answer_ == Answer::Failed ? "failed"
-                                                  : "unanswered";
+  record.submission = SubmissionName(answer_);
   lastResult_ = history_.Add(std::move(record));
   isResultsDue_ = true;
   handedOverAt_ = clock_;

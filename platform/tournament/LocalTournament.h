@@ -73,6 +73,8 @@ class LocalTournament : public ScriptedTournament {
  private:
   enum class Answer { None, Accepted, Failed };
   void Finish(int score);
+  void NoteAnswer(const std::string& matchId, Answer answer);
+  static const char* SubmissionName(Answer answer);
   void StartChallenge(const MatchInfo& info, int cards);
   void PollChallenge();
   void StopChallenge();

@@ -116,6 +116,16 @@ bool MatchHistory::SetBotScore(int number, int botScore) {
   return false;
 }
 
+bool MatchHistory::SetLateAnswer(const std::string& matchId, const std::string& submission) {
+  for (auto& r : records_) {
+    if (r.matchId != matchId || r.submission != "unanswered") continue;
+    r.submission = submission;
+    Save();
+    return true;
+  }
+  return false;
+}
+
 bool MatchHistory::Save() {
   if (file_.empty()) return true;
   json matches = json::array();

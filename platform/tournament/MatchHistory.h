@@ -44,6 +44,9 @@ class MatchHistory {
   const MatchRecord& Add(MatchRecord record);
   // Notes the challenge bot's score on match `number` and saves; false when it is no longer kept.
   bool SetBotScore(int number, int botScore);
+  // The platform's answer to a match's submission when it came after the match was recorded as
+  // unanswered; false when no such record waits for it.
+  bool SetLateAnswer(const std::string& matchId, const std::string& submission);
   std::optional<int> BestScore() const;
   const std::filesystem::path& FilePath() const { return file_; }
 

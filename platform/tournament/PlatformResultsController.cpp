@@ -20,9 +20,10 @@ void PlatformResultsController::Start() { Refresh(); }
 void PlatformResultsController::Update() {
   const LocalTournament* p = LocalTournament::Current();
   if (p == nullptr) return;
-  // Only the bot's lines change while the results are on show; the rest once the score lands.
+  // While the results are on show only the bot's lines and a late answer to the submission change.
   const bool waited = botText && botText->text == kBotPlaying;
-  if (waited && p->ChallengeStatus() != ChallengeBot::Status::Playing) Refresh();
+  const bool answered = p->LastResult() && p->LastResult()->submission != shownSubmission_;
+  if (answered || (waited && p->ChallengeStatus() != ChallengeBot::Status::Playing)) Refresh();
 }
 
 void PlatformResultsController::Click() {
@@ -104,6 +105,7 @@ void PlatformResultsController::Refresh() {
       p->LastResult() ? &*p->LastResult() : (records.empty() ? nullptr : &records.back());
   if (last != nullptr) {
     if (scoreText) scoreText->text = FormatScore(last->score);
+    shownSubmission_ = last->submission;
     if (statusText) {
       if (last->submission == "accepted") {
         statusText->text = "Score submitted";

@@ -45,6 +45,7 @@ class PlatformResultsController : public Component {
   static std::string Verdict(int score, int botScore);
 
  private:
+  std::string shownSubmission_;  // the submission state the status line shows
   void Click();
   void RefreshChallenge(const MatchRecord* last);
 };

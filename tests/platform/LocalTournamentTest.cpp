@@ -148,6 +148,39 @@ TEST_F(LocalTournamentTest, ResultsWaitForTheGameToTidyUpThenShowTheSubmittedSco
   EXPECT_TRUE(platform->EndReplay());
 }
 
+// The game may hand over before the platform has answered its submission; the answer that comes
+// later still reaches the results and the history, and never passes for the next match's answer.
+TEST_F(LocalTournamentTest, AnAnswerAfterTheHandOverUpdatesTheRecordAndNotTheNextMatch) {
+  Launch();
+  platform->Play();
+  Seconds(0.1f);
+  platform->SubmitScore(
+      4321, [] {}, [](std::string) {});
+  platform->ReturnToPlatform();  // at once, before the answer
+  ASSERT_TRUE(platform->LastResult().has_value());
+  EXPECT_EQ(platform->LastResult()->submission, "unanswered");
+  Seconds(LocalTournament::kSubmitDelaySeconds + 0.2f);
+  EXPECT_EQ(platform->LastResult()->submission, "accepted");
+  ASSERT_EQ(platform->History().Records().size(), 1u);
+  EXPECT_EQ(platform->History().Records()[0].submission, "accepted");
+  {
+    LocalTournament reloaded(dir_ / "history.json", 11, false);
+    EXPECT_EQ(reloaded.History().Records().at(0).submission, "accepted") << "saved, not only shown";
+  }
+
+  // A second match handed over unanswered, whose answer arrives while a third match runs.
+  platform->Play();
+  Seconds(0.1f);
+  platform->SubmitScore(
+      10, [] {}, [](std::string) {});
+  platform->ReturnToPlatform();
+  platform->Play();
+  Seconds(LocalTournament::kSubmitDelaySeconds + 0.2f);
+  EXPECT_EQ(platform->History().Records().back().submission, "accepted");
+  platform->ReturnToPlatform();  // the third match never submitted
+  EXPECT_EQ(platform->History().Records().back().submission, "unanswered");
+}
+
 TEST_F(LocalTournamentTest, AGameThatNeverTidiesUpStillGetsItsResults) {
   Launch();
   platform->Play();
