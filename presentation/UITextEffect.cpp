@@ -14,7 +14,8 @@ constexpr int kMaxSteps = 6;
 
 void UITextEffect::Awake() {
   t = Object().GetComponentInChildren<Text>(true);
-  ani = GetComponent<Animator>();
+  // The animator may sit on the label that pops, under the root that is placed.
+  ani = Object().GetComponentInChildren<Animator>(true);
   hud = GetEngine().FindWithTag("HUD");
   // A text made without a parent is shown on the HUD; its spawner may place it afterwards.
   if (SceneObject* h = hud.Get(); h != nullptr && Object().Parent() == nullptr) {
@@ -25,10 +26,11 @@ void UITextEffect::Awake() {
 }
 
 void UITextEffect::Start() {
-  if (t) t->text = textToShow;
+  // Every text of the effect shows the words (a label may carry a rim or shadow copy).
+  for (Text* text : Object().GetComponentsInChildren<Text>(true)) text->text = textToShow;
   StepAsideFromEarlierTexts();
   shown_ = true;
-  shownAt_ = GetEngine().GetTime().unscaledTime;
+  shownAt_ = GetEngine().GetTime().time;
   if (ani) ani->Play("PopAndGoUp");
   GetEngine().Destroy(Object(), lifetime);
 }
@@ -49,7 +51,7 @@ float UITextEffect::LineHeight() const { return t ? t->fontSize * 1.3f : 0; }
 void UITextEffect::StepAsideFromEarlierTexts() {
   const SceneObject* parent = Object().Parent();
   if (parent == nullptr || !t) return;
-  const double now = GetEngine().GetTime().unscaledTime;
+  const double now = GetEngine().GetTime().time;
   // Each step may land on another text, so look again until the place is clear.
   for (int step = 0; step < kMaxSteps; ++step) {
     bool moved = false;

@@ -14,8 +14,9 @@ namespace daub {
 
 class UITextEffect : public Component {
  public:
-  // An earlier text stops counting once it has faded this far (seconds after it showed).
-  static constexpr double kCrowdSeconds = 1.0;
+  // An earlier text counts until it has faded out (seconds of game time after it showed, as the
+  // pop-and-rise clip runs on game time).
+  static constexpr double kCrowdSeconds = 1.2;
 
   Handle<Text> t;
   Handle<Animator> ani;

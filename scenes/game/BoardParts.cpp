@@ -68,7 +68,7 @@ void BuildCell(Engine& engine, SceneObject& row, int index) {
   SceneObject& mark = Centered(engine, "Daub", cell, {0, 0}, {kCellSize - 14, kCellSize - 14});
   mark.SetTag("BoardButtonImage");
   AddImage(mark, "board/daub", kDaubMark, false).SetEnabled(false);
-    SceneObject& onBlot = Centered(engine, "DaubNumber", mark, {0, 0}, {kCellSize, kCellSize});
+  SceneObject& onBlot = Centered(engine, "DaubNumber", mark, {0, 0}, {kCellSize, kCellSize});
   look.daubNumber = &AddText(onBlot, "", kDaubNumberSize, kWhite, true);
   look.daubNumber->SetEnabled(false);
   Text& onPattern = Label(engine, "PatternNumber", cell, "", kNumberSize, kInk, true);

@@ -31,6 +31,8 @@ using namespace widgets;
 
 namespace {
 
+constexpr Color kTextRim{0.16f, 0.06f, 0.22f, 0.9f};
+
 // A floating text: the root carries the effect, its "Label" child pops, rises and fades.
 Prefab TextTemplate(const std::string& name, Color color) {
   return {name, [color](SceneObject& root) {
@@ -38,7 +40,14 @@ Prefab TextTemplate(const std::string& name, Color color) {
             root.rect.sizeDelta = {900, 140};
             root.AddComponent<UITextEffect>();
             SceneObject& label = FullScreen(engine, "Label", root);
-            AddText(label, "", 76, color, true).raycastTarget = false;
+            // A dark rim of offset copies under the text keeps it readable over any board colour.
+            constexpr Vec2 kRim[] = {{-4, 0}, {4, 0}, {0, -4}, {0, 4}, {3, -5}};
+            for (const Vec2& offset : kRim) {
+              SceneObject& rim = FullScreen(engine, "Rim", label);
+              rim.rect.anchoredPosition = {offset.x, offset.y, 0};
+              AddText(rim, "", 76, kTextRim, true).raycastTarget = false;
+            }
+            AddText(FullScreen(engine, "Text", label), "", 76, color, true).raycastTarget = false;
             using P = AnimationTrack::Property;
             AnimationClip pop;
             pop.duration = 1.2f;
@@ -122,7 +131,7 @@ void BuildTheme(GameSceneRefs& refs) {
     SceneObject& mascot = Box(engine, "IntroMascot", *intro, {0, -170}, {300, 300});
     theme.introMascot = &AddImage(mascot, "theme/0/mascot", kPaper, false);
     theme.introThemeName =
-        &MakeLabel(engine, "IntroThemeName", *intro, {0, 20}, {900, 70}, "", 52, kAccent, true);
+        &MakeLabel(engine, "IntroThemeName", *intro, {0, 115}, {840, 70}, "", 50, kAccent, true);
   }
   theme.gameoverBackground = FindImage(*refs.panels, "GameoverBackground");
   theme.gameoverMascot = FindImage(*refs.panels, "GameoverMascot");

@@ -41,12 +41,13 @@ void BuildIntroPanel(GameSceneRefs& refs, MatchManagers& managers) {
   SceneObject& panel = Stretch(engine, "IntroThemePanel", *refs.panels);
   AddImage(panel, "theme/0/intro", {1, 1, 1, 1});
   panel.AddComponent<Animator>().states["IntroThemeOut"] = IntroOutClip();
-  SceneObject& card = Centered(engine, "TitleCard", panel, {0, 200}, {880, 330});
-  AddBox(card, "ui/rounded", {0.12f, 0.1f, 0.28f, 0.82f});
-  Label(engine, "Title", Centered(engine, "TitleBox", card, {0, 55}, {840, 170}), "DAUB BINGO", 116, kGold,
+  // The theme's name (set by the theme controller) takes the card's last line.
+  SceneObject& card = Centered(engine, "TitleCard", panel, {0, 220}, {880, 390});
+  AddBox(card, "ui/rounded", {0.12f, 0.1f, 0.28f, 0.86f});
+  Label(engine, "Title", Centered(engine, "TitleBox", card, {0, 95}, {840, 150}), "DAUB BINGO", 104, kGold,
         true);
-  Label(engine, "Subtitle", Centered(engine, "SubtitleBox", card, {0, -90}, {840, 80}),
-        "Daub the called numbers, fast!", 46, kWhite, false);
+  Label(engine, "Subtitle", Centered(engine, "SubtitleBox", card, {0, -5}, {840, 70}),
+        "Daub the called numbers, fast!", 44, kWhite, false);
   Handle<GameManager> gm(managers.gameManager);
   BuildIntroStartButton(engine, panel, gm);
   managers.gameManager->IntroThemePanel = &panel;

@@ -104,6 +104,25 @@ TEST_F(Effects, TextsThatComeFastStackApartAndALaterOneLandsWhereAsked) {
   EXPECT_EQ(engine.FindByName("Later")->rect.anchoredPosition.y, 0);
 }
 
+// The game's texts are placed by their root and pop and rise on their label.
+TEST_F(Effects, TextWhoseLabelCarriesTheAnimatorPopsAndRises) {
+  const Prefab labelled{"Labelled", [](SceneObject& o) {
+                          o.AddComponent<UITextEffect>();
+                          SceneObject& label = o.GetEngine().CreateObject("Label", &o);
+                          label.AddComponent<daub::Text>();
+                          AnimationClip rise{1, false, {}};
+                          rise.tracks.push_back({AnimationTrack::Property::PositionY, {{0, 0}, {1, 100}}});
+                          label.AddComponent<Animator>().states["PopAndGoUp"] = rise;
+                        }};
+  spawner->hudTextEffect = {labelled};
+  spawner->CreateTextEffect(0, 0, 0, 0, "Risen", "Nice", true);
+  StepSeconds(0.5f);
+  SceneObject* label = engine.FindByName("Risen")->FindChild("Label");
+  EXPECT_EQ(label->GetComponent<Animator>()->CurrentState(), "PopAndGoUp");
+  EXPECT_GT(label->rect.anchoredPosition.y, 30);
+  EXPECT_EQ(label->GetComponent<daub::Text>()->text, "Nice");
+}
+
 TEST_F(Effects, TextWithoutAValueShowsNothingRatherThanThePlaceholder) {
   spawner->CreateTextEffect(0, 0, 0, 0, "TopTextEffect", "", true);
   Step();
