@@ -65,8 +65,41 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, Options options)
       atlas_(renderer, options.sprites ? std::move(options.sprites) : GameSprites::Provider()),
       texts_(renderer, std::move(options.fonts), options.textCacheSize) {}
 
+std::size_t SdlPainter::ScreenCover(const DrawList& list, const Viewport& viewport) {
+  SDL_Rect target{0, 0, 0, 0};
+  if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+    SDL_RenderGetClipRect(renderer_, &target);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &target.w, &target.h);
+  }
+  // A pixel is painted when its centre is inside; the margin keeps ties out.
+  const float left = static_cast<float>(target.x) + 0.49f;
+  const float top = static_cast<float>(target.y) + 0.49f;
+  const float right = static_cast<float>(target.x + target.w) - 0.49f;
+  const float bottom = static_cast<float>(target.y + target.h) - 0.49f;
+  const auto& commands = list.Commands();
+  for (std::size_t i = commands.size(); i-- > 0;) {
+    const DrawCommand& c = commands[i];
+    // Cheap tests first: few commands are opaque full-screen images.
+    if (c.kind != DrawCommand::Kind::Image || c.imageType == Image::Type::Filled || c.rotation != 0 ||
+        c.color.a < 1)
+      continue;
+    const SDL_FRect r = ToOutput(c.rect, viewport);
+    if (r.x > left || r.y > top || r.x + r.w < right || r.y + r.h < bottom) continue;
+    if (IsOpaque(c, atlas_.Get(c.Sprite()))) return i;
+  }
+  return commands.size();
+}
+
+bool SdlPainter::IsOpaque(const DrawCommand& c, const SpriteAtlas::Sprite& sprite) const {
+  return sprite.isOpaque && c.color.a >= 1;
+}
+
 void SdlPainter::Paint(const DrawList& list, const Viewport& viewport) {
-  for (const DrawCommand& c : list.Commands()) {
+  const std::size_t cover = ScreenCover(list, viewport);
+  const auto& commands = list.Commands();
+  for (std::size_t i = cover < commands.size() ? cover : 0; i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
     if (OffScreen(c, static_cast<float>(list.ScreenWidth()), static_cast<float>(list.ScreenHeight())))
       continue;
     switch (c.kind) {
@@ -98,6 +131,8 @@ void SdlPainter::PaintImage(const DrawCommand& c, const Viewport& v) {
   const SpriteAtlas::Sprite& sprite = atlas_.Get(c.Sprite());
   if (sprite.texture == nullptr || c.rect.width <= 0 || c.rect.height <= 0) return;
   const SDL_FRect dst = ToOutput(c.rect, v);
+  // Blending an opaque texel changes nothing but costs a read of the target.
+  SDL_SetTextureBlendMode(sprite.texture, IsOpaque(c, sprite) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
   if (c.imageType == Image::Type::Filled) {
     PaintFilled(sprite, c, dst);

@@ -28,7 +28,11 @@ class SdlPainter {
   explicit SdlPainter(SDL_Renderer* renderer);
   SdlPainter(SDL_Renderer* renderer, Options options);
 
+  // Paints the list from its last command that covers every pixel of the renderer's clip (or
+  // the whole output without one) with opaque texels: what lies under it would be painted over.
   void Paint(const DrawList& list, const Viewport& viewport);
+  // The index of that command, or the list's size when nothing covers the target.
+  std::size_t ScreenCover(const DrawList& list, const Viewport& viewport);
 
   SpriteAtlas& Atlas() { return atlas_; }
   TextCache& Texts() { return texts_; }
@@ -43,6 +47,7 @@ class SdlPainter {
   // A convex or centre-star polygon given in the rect's unit square (v down), as a fan from
   // its first point, textured with the whole sprite.
   void PaintFan(SDL_Texture* texture, const DrawCommand& c, const SDL_FRect& dst);
+  bool IsOpaque(const DrawCommand& c, const SpriteAtlas::Sprite& sprite) const;
   void Blit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, float rotation,
             SDL_FPoint pivot);
 

@@ -32,7 +32,7 @@ const SpriteAtlas::Sprite& SpriteAtlas::Get(std::string_view id) {
 }
 
 SpriteAtlas::Sprite SpriteAtlas::MakeTexture(const SpritePixels& pixels) const {
-  Sprite sprite{nullptr, pixels.width, pixels.height, pixels.border};
+  Sprite sprite{nullptr, pixels.width, pixels.height, pixels.border, false};
   const std::size_t expected =
       static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4;
   if (pixels.rgba.size() != expected) {
@@ -47,6 +47,9 @@ SpriteAtlas::Sprite SpriteAtlas::MakeTexture(const SpritePixels& pixels) const {
     return sprite;
   }
   SDL_UpdateTexture(sprite.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
+  sprite.isOpaque = true;
+  for (std::size_t a = 3; a < pixels.rgba.size() && sprite.isOpaque; a += 4)
+    sprite.isOpaque = pixels.rgba[a] == 255;
   SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeLinear);
   return sprite;

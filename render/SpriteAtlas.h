@@ -20,6 +20,7 @@ class SpriteAtlas {
     int width = 1;
     int height = 1;
     int border = 0;
+    bool isOpaque = false;  // every texel fully opaque: drawn without blending, it hides what is under it
   };
 
   SpriteAtlas(SDL_Renderer* renderer, SpriteProvider provider);

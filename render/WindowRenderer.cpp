@@ -170,8 +170,11 @@ void WindowRenderer::Draw(Engine& engine) {
                         static_cast<int>(static_cast<float>(v.screenWidth) * v.scale + 0.5f),
                         static_cast<int>(static_cast<float>(v.screenHeight) * v.scale + 0.5f)};
   SDL_RenderSetClipRect(renderer_, &screen);
-  SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-  SDL_RenderFillRect(renderer_, &screen);
+  // The game's own backgrounds are opaque and full-screen; a fill under one is wasted.
+  if (painter_->ScreenCover(list_, v) == list_.Size()) {
+    SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+    SDL_RenderFillRect(renderer_, &screen);
+  }
   painter_->Paint(list_, v);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderPresent(renderer_);
