@@ -20,6 +20,53 @@ constexpr std::size_t kVoiceClipsKept = 12;
 bool IsVoiceClip(const AudioClip& clip) { return clip.rfind("voice/", 0) == 0; }
 bool IsMusicClip(const AudioClip& clip) { return clip.rfind("music/", 0) == 0; }
 
+// A WAV file converted to the device's format, kept in a buffer of exactly its size. SDL_mixer's
+// own loader keeps the conversion's worst-case buffer, several times the sound, for every clip.
+Mix_Chunk* LoadClip(const std::filesystem::path& file) {
+  SDL_AudioSpec spec{};
+  Uint8* wav = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV(file.c_str(), &spec, &wav, &length) == nullptr) return nullptr;
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  SDL_AudioCVT cvt{};
+  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format,
+                                      static_cast<Uint8>(channels), rate);
+  Uint8* samples = nullptr;
+  Uint32 size = 0;
+  if (built == 0) {  // already in the device's format
+    samples = wav;
+    size = length;
+    wav = nullptr;
+  } else if (built > 0) {
+    const int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    cvt.len = static_cast<int>(length) / frame * frame;
+    cvt.buf = static_cast<Uint8*>(
+        SDL_malloc(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult)));
+    if (cvt.buf != nullptr) {
+      SDL_memcpy(cvt.buf, wav, static_cast<std::size_t>(cvt.len));
+      if (SDL_ConvertAudio(&cvt) == 0 && cvt.len_cvt > 0) {
+        samples = static_cast<Uint8*>(SDL_realloc(cvt.buf, static_cast<std::size_t>(cvt.len_cvt)));
+        if (samples == nullptr) samples = cvt.buf;
+        size = static_cast<Uint32>(cvt.len_cvt);
+      } else {
+        SDL_free(cvt.buf);
+      }
+    }
+  }
+  // SDL_LoadWAV's buffer comes from SDL_malloc too, so both free the same way.
+  SDL_free(wav);
+  Mix_Chunk* chunk = samples != nullptr ? Mix_QuickLoad_RAW(samples, size) : nullptr;
+  if (chunk == nullptr) {
+    SDL_free(samples);
+    return nullptr;
+  }
+  chunk->allocated = 1;  // Mix_FreeChunk frees the samples too
+  return chunk;
+}
+
 int MixerVolume(float volume, bool muted) {
   if (muted) return 0;
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -165,7 +212,7 @@ Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
     return it->second;
   }
   const auto file = AssetFolder::ClipFile(folder_, clip);
-  Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+  Mix_Chunk* chunk = file.empty() ? nullptr : LoadClip(file);
   if (chunk == nullptr) {
     Missing(clip);
     return nullptr;
@@ -176,6 +223,12 @@ Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
     EvictVoiceClips();
   }
   return chunk;
+}
+
+std::size_t MixerAudioDevice::ClipBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [clip, chunk] : chunks_) bytes += chunk->alen;
+  return bytes;
 }
 
 void MixerAudioDevice::EvictVoiceClips() {

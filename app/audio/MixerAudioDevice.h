@@ -1,5 +1,6 @@
 // The desktop's sound: SDL2_mixer behind the engine's audio sources. Clips are the build's WAV
-// files by id ("sfx/13" -> <assets>/sfx/13.wav), loaded on first use. Looping "music/" clips
+// files by id ("sfx/13" -> <assets>/sfx/13.wav), loaded on first use (a clip asked for plays at
+// once: loading one takes well under a millisecond). Looping "music/" clips
 // stream as the one music track; other clips play on mixer channels. Mute keeps a voice
 // running at volume 0, as a muted track should.
 //
@@ -42,6 +43,8 @@ class MixerAudioDevice : public AudioDevice {
 
   // How many voice clips are held in memory (the caller's clips are evicted oldest first).
   std::size_t CachedClips() const { return chunks_.size(); }
+  // The bytes of sound those clips hold, in the device's format.
+  std::size_t ClipBytes() const;
 
  private:
   struct Voice {

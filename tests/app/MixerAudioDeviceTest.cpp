@@ -1,7 +1,9 @@
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -32,6 +34,31 @@ class MixerAudioDeviceTest : public ::testing::Test {
     tick.Add(10, 0.2f);
     for (int i = 0; i < 20; ++i)
       ASSERT_TRUE(WavFile::Write(dir_ / fmt::format("voice/male/{}.wav", i), tick));
+  }
+
+  // A 16-bit PCM WAV file of a steady tone at any rate (the caller's voices are 22050 Hz mono).
+  static bool WriteTone(const std::filesystem::path& file, double seconds, int rate, int channels) {
+    const auto frames = static_cast<Uint32>(seconds * rate);
+    const Uint32 data = frames * static_cast<Uint32>(channels) * 2;
+    std::string bytes;
+    auto put = [&bytes](Uint32 v, int size) {
+      for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    bytes += "RIFF";
+    put(36 + data, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(static_cast<Uint32>(channels), 2);
+    put(static_cast<Uint32>(rate), 4);
+    put(static_cast<Uint32>(rate * channels * 2), 4);
+    put(static_cast<Uint32>(channels * 2), 2);
+    put(16, 2);
+    bytes += "data";
+    put(data, 4);
+    for (Uint32 i = 0; i < frames * static_cast<Uint32>(channels); ++i) put(i % 50 < 25 ? 3000 : 0xf448, 2);
+    std::ofstream out(file, std::ios::binary);
+    return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
   }
 
   static int LogCount(const std::string& text) {
@@ -106,6 +133,28 @@ TEST_F(MixerAudioDeviceTest, CallerClipsDoNotPileUpInMemory) {
     SDL_Delay(30);  // the 5 ms clip has ended by the next call
   }
   EXPECT_LE(device.CachedClips(), 13u);
+}
+
+// Clips are converted to the device's rate and channels whole (the resampler's tail included)
+// and hold no more than that.
+TEST_F(MixerAudioDeviceTest, ClipsHoldTheirWholeSoundInTheDeviceFormatAndNoMore) {
+  struct Case {
+    int rate;
+    int channels;
+  };
+  for (const Case c : {Case{22050, 1}, Case{44100, 1}, Case{44100, 2}, Case{48000, 2}}) {
+    SCOPED_TRACE(fmt::format("{} Hz, {} channels", c.rate, c.channels));
+    ASSERT_TRUE(WriteTone(dir_ / "sfx/3.wav", 0.5, c.rate, c.channels));
+    MixerAudioDevice device(dir_);
+    ASSERT_TRUE(device.Open());
+    EXPECT_NE(device.Play("sfx/3", 1, false), 0);
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    const double expected = 0.5 * rate * channels * SDL_AUDIO_BITSIZE(format) / 8;
+    EXPECT_NEAR(static_cast<double>(device.ClipBytes()), expected, expected * 0.01);
+  }
 }
 
 TEST(MixerAudioDeviceSilent, WithoutASoundDeviceTheGameRunsSilentlyAndSaysSoOnce) {
