@@ -63,7 +63,8 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : SdlPainter(renderer, Options{})
 SdlPainter::SdlPainter(SDL_Renderer* renderer, Options options)
     : renderer_(renderer),
       atlas_(renderer, options.sprites ? std::move(options.sprites) : GameSprites::Provider()),
-      texts_(renderer, std::move(options.fonts), options.textCacheSize) {}
+      texts_(renderer, std::move(options.fonts), options.textCacheSize),
+      keepUnusedFrames_(options.keepUnusedFrames) {}
 
 std::size_t SdlPainter::ScreenCover(const DrawList& list, const Viewport& viewport) {
   SDL_Rect target{0, 0, 0, 0};
@@ -113,6 +114,13 @@ void SdlPainter::Paint(const DrawList& list, const Viewport& viewport) {
         PaintParticles(c, viewport);
         break;
     }
+  }
+  atlas_.NextFrame();
+  texts_.NextFrame();
+  // A sweep a second is plenty; between sweeps nothing is freed.
+  if (++painted_ % 60 == 0) {
+    atlas_.DropUnused(keepUnusedFrames_);
+    texts_.DropUnused(keepUnusedFrames_);
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -23,6 +24,8 @@ class SdlPainter {
     // bigger cache only keeps old clock and score texts alive.
     std::size_t textCacheSize = 256;
     SpriteProvider sprites;  // null: the game's art (GameSprites)
+    // Textures of sprites and texts no frame has drawn for this many frames are freed.
+    std::uint64_t keepUnusedFrames = 600;
   };
 
   explicit SdlPainter(SDL_Renderer* renderer);
@@ -57,6 +60,8 @@ class SdlPainter {
   std::vector<SDL_FPoint> fan_;  // unit-square points, reused between calls
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::uint64_t keepUnusedFrames_;
+  std::uint64_t painted_ = 0;
 };
 
 }  // namespace daub

@@ -11,13 +11,25 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, SpriteProvider provider)
     : renderer_(renderer), provider_(std::move(provider)) {}
 
 SpriteAtlas::~SpriteAtlas() {
-  for (auto& [id, sprite] : sprites_) {
-    if (sprite.texture != nullptr) SDL_DestroyTexture(sprite.texture);
+  for (auto& [id, held] : sprites_) {
+    if (held.sprite.texture != nullptr) SDL_DestroyTexture(held.sprite.texture);
   }
 }
 
+void SpriteAtlas::DropUnused(std::uint64_t frames) {
+  std::erase_if(sprites_, [this, frames](auto& entry) {
+    const Held& held = entry.second;
+    if (frame_ - held.lastUsed <= frames) return false;
+    if (held.sprite.texture != nullptr) SDL_DestroyTexture(held.sprite.texture);
+    return true;
+  });
+}
+
 const SpriteAtlas::Sprite& SpriteAtlas::Get(std::string_view id) {
-  if (auto it = sprites_.find(id); it != sprites_.end()) return it->second;
+  if (auto it = sprites_.find(id); it != sprites_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.sprite;
+  }
 
   SpritePixels pixels;
   if (id.empty()) {
@@ -28,7 +40,7 @@ const SpriteAtlas::Sprite& SpriteAtlas::Get(std::string_view id) {
   } else {
     pixels = ProceduralSprites::Fallback();
   }
-  return sprites_.emplace(std::string(id), MakeTexture(pixels)).first->second;
+  return sprites_.emplace(std::string(id), Held{MakeTexture(pixels), frame_}).first->second.sprite;
 }
 
 SpriteAtlas::Sprite SpriteAtlas::MakeTexture(const SpritePixels& pixels) const {

@@ -1,7 +1,10 @@
 // Sprite textures by sprite id, made on first use from a SpriteProvider. The empty id is a
 // 1x1 white texel (plain rectangles); ids the provider does not know get the fallback shape.
+// Textures not asked for in a while are let go (the menu's art during a match, the intro panel
+// once it has gone), so memory holds what the screen shows; one asked for again is remade.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,15 +31,24 @@ class SpriteAtlas {
   SpriteAtlas(const SpriteAtlas&) = delete;
   SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
+  // Valid until the next DropUnused.
   const Sprite& Get(std::string_view id);
   std::size_t Size() const { return sprites_.size(); }
+  // Counts a painted frame; frees the textures no frame has asked for in the last `frames`.
+  void DropUnused(std::uint64_t frames);
+  void NextFrame() { ++frame_; }
 
  private:
   Sprite MakeTexture(const SpritePixels& pixels) const;
 
   SDL_Renderer* renderer_;
   SpriteProvider provider_;
-  std::map<std::string, Sprite, std::less<>> sprites_;
+  struct Held {
+    Sprite sprite;
+    std::uint64_t lastUsed = 0;
+  };
+  std::map<std::string, Held, std::less<>> sprites_;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace daub

@@ -27,15 +27,21 @@ const TextCache::Entry* TextCache::Get(std::string_view text, int pixels, bool b
   pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
   if (auto it = index_.find(Key{text, pixels, bold, align}); it != index_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
+    it->second->lastUsed = frame_;
     return it->second->entry.texture != nullptr ? &it->second->entry : nullptr;
   }
   if (Font(bold) == nullptr) return nullptr;
 
   while (lru_.size() >= capacity_) EvictOne();
-  lru_.push_front(Node{std::string(text), pixels, bold, align, Render(text, pixels, bold, align)});
+  lru_.push_front(Node{std::string(text), pixels, bold, align, Render(text, pixels, bold, align), frame_});
   Node& node = lru_.front();
   index_.emplace(Key{node.text, node.pixels, node.bold, node.align}, lru_.begin());
   return node.entry.texture != nullptr ? &node.entry : nullptr;
+}
+
+void TextCache::DropUnused(std::uint64_t frames) {
+  // Most recent first, so the stale ones are at the back.
+  while (!lru_.empty() && frame_ - lru_.back().lastUsed > frames) EvictOne();
 }
 
 void TextCache::EvictOne() {

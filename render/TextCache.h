@@ -1,8 +1,10 @@
 // Text rendered to textures through SDL_ttf, cached by (string, pixel size, bold, alignment)
 // and bounded: the least recently used texture goes first. Textures are white; the painter
 // tints them, so a colour change costs nothing. Lookups of cached text allocate nothing.
+// Texts not drawn in a while (the clock's past seconds, old scores) are let go early.
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -36,6 +38,9 @@ class TextCache {
   // Valid until the next call.
   const Entry* Get(std::string_view text, int pixels, bool bold, HAlign align);
   std::size_t Size() const { return lru_.size(); }
+  // Counts a painted frame; frees the texts no frame has asked for in the last `frames`.
+  void NextFrame() { ++frame_; }
+  void DropUnused(std::uint64_t frames);
   std::size_t Capacity() const { return capacity_; }
 
   static constexpr int kMinPixels = 1;
@@ -60,6 +65,7 @@ class TextCache {
     bool bold;
     HAlign align;
     Entry entry;
+    std::uint64_t lastUsed = 0;
   };
 
   TTF_Font* Font(bool bold);
@@ -76,6 +82,7 @@ class TextCache {
   std::list<Node> lru_;  // most recent first
   std::map<Key, std::list<Node>::iterator> index_;
   std::string scratch_;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace daub

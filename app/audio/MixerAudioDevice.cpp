@@ -14,8 +14,9 @@ namespace daub {
 namespace {
 
 constexpr int kChannels = 32;
-// Caller clips kept in memory: one is spoken every few seconds, so a handful is plenty.
-constexpr std::size_t kVoiceClipsKept = 12;
+// Caller clips kept in memory: a match calls each number once, so only the clips still sounding
+// matter; a few spare cover a voice changed back and forth in the settings.
+constexpr std::size_t kVoiceClipsKept = 3;
 
 bool IsVoiceClip(const AudioClip& clip) { return clip.rfind("voice/", 0) == 0; }
 bool IsMusicClip(const AudioClip& clip) { return clip.rfind("music/", 0) == 0; }

@@ -132,7 +132,7 @@ TEST_F(MixerAudioDeviceTest, CallerClipsDoNotPileUpInMemory) {
     EXPECT_NE(device.Play(fmt::format("voice/male/{}", i), 1, false), 0);
     SDL_Delay(30);  // the 5 ms clip has ended by the next call
   }
-  EXPECT_LE(device.CachedClips(), 13u);
+  EXPECT_LE(device.CachedClips(), 4u);
 }
 
 // Clips are converted to the device's rate and channels whole (the resampler's tail included)
