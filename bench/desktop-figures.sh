@@ -24,9 +24,12 @@ unset SDL_VIDEODRIVER
 # No sound card is fine: SDL's silent driver plays the same mixing work.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
+echo "== machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) (busy cores make every figure worse)"
 echo "== desktop client against an empty SDL window"
 "$build/bench/tools/desktop_figures" "$build/daub" "$build/bench/tools/bench_empty_window"
 echo
-echo "== game scene in process (median of 5)"
+echo "== game scene in process (median of 5): the game's own CPU per frame is BM_GameSceneFrame"
+echo "   (update plus draw list); the rest of the main thread's share above is GL calls and the copy to screen"
 "$build/bench/GameSceneBench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null |
   grep -E "Benchmark|median|---"
+echo "== load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -103,12 +103,21 @@ std::optional<double> FirstFrame(Child& c) {
   return std::nullopt;
 }
 
-double RssMb(pid_t pid) {
+// Resident memory in MB: all of it, and the part that is the process's own (heap, stacks,
+// textures in the software GL driver) rather than pages of shared libraries.
+struct Resident {
+  double total = 0;
+  double anon = 0;
+};
+
+Resident RssMb(pid_t pid) {
   std::ifstream status(fmt::format("/proc/{}/status", pid));
+  Resident r;
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    if (line.rfind("VmRSS:", 0) == 0) r.total = std::stod(line.substr(6)) / 1024.0;
+    if (line.rfind("RssAnon:", 0) == 0) r.anon = std::stod(line.substr(8)) / 1024.0;
   }
-  return 0;
+  return r;
 }
 
 // CPU seconds (user + system) of a process, or of one of its threads.
@@ -156,7 +165,7 @@ struct MatchFigures {
   double wall = 0;
   double cpu = 0;
   double mainThreadCpu = 0;
-  double rss = 0;
+  Resident rss;
 };
 
 // From the menu through the lobby into a match, then to its end, daubing every called number.
@@ -204,7 +213,7 @@ MatchFigures PlayMatch(const std::string& daub, const std::filesystem::path& dat
         driver.Cmd("tap", {{"path", fmt::format("SelectBoardButton_{}", 1 - inView)}});
       }
       lastFrame = driver.Cmd("step", {{"seconds", 0.5}})["frame"].get<long long>();
-      m.rss = std::max(m.rss, RssMb(driver.child.pid));
+      if (const Resident now = RssMb(driver.child.pid); now.total > m.rss.total) m.rss = now;
     }
     m.wall = std::chrono::duration<double>(Clock::now() - t0).count();
     m.cpu = CpuSeconds(proc) - cpu0;
@@ -235,8 +244,8 @@ int main(int argc, char** argv) {
   // 1. Start-up, and memory at rest, of the empty window and of the game's menu.
   std::vector<double> emptyFirst;
   std::vector<double> daubFirst;
-  double emptyRss = 0;
-  double menuRss = 0;
+  Resident emptyRss;
+  Resident menuRss;
   for (int run = 0; run < kRuns; ++run) {
     Child e = Launch({empty});
     if (auto ms = FirstFrame(e)) emptyFirst.push_back(*ms);
@@ -267,18 +276,24 @@ int main(int argc, char** argv) {
               Median(emptyFirst), Median(daubFirst));
   std::printf("first frame, daub's own share over the empty window (ms): %.0f\n",
               Median(daubFirst) - Median(emptyFirst));
-  std::printf("resident memory (MB): empty window %.1f, menu %.1f (+%.1f)\n", emptyRss, menuRss,
-              menuRss - emptyRss);
+  std::printf("resident memory (MB): empty window %.1f, menu %.1f (+%.1f)\n", emptyRss.total, menuRss.total,
+              menuRss.total - emptyRss.total);
+  std::printf("  of it the process's own (not library pages): empty window %.1f, menu %.1f (+%.1f)\n",
+              emptyRss.anon, menuRss.anon, menuRss.anon - emptyRss.anon);
   bool played = true;
   for (const MatchFigures& m : matches) {
     played = played && m.frames > 0;
     const double frames = static_cast<double>(std::max<long long>(1, m.frames));
     std::printf(
         "%d-card match in a window: %lld frames in %.1f s (%.0f frames/s unpaced); peak memory %.1f MB "
-        "(+%.1f)\n",
-        m.cards, m.frames, m.wall, m.wall > 0 ? frames / m.wall : 0, m.rss, m.rss - emptyRss);
-    std::printf("  CPU per frame (ms): whole process %.2f, main thread %.2f\n", m.cpu * 1000 / frames,
-                m.mainThreadCpu * 1000 / frames);
+        "(+%.1f; own +%.1f)\n",
+        m.cards, m.frames, m.wall, m.wall > 0 ? frames / m.wall : 0, m.rss.total,
+        m.rss.total - emptyRss.total, m.rss.anon - emptyRss.anon);
+    // The main thread runs the game, builds the draw list, makes the GL calls and copies the
+    // finished frame to the screen; the GL driver's own threads do the rasterising.
+    std::printf("  CPU per frame (ms): whole process %.2f = main thread %.2f + GL driver threads %.2f\n",
+                m.cpu * 1000 / frames, m.mainThreadCpu * 1000 / frames,
+                (m.cpu - m.mainThreadCpu) * 1000 / frames);
   }
   return played && !daubFirst.empty() ? 0 : 1;
 }
