@@ -1,6 +1,7 @@
 #include "engine/Component.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -29,8 +30,15 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::IsActiveAndEnabled() const {
-  return enabled_ && !destroying_ && object_ != nullptr && object_->ActiveInHierarchy();
+std::uint32_t Component::IndexType() const {
+  // Once per component; the list holds one entry per component type the program has made.
+  static std::vector<const std::type_info*> types;
+  const std::type_info* type = &typeid(*this);
+  std::uint32_t i = 0;
+  while (i < types.size() && *types[i] != *type) ++i;
+  if (i == types.size()) types.push_back(type);
+  typeIndex_ = i;
+  return i;
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

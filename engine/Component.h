@@ -36,6 +36,9 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
   bool IsDestroying() const { return destroying_; }
+  // A small number for this component's dynamic type, the same for every component of that type:
+  // type questions asked every frame are answered from a table by it.
+  std::uint32_t TypeIndex() const { return typeIndex_ != kNoTypeIndex ? typeIndex_ : IndexType(); }
 
   // Timed routines.
   RoutineId StartRoutine(Routine routine);
@@ -83,7 +86,11 @@ class Component : public Tracked {
   void PurgeRoutines();
   bool HasTimers() const { return !routines_.empty() || !invokes_.empty(); }
 
+  static constexpr std::uint32_t kNoTypeIndex = ~0u;
+  std::uint32_t IndexType() const;
+
   SceneObject* object_ = nullptr;
+  mutable std::uint32_t typeIndex_ = kNoTypeIndex;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -2,6 +2,7 @@
 // Ownership lives in the tree (a parent owns its children); references across frames are handles.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -101,13 +102,12 @@ namespace detail {
 // few types every frame. The answer depends on the types alone. Main thread only, as the engine.
 template <class T>
 bool IsA(const Component* component) {
-  static std::vector<std::pair<const std::type_info*, bool>> known;
-  const std::type_info* type = &typeid(*component);
-  for (const auto& [t, is] : known) {
-    if (t == type) return is;
-  }
+  static std::vector<std::uint8_t> known;  // by type index: 0 not asked yet, 1 a T, 2 not
+  const std::uint32_t type = component->TypeIndex();
+  if (type < known.size() && known[type] != 0) return known[type] == 1;
+  if (type >= known.size()) known.resize(type + 1, 0);
   const bool is = dynamic_cast<const T*>(component) != nullptr;
-  known.emplace_back(type, is);
+  known[type] = is ? 1 : 2;
   return is;
 }
 
@@ -156,6 +156,11 @@ template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
   auto all = GetComponentsInChildren<T>(includeInactive);
   return all.empty() ? nullptr : all.front();
+}
+
+// Asked of every component every frame, so it is inline.
+inline bool Component::IsActiveAndEnabled() const {
+  return enabled_ && !destroying_ && object_ != nullptr && object_->ActiveInHierarchy();
 }
 
 template <class T>
