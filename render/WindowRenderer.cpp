@@ -52,8 +52,9 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Open(const Options& options, std
     return fail("cannot open a window");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
-  if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+  // Vsync is switched on after the first frame: that one goes out as soon as it is drawn, not
+  // at the next refresh.
+  const Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) {
@@ -178,6 +179,10 @@ void WindowRenderer::Draw(Engine& engine) {
   painter_->Paint(list_, v);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderPresent(renderer_);
+  if (options_.vsync && !isVsyncOn_) {
+    SDL_RenderSetVSync(renderer_, 1);  // where it cannot be had, the frame pacer keeps the pace
+    isVsyncOn_ = true;
+  }
 }
 
 }  // namespace daub

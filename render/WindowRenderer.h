@@ -65,6 +65,7 @@ class WindowRenderer : public FrameDrawer {
   DrawListBuilder builder_;
   DrawList list_;
   bool closeRequested_ = false;
+  bool isVsyncOn_ = false;  // asked for once the first frame is out
   std::optional<SDL_Point> mousePress_;
   std::map<SDL_FingerID, SDL_FPoint> fingers_;  // window points where each finger went down
 };
