@@ -37,7 +37,11 @@ SettingsPanelController& BuildSettingsPanel(Engine& engine, SceneObject& parent,
   panel.availableVoiceIdTitles = content::VoiceNames();
 
   SceneObject& card = Box(engine, "Card", root, {0, 0}, {900, 1420});
-  AddImage(card, "ui/panel", kPanel).type = Image::Type::Sliced;
+  // The panel's backdrop ends under its last button: the menu's panel has no end-game button.
+  const float bottom = options.withEndGameButton ? -710.0f : -550.0f;
+  SceneObject& backdrop =
+      Box(engine, "Backdrop", card, {0, (710.0f + bottom) * 0.5f}, {900, 710.0f - bottom});
+  AddImage(backdrop, "ui/panel", kPanel).type = Image::Type::Sliced;
   MakeLabel(engine, "Title", card, {0, 600}, {700, 110}, "SETTINGS", 72, kAccent, true);
   Bind(MakeButton(engine, "CloseButton", card, {360, 600}, {120, 120}, "icon/close", kPaper), panel,
        &SettingsPanelController::ClickOnCloseButton);

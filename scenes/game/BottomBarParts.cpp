@@ -2,6 +2,7 @@
 #include "game/balls/BoardSelectionButton.h"
 #include "game/balls/UIController.h"
 #include "game/match/GameManager.h"
+#include "scenes/game/ButtonStateTint.h"
 #include "scenes/game/MatchPartsInternal.h"
 #include "scenes/game/MatchSceneKit.h"
 
@@ -29,6 +30,9 @@ void BuildSelectionButton(Engine& engine, SceneObject& group, int id, const Hand
                             {(static_cast<float>(id) - 0.5f) * 110, 0}, {100, 100});
   o.SetTag("SelectBoardButton");
   AddImage(o, "ui/button", kPanel);
+  auto& tint = o.AddComponent<ButtonStateTint>();
+  tint.interactableColor = kPanel;
+  tint.chosenColor = kAccent;
   o.AddComponent<BoardSelectionButton>().buttonID = id;
   AddButton(o, [gm, id] {
     if (gm) gm->SwitchBoard(id);

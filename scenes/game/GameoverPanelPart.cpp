@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/Engine.h"
 #include "game/match/GameManager.h"
 #include "game/scoring/GameoverPanelController.h"
@@ -12,7 +14,8 @@ using namespace kit;
 constexpr float kCardWidth = 900;
 constexpr float kCardHeight = 1240;
 constexpr float kRowHeight = 78;
-constexpr float kTableTop = 340;  // y of the first row's centre, from the card's centre
+constexpr float kTableTop = 320;  // y of the first row's centre, from the card's centre
+constexpr Color kCaption{0.72f, 0.7f, 0.9f, 1};
 
 struct Row {
   const char* label;
@@ -26,14 +29,34 @@ Text& Cell(Engine& engine, SceneObject& row, const char* name, float x, float wi
   return AddText(o, text, 44, color, false, alignment);
 }
 
-void BuildRow(Engine& engine, SceneObject& card, const Row& row, int index) {
+void BuildRow(Engine& engine, SceneObject& card, const Row& row, int index, bool isTotal = false) {
   const float y = kTableTop - static_cast<float>(index) * kRowHeight;
   SceneObject& o =
       Centered(engine, std::string("Row_") + row.label, card, {0, y}, {kCardWidth - 60, kRowHeight});
-  if (index % 2 == 0) AddBox(o, "ui/rounded", {1, 1, 1, 0.06f});
-  Cell(engine, o, "Label", 20, 470, row.label, Text::Align::Left);
+  if (isTotal) {
+    AddBox(o, "ui/rounded", {1, 0.82f, 0.25f, 0.16f});
+  } else if (index % 2 == 0) {
+    AddBox(o, "ui/rounded", {1, 1, 1, 0.06f});
+  }
+  Text& label = Cell(engine, o, "Label", 20, 470, row.label, Text::Align::Left);
   if (row.count != nullptr) *row.count = &Cell(engine, o, "Count", 490, 130, "0", Text::Align::Right);
-  *row.score = &Cell(engine, o, "Score", 630, 190, "0", Text::Align::Right, kGold);
+  Text& score = Cell(engine, o, "Score", 630, 190, "0", Text::Align::Right, kGold);
+  *row.score = &score;
+  if (isTotal) {
+    label.bold = score.bold = true;
+    label.fontSize = score.fontSize = 52;
+  }
+}
+
+// Captions over the two number columns, so the table says what its numbers are.
+void BuildTableHeader(Engine& engine, SceneObject& card) {
+  SceneObject& o = Centered(engine, "Row_Header", card, {0, kTableTop + kRowHeight * 0.8f},
+                            {kCardWidth - 60, kRowHeight * 0.6f});
+  for (const auto& [name, x, width, text] :
+       {std::tuple{"Count", 470.0f, 150.0f, "COUNT"}, std::tuple{"Score", 630.0f, 190.0f, "POINTS"}}) {
+    SceneObject& cell = Place(engine, name, o, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, kRowHeight * 0.6f});
+    AddText(cell, text, 28, kCaption, true, Text::Align::Right);
+  }
 }
 
 void BuildSubmitButton(Engine& engine, SceneObject& card, GameoverPanelController& panel,
@@ -64,7 +87,7 @@ void BuildGameoverPanel(GameSceneRefs& refs, MatchManagers& managers) {
   auto& controller = panel.AddComponent<GameoverPanelController>();
   SceneObject& card = Centered(engine, "Card", panel, {0, 0}, {kCardWidth, kCardHeight});
   AddBox(card, "ui/panel", kPanel, true);
-  Label(engine, "Title", Centered(engine, "TitleBox", card, {0, 540}, {800, 110}), "GAME OVER", 90, kGold,
+  Label(engine, "Title", Centered(engine, "TitleBox", card, {0, 540}, {800, 110}), "GAME OVER", 80, kGold,
         true);
   controller.themeNameUI =
       &Label(engine, "ThemeName", Centered(engine, "ThemeBox", card, {0, 450}, {800, 60}), "", 40, kWhite);
@@ -77,8 +100,12 @@ void BuildGameoverPanel(GameSceneRefs& refs, MatchManagers& managers) {
                       {"Bonus boosters", &c.noBonusBoosterUI, &c.bonusBoosterScoreUI},
                       {"Blackouts", &c.noOfBlackoutUI, &c.noOfBlackoutScoreUI},
                       {"Penalties", &c.noOfPenaltiesUI, &c.noOfPenaltiesScoreUI}};
+  BuildTableHeader(engine, card);
   for (int i = 0; i < 7; ++i) BuildRow(engine, card, rows[i], i);
-  BuildRow(engine, card, {"TOTAL", nullptr, &c.totalScoreUI}, 8);
+  BuildRow(engine, card, {"TOTAL", nullptr, &c.totalScoreUI}, 8, true);
+  // The theme's mascot cheers from the card's corner (the theme controller picks it).
+  AddImage(Centered(engine, "GameoverMascot", card, {-350, 530}, {170, 170}), "theme/0/mascot", kWhite,
+           false);
   BuildSubmitButton(engine, card, controller, Handle<GameManager>(managers.gameManager));
 
   panel.SetActive(false);

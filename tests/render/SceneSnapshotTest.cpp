@@ -251,7 +251,9 @@ void SceneSnapshotTest::CheckMatch(int cards) {
     // The 25 numbers (the centre shows its free mark) and the clock, drawn inside the screen.
     int numbers = 0;
     for (const DrawCommand& c : list.Commands()) {
-      if (c.kind != DrawCommand::Kind::Text || !IsUnder(c.object, board) || c.object->Name() != "Number")
+      // A found-pattern cell shows its number on a copy of its own.
+      if (c.kind != DrawCommand::Kind::Text || !IsUnder(c.object, board) ||
+          (c.object->Name() != "Number" && c.object->Name() != "PatternNumber"))
         continue;
       ++numbers;
       EXPECT_TRUE(OnScreen(c.rect)) << what << ": number '" << c.String() << "' at " << c.rect.y;
@@ -260,6 +262,23 @@ void SceneSnapshotTest::CheckMatch(int cards) {
     const auto clock = list.FindTexts(st["match"]["clockText"].get<std::string>());
     ASSERT_FALSE(clock.empty()) << what << ": the clock is not drawn";
     EXPECT_TRUE(OnScreen(clock.front()->rect)) << what << ": the clock is off the screen";
+
+    // The top bar's captions and values each keep a place of their own (a long score once ran
+    // into its caption).
+    std::vector<const DrawCommand*> statusTexts;
+    const SceneObject* statusRow = app_->GetEngine().FindByName("StatusRow");
+    ASSERT_NE(statusRow, nullptr);
+    for (const DrawCommand& c : list.Commands()) {
+      if (c.kind == DrawCommand::Kind::Text && IsUnder(c.object, statusRow)) statusTexts.push_back(&c);
+    }
+    EXPECT_GE(statusTexts.size(), 3u) << what << ": clock, score caption and score";
+    for (std::size_t i = 0; i < statusTexts.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        EXPECT_FALSE(Overlap(statusTexts[i]->rect, statusTexts[j]->rect, 0))
+            << what << ": " << statusTexts[i]->object->Path() << " runs into "
+            << statusTexts[j]->object->Path();
+      }
+    }
 
     // Nothing outside the board is drawn over its cells, at rest.
     std::vector<const DrawCommand*> cells;

@@ -1,0 +1,15 @@
+#include "scenes/game/ButtonStateTint.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+
+namespace daub {
+
+void ButtonStateTint::Update() {
+  const auto* button = GetComponent<Button>();
+  auto* image = GetComponent<Image>();
+  if (button == nullptr || image == nullptr) return;
+  image->color = button->interactable ? interactableColor : chosenColor;
+}
+
+}  // namespace daub
