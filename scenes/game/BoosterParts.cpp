@@ -37,7 +37,7 @@ const char* const kBallSprites[] = {"ball/B", "ball/I", "ball/N", "ball/G", "bal
 const char* const kTemplateNames[] = {"ExtraTimeBooster", "DoubleScoreBooster", "DaubAnywhereBooster",
                                       "SelectExtraBallBooster"};
 
-const Color kPanelColor{0.16f, 0.12f, 0.32f, 0.96f};
+const Color kPanelColor{0.16f, 0.12f, 0.32f, 1};
 const Color kBarBack{0.10f, 0.08f, 0.22f, 0.9f};
 const Color kBarFill{1.0f, 0.78f, 0.18f, 1};
 const Color kGold{1.0f, 0.85f, 0.3f, 1};
@@ -236,7 +236,7 @@ SceneObject& BuildSelectExtraBallPanel(GameSceneRefs& refs, SceneObject& daubNow
   constexpr float kBall = 136;
   constexpr float kStep = 168;
   for (int i = 0; i < 4; ++i) {
-    const float x = -kStep * 1.5f - 60 + static_cast<float>(i) * kStep;
+    const float x = -kStep * 1.5f - 80 + static_cast<float>(i) * kStep;
     SceneObject& ball = AtCentre(engine, fmt::format("ExtraBall_{}", i), panel, x, -46, {kBall, kBall});
     const BallParts parts = MakeBall(engine, ball);
     auto& button = ball.AddComponent<Button>();
@@ -249,7 +249,7 @@ SceneObject& BuildSelectExtraBallPanel(GameSceneRefs& refs, SceneObject& daubNow
     controller.dummyBallNumbers.emplace_back(parts.number);
     ball.SetActive(false);
   }
-  SceneObject& timer = AtCentre(engine, "Timer", panel, kStep * 1.5f + 50, -46, {120, 120});
+  SceneObject& timer = AtCentre(engine, "Timer", panel, kStep * 1.5f + 90, -46, {120, 120});
   controller.timerUI = &AddText(timer, "10", 80, kWhite);
   return panel;
 }
