@@ -153,8 +153,10 @@ void BuildBar(GameSceneRefs& refs, BoosterController& controller) {
   AddImage(icon, "fx/star", kGold, false);
   controller.boosterActivationIcon = &icon;
 
-  SceneObject& full = Fill(engine, "FullText", bar);
-  AddText(full, "FULL!", 28, {0.25f, 0.1f, 0.05f, 1});
+  // A dark badge with gold text: it reads over the gold fill and the empty track alike.
+  SceneObject& full = AtCentre(engine, "FullText", bar, 0, 0, {170, kBarHeight + 12});
+  AddImage(full, "ui/rounded", {0.14f, 0.07f, 0.25f, 1}, false).type = Image::Type::Sliced;
+  AddText(Fill(engine, "Label", full), "FULL!", 32, kGold);
   controller.fullTextIndicatorUI = &full;
 
   // Double score: a badge right of the bar with a draining bar of its own.
