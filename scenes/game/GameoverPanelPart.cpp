@@ -16,6 +16,7 @@ constexpr float kCardHeight = 1240;
 constexpr float kRowHeight = 78;
 constexpr float kTableTop = 320;  // y of the first row's centre, from the card's centre
 constexpr Color kCaption{0.72f, 0.7f, 0.9f, 1};
+constexpr Color kCard{0.18f, 0.16f, 0.36f, 1};  // opaque: the board's numbers must not ghost through
 
 struct Row {
   const char* label;
@@ -86,7 +87,7 @@ void BuildGameoverPanel(GameSceneRefs& refs, MatchManagers& managers) {
   AddImage(panel, "", {0, 0, 0, 0.6f});  // also keeps taps off the boards
   auto& controller = panel.AddComponent<GameoverPanelController>();
   SceneObject& card = Centered(engine, "Card", panel, {0, 0}, {kCardWidth, kCardHeight});
-  AddBox(card, "ui/panel", kPanel, true);
+  AddBox(card, "ui/panel", kCard, true);
   Label(engine, "Title", Centered(engine, "TitleBox", card, {0, 540}, {800, 110}), "GAME OVER", 80, kGold,
         true);
   controller.themeNameUI =
