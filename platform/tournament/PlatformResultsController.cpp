@@ -1,5 +1,7 @@
 #include "platform/tournament/PlatformResultsController.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
@@ -59,12 +61,16 @@ std::string PlatformResultsController::Describe(const MatchRecord& r) {
 }
 
 std::string PlatformResultsController::HistoryRow(const MatchRecord& r) {
+  return fmt::format("#{}  {}  -  {} card{}", r.number, r.cash ? "Cash" : "Practice", r.cards,
+                     r.cards == 2 ? "s" : "");
+}
+
+std::string PlatformResultsController::HistoryDetail(const MatchRecord& r) {
   const char* mark = r.submission == "accepted" ? ""
                      : r.submission == "failed" ? "  (not submitted)"
                                                 : "  (no answer)";
   const std::string bot = r.botScore ? fmt::format("  (bot {})", FormatScore(*r.botScore)) : std::string();
-  return fmt::format("#{}  {}  {}c  seed {}   {}{}{}", r.number, r.cash ? "Cash" : "Practice", r.cards,
-                     r.seed, FormatScore(r.score), bot, mark);
+  return fmt::format("seed {}{}{}", r.seed, bot, mark);
 }
 
 std::string PlatformResultsController::Verdict(int score, int botScore) {
@@ -125,10 +131,25 @@ void PlatformResultsController::Refresh() {
     const auto best = p->History().BestScore();
     bestText->text = best ? fmt::format("Best score here: {}", FormatScore(*best)) : std::string();
   }
-  for (std::size_t i = 0; i < historyRows.size(); ++i) {
-    if (!historyRows[i]) continue;
-    historyRows[i]->text = i < records.size() ? HistoryRow(records[records.size() - 1 - i]) : std::string();
+  RefreshHistory(records);
+}
+
+void PlatformResultsController::RefreshHistory(const std::vector<MatchRecord>& records) {
+  const std::size_t slots = std::max(historyEntries.size(), historyRows.size());
+  const std::size_t shown = std::min(records.size(), slots);
+  for (std::size_t i = 0; i < slots; ++i) {
+    if (i < historyEntries.size())
+      if (SceneObject* entry = historyEntries[i].Get()) entry->SetActive(i < shown);
+    const MatchRecord* r = i < shown ? &records[records.size() - 1 - i] : nullptr;
+    if (i < historyRows.size() && historyRows[i]) historyRows[i]->text = r ? HistoryRow(*r) : std::string();
+    if (i < historyDetails.size() && historyDetails[i])
+      historyDetails[i]->text = r ? HistoryDetail(*r) : std::string();
+    if (i < historyScores.size() && historyScores[i])
+      historyScores[i]->text = r ? FormatScore(r->score) : std::string();
   }
+  // The card ends under its last entry rather than showing empty rows.
+  if (SceneObject* card = historyCard.Get())
+    card->rect.sizeDelta.y = historyHeaderHeight + historyEntryHeight * static_cast<float>(shown);
 }
 
 }  // namespace daub

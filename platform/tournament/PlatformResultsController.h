@@ -16,15 +16,22 @@ namespace daub {
 
 class PlatformResultsController : public Component {
  public:
-  static constexpr std::size_t kHistoryRows = 6;
+  static constexpr std::size_t kHistoryRows = 4;
 
   Handle<Text> scoreText;
   Handle<Text> statusText;
   Handle<Text> detailText;
   Handle<Text> bestText;
-  Handle<Text> botText;                   // the challenge bot's score, or where it is
-  Handle<Text> verdictText;               // who won the challenge
-  std::vector<Handle<Text>> historyRows;  // newest first
+  Handle<Text> botText;      // the challenge bot's score, or where it is
+  Handle<Text> verdictText;  // who won the challenge
+  // The history, newest first: one entry per match, the card sized to the entries in use.
+  Handle<SceneObject> historyCard;
+  float historyHeaderHeight = 0;  // the card's height above and below its entries
+  float historyEntryHeight = 0;
+  std::vector<Handle<SceneObject>> historyEntries;
+  std::vector<Handle<Text>> historyRows;     // "#3  Practice  -  2 cards"
+  std::vector<Handle<Text>> historyDetails;  // the seed, the bot, the submission
+  std::vector<Handle<Text>> historyScores;
   Handle<AudioSource> clicks;
 
   void Start() override;
@@ -39,6 +46,7 @@ class PlatformResultsController : public Component {
   static std::string FormatScore(int score);
   static std::string Describe(const MatchRecord& record);
   static std::string HistoryRow(const MatchRecord& record);
+  static std::string HistoryDetail(const MatchRecord& record);
   static constexpr const char* kBotPlaying = "Bot playing...";
   static constexpr const char* kBotUnavailable = "Bot unavailable";
   // "You beat the bot!", "The bot wins" or "A tie with the bot".
@@ -48,6 +56,7 @@ class PlatformResultsController : public Component {
   std::string shownSubmission_;  // the submission state the status line shows
   void Click();
   void RefreshChallenge(const MatchRecord* last);
+  void RefreshHistory(const std::vector<MatchRecord>& records);
 };
 
 }  // namespace daub

@@ -19,6 +19,7 @@ constexpr Color kGo{0.18f, 0.72f, 0.36f, 1};
 constexpr Color kCard{0.12f, 0.09f, 0.26f, 0.82f};
 constexpr Color kSoft{0.80f, 0.78f, 0.95f, 1};
 constexpr Color kNight{0.62f, 0.6f, 0.78f, 1};
+constexpr Color kGold{1.0f, 0.85f, 0.3f, 1};
 
 SceneObject& PlatformCanvas(Engine& engine) {
   SceneObject& canvas = engine.CreateObject("Canvas");
@@ -49,6 +50,43 @@ void OnClick(Button& button, C& controller, Fn fn) {
   button.AddListener([c, fn] {
     if (c) fn(*c);
   });
+}
+
+// The recent matches: a card hung from under the best score that the controller sizes to the
+// entries in use, each entry a band: the match and its score, then its seed and outcome.
+void BuildHistoryCard(Engine& engine, SceneObject& canvas, PlatformResultsController& results) {
+  constexpr float kTop = 40;  // under the best score line; the play button starts at -490
+  constexpr float kHeader = 106;
+  constexpr float kEntry = 100;
+  SceneObject& card = Box(engine, "HistoryCard", canvas, {0, kTop}, {980, kHeader});
+  card.rect.pivot = {0.5f, 1};
+  AddImage(card, "ui/panel", kCard, false).type = Image::Type::Sliced;
+  SceneObject& title = Box(engine, "Title", card, {0, -48}, {920, 60});
+  title.rect.anchorMin = title.rect.anchorMax = {0.5f, 1};
+  AddText(title, "RECENT MATCHES", 40, kSoft, true);
+  results.historyCard = &card;
+  results.historyHeaderHeight = kHeader;
+  results.historyEntryHeight = kEntry;
+  for (std::size_t i = 0; i < PlatformResultsController::kHistoryRows; ++i) {
+    const bool newest = i == 0;
+    SceneObject& entry = Box(engine, fmt::format("HistoryEntry_{}", i), card,
+                             {0, -94 - kEntry * (static_cast<float>(i) + 0.5f)}, {920, kEntry - 8});
+    entry.rect.anchorMin = entry.rect.anchorMax = {0.5f, 1};
+    AddImage(entry, "ui/rounded", {1, 1, 1, newest ? 0.12f : 0.06f}, false).type = Image::Type::Sliced;
+    Text& row = MakeLabel(engine, fmt::format("HistoryRow_{}", i), entry, {-90, 18}, {700, 48}, "", 38,
+                          newest ? kPaper : kSoft, newest);
+    row.alignment = Text::Align::Left;
+    Text& detail =
+        MakeLabel(engine, fmt::format("HistoryDetail_{}", i), entry, {0, -24}, {880, 36}, "", 31, kSoft);
+    detail.alignment = Text::Align::Left;
+    Text& score = MakeLabel(engine, fmt::format("HistoryScore_{}", i), entry, {330, 16}, {220, 50}, "", 44,
+                            kGold, true);
+    score.alignment = Text::Align::Right;
+    results.historyEntries.emplace_back(&entry);
+    results.historyRows.emplace_back(&row);
+    results.historyDetails.emplace_back(&detail);
+    results.historyScores.emplace_back(&score);
+  }
 }
 
 }  // namespace
@@ -127,14 +165,8 @@ void BuildPlatformResultsScene(Engine& engine) {
   Text& verdict = MakeLabel(engine, "VerdictText", scoreCard, {0, -236}, {920, 52}, "", 40, kSoft, true);
   Text& best = MakeLabel(engine, "BestText", canvas, {0, 85}, {980, 60}, "", 42, kPaper);
 
-  SceneObject& historyCard = Card(engine, "HistoryCard", canvas, {0, -200}, {980, 500}, "RECENT MATCHES");
   auto& results = engine.CreateObject("PlatformResults").AddComponent<PlatformResultsController>();
-  for (std::size_t i = 0; i < PlatformResultsController::kHistoryRows; ++i) {
-    Text& row = MakeLabel(engine, fmt::format("HistoryRow_{}", i), historyCard,
-                          {0, 140 - 64 * static_cast<float>(i)}, {900, 58}, "", 36, i == 0 ? kPaper : kSoft);
-    row.alignment = Text::Align::Left;
-    results.historyRows.emplace_back(&row);
-  }
+  BuildHistoryCard(engine, canvas, results);
 
   Button& again = MakeButton(engine, "PlayAgainButton", canvas, {0, -580}, {640, 180}, "ui/button", kGo,
                              "PLAY AGAIN", 72);

@@ -138,7 +138,7 @@ TEST_F(ChallengeEndToEnd, TheResultsShowTheHumanBotsScoreFromDaubSimOnTheSameSee
   EXPECT_EQ(line, "Bot on this seed: " + PlatformResultsController::FormatScore(botScore));
   EXPECT_EQ(TextOf("ScoreCard/ScoreText"), "0");
   EXPECT_EQ(TextOf("ScoreCard/VerdictText"), "The bot wins");
-  EXPECT_NE(TextOf("HistoryCard/HistoryRow_0")
+  EXPECT_NE(TextOf("HistoryCard/HistoryDetail_0")
                 .find(fmt::format("(bot {})", PlatformResultsController::FormatScore(botScore))),
             std::string::npos);
   EXPECT_EQ(driver.Quit(), 0);

@@ -174,7 +174,7 @@ TEST_F(ChallengeResultsTest, ABotThatAnswersWhileTheResultsAreShownUpdatesThemAn
   Seconds(0.1f);
   EXPECT_EQ(TextOf("BotText"), "Bot on this seed: 2,500");
   EXPECT_EQ(TextOf("VerdictText"), "The bot wins");
-  EXPECT_NE(TextOf("HistoryRow_0").find("(bot 2,500)"), std::string::npos) << TextOf("HistoryRow_0");
+  EXPECT_NE(TextOf("HistoryDetail_0").find("(bot 2,500)"), std::string::npos) << TextOf("HistoryDetail_0");
   // Kept in the history file for the next run.
   Install();
   ASSERT_EQ(platform->History().Records().size(), 1u);

@@ -232,6 +232,32 @@ TEST_P(SceneSnapshotTest, PlatformLobbyAndResults) {
   ExpectButtonsOnScreen(results, "results");
   const json submitted = Cmd("log");
   EXPECT_FALSE(results.FindTexts("Score submitted").empty());
+
+  // The history card holds the matches it lists, ends under the last one (it once stood
+  // mostly empty) and stays clear of the play button.
+  const Engine& engine = app_->GetEngine();
+  const auto screenRect = [&](const char* name) {
+    const SceneObject* o = engine.FindByName(name);
+    EXPECT_NE(o, nullptr) << name;
+    return o != nullptr ? UiLayout::ScreenRect(*o, static_cast<float>(GetParam().width),
+                                               static_cast<float>(GetParam().height))
+                        : Rect{};
+  };
+  const Rect card = screenRect("HistoryCard");
+  float lowest = card.y;
+  int texts = 0;
+  for (const DrawCommand& c : results.Commands()) {
+    if (c.kind != DrawCommand::Kind::Text || !IsUnder(c.object, engine.FindByName("HistoryCard"))) continue;
+    ++texts;
+    EXPECT_TRUE(c.rect.x >= card.x && c.rect.x + c.rect.width <= card.x + card.width && c.rect.y >= card.y &&
+                c.rect.y + c.rect.height <= card.y + card.height)
+        << c.object->Path() << " spills out of the history card";
+    lowest = std::max(lowest, c.rect.y + c.rect.height);
+  }
+  EXPECT_GE(texts, 4) << "the title and the match just played";
+  EXPECT_LT(card.y + card.height - lowest, card.height * 0.15f)
+      << "the history card runs on past its entries";
+  EXPECT_FALSE(Overlap(card, screenRect("PlayAgainButton"), 0));
 }
 
 void SceneSnapshotTest::CheckMatch(int cards) {
