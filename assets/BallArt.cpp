@@ -1,9 +1,12 @@
 #include "assets/BallArt.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "assets/ArtKit.h"
 #include "assets/Paint.h"
+#include "assets/StrokeText.h"
 
 namespace daub {
 
@@ -33,6 +36,15 @@ void BallArt::Draw(PixelCanvas& c, float cx, float cy, float r, int column) {
         return Sdf::Ellipse(x, y, cx - r * 0.1f, cy - discR * 0.55f, discR * 0.7f, discR * 0.3f);
       },
       Paint::Solid(Rgba{1, 1, 1, 1}), 0.5f, r * 0.08f);
+}
+
+void BallArt::DrawCalled(PixelCanvas& c, float cx, float cy, float r, int number) {
+  const int column = std::clamp((number - 1) / 15, 0, 4);
+  Draw(c, cx, cy, r, column);
+  // Laid out as in play: a small letter over a large number.
+  const Rgba ink = Rgba::Hex(0x1A1A26);
+  StrokeText::Draw(c, std::string(1, "BINGO"[column]), cx, cy - r * 0.4f, r * 0.24f, ink, 0.2f);
+  StrokeText::Draw(c, std::to_string(number), cx, cy + r * 0.17f, r * 0.5f, ink, 0.19f);
 }
 
 std::optional<ArtImage> BallArt::Make(std::string_view id) {

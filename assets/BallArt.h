@@ -17,6 +17,8 @@ class BallArt {
   // Column 0..4 (B I N G O): blue, red, green, amber, purple.
   static Rgba ColumnColour(int column);
   static void Draw(PixelCanvas& c, float cx, float cy, float r, int column);
+  // A ball with its writing on, as a called ball looks in play (for pictures of the game).
+  static void DrawCalled(PixelCanvas& c, float cx, float cy, float r, int number);
 };
 
 }  // namespace daub

@@ -183,16 +183,16 @@ void Page(PixelCanvas& c, int page) {
     case 0: {  // daub the called numbers
       constexpr int looks[25] = {0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
       MiniBoard(c, 48, mid, 76, looks);
-      BallArt::Draw(c, 120, 26, 14, 2);
+      BallArt::DrawCalled(c, 120, 26, 14, 42);
       Arrow(c, {108, 38}, {62, mid + 12}, 0.25f);
       Tap(c, 48 + 76 / 5.4f, mid + 76 / 5.4f, 10);
       break;
     }
     case 1: {  // speed pays: the newest ball's ring
-      BallArt::Draw(c, 30, mid, 10, 4);
-      BallArt::Draw(c, 60, mid, 13, 0);
+      BallArt::DrawCalled(c, 30, mid, 10, 68);
+      BallArt::DrawCalled(c, 60, mid, 13, 7);
       CountdownRing(c, 105, mid, 27, 0.7f, Rgba::Hex(0x2FB457));
-      BallArt::Draw(c, 105, mid, 21, 3);
+      BallArt::DrawCalled(c, 105, mid, 21, 51);
       break;
     }
     case 2: {  // mind the misses
