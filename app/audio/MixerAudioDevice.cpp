@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #include <fmt/format.h>
 
+#include "app/audio/MixerLibrary.h"
 #include "assets/AssetFolder.h"
 #include "engine/Log.h"
 
@@ -23,7 +23,7 @@ bool IsMusicClip(const AudioClip& clip) { return clip.rfind("music/", 0) == 0; }
 
 // A WAV file converted to the device's format, kept in a buffer of exactly its size. SDL_mixer's
 // own loader keeps the conversion's worst-case buffer, several times the sound, for every clip.
-Mix_Chunk* LoadClip(const std::filesystem::path& file) {
+Mix_Chunk* LoadClip(const MixerLibrary& mix, const std::filesystem::path& file) {
   SDL_AudioSpec spec{};
   Uint8* wav = nullptr;
   Uint32 length = 0;
@@ -31,7 +31,7 @@ Mix_Chunk* LoadClip(const std::filesystem::path& file) {
   int rate = 0;
   Uint16 format = 0;
   int channels = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
+  mix.QuerySpec(&rate, &format, &channels);
   SDL_AudioCVT cvt{};
   const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format,
                                       static_cast<Uint8>(channels), rate);
@@ -59,7 +59,7 @@ Mix_Chunk* LoadClip(const std::filesystem::path& file) {
   }
   // SDL_LoadWAV's buffer comes from SDL_malloc too, so both free the same way.
   SDL_free(wav);
-  Mix_Chunk* chunk = samples != nullptr ? Mix_QuickLoad_RAW(samples, size) : nullptr;
+  Mix_Chunk* chunk = samples != nullptr ? mix.QuickLoadRaw(samples, size) : nullptr;
   if (chunk == nullptr) {
     SDL_free(samples);
     return nullptr;
@@ -79,23 +79,30 @@ MixerAudioDevice::MixerAudioDevice(std::filesystem::path assetFolder) : folder_(
 
 MixerAudioDevice::~MixerAudioDevice() {
   if (!isOpen_) return;
-  Mix_HaltChannel(-1);
+  mix_->HaltChannel(-1);
   StopMusic();
-  for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
+  for (auto& [clip, chunk] : chunks_) mix_->FreeChunk(chunk);
+  mix_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool MixerAudioDevice::Open() {
   if (isOpen_) return true;
   if (hasFailed_) return false;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  std::string missing;
+  mix_ = MixerLibrary::Get(&missing);
+  if (mix_ == nullptr) {
+    Log::Warning(fmt::format("No sound ({}): the game runs silently", missing));
+    hasFailed_ = true;
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Warning(fmt::format("No audio device ({}): the game runs silently", SDL_GetError()));
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     hasFailed_ = true;
     return false;
   }
-  Mix_AllocateChannels(kChannels);
+  mix_->AllocateChannels(kChannels);
   channelOwner_.assign(kChannels, 0);
   isOpen_ = true;
   Log::Info(fmt::format("Audio: {} on {}", SDL_GetCurrentAudioDriver(), folder_.string()));
@@ -134,7 +141,7 @@ bool MixerAudioDevice::Start(int id, Voice& v) {
   Mix_Chunk* chunk = Chunk(v.clip);
   if (chunk == nullptr) return false;
   const int channel = FreeChannel();
-  if (Mix_PlayChannel(channel, chunk, v.loop ? -1 : 0) < 0) return false;
+  if (mix_->PlayChannelTimed(channel, chunk, v.loop ? -1 : 0, -1) < 0) return false;
   v.channel = channel;
   channelOwner_[static_cast<std::size_t>(channel)] = id;
   Apply(v);
@@ -145,15 +152,15 @@ bool MixerAudioDevice::StartMusic(Voice& v) {
   // One music track at a time: a new loop replaces the old one.
   StopMusic();
   const auto file = AssetFolder::ClipFile(folder_, v.clip);
-  music_ = file.empty() ? nullptr : Mix_LoadMUS(file.c_str());
+  music_ = file.empty() ? nullptr : mix_->LoadMus(file.c_str());
   if (music_ == nullptr) {
     Missing(v.clip);
     return false;
   }
   musicClip_ = v.clip;
   v.isMusic = true;
-  Mix_VolumeMusic(MixerVolume(v.volume, v.muted));
-  if (Mix_PlayMusic(music_, -1) != 0) {
+  mix_->VolumeMusic(MixerVolume(v.volume, v.muted));
+  if (mix_->PlayMusic(music_, -1) != 0) {
     StopMusic();
     return false;
   }
@@ -162,8 +169,8 @@ bool MixerAudioDevice::StartMusic(Voice& v) {
 
 void MixerAudioDevice::StopMusic() {
   if (music_ == nullptr) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(music_);
+  mix_->HaltMusic();
+  mix_->FreeMusic(music_);
   music_ = nullptr;
   musicClip_.clear();
   if (auto it = voices_.find(musicVoice_); it != voices_.end()) {
@@ -175,7 +182,7 @@ void MixerAudioDevice::StopMusic() {
 
 int MixerAudioDevice::FreeChannel() {
   for (int c = 0; c < kChannels; ++c) {
-    if (Mix_Playing(c) == 0) {
+    if (mix_->Playing(c) == 0) {
       // The voice that had this channel has finished; forget it.
       if (const int owner = channelOwner_[static_cast<std::size_t>(c)]; owner != 0) {
         voices_.erase(owner);
@@ -197,7 +204,7 @@ int MixerAudioDevice::FreeChannel() {
     }
   }
   if (oldest < 0) oldest = 0;
-  Mix_HaltChannel(oldest);
+  mix_->HaltChannel(oldest);
   voices_.erase(channelOwner_[static_cast<std::size_t>(oldest)]);
   channelOwner_[static_cast<std::size_t>(oldest)] = 0;
   return oldest;
@@ -213,7 +220,7 @@ Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
     return it->second;
   }
   const auto file = AssetFolder::ClipFile(folder_, clip);
-  Mix_Chunk* chunk = file.empty() ? nullptr : LoadClip(file);
+  Mix_Chunk* chunk = file.empty() ? nullptr : LoadClip(*mix_, file);
   if (chunk == nullptr) {
     Missing(clip);
     return nullptr;
@@ -224,6 +231,15 @@ Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
     EvictVoiceClips();
   }
   return chunk;
+}
+
+MixerAudioDevice::OutputFormat MixerAudioDevice::Output() const {
+  OutputFormat f;
+  if (!isOpen_) return f;
+  Uint16 format = 0;
+  mix_->QuerySpec(&f.rate, &format, &f.channels);
+  f.bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+  return f;
 }
 
 std::size_t MixerAudioDevice::ClipBytes() const {
@@ -239,12 +255,12 @@ void MixerAudioDevice::EvictVoiceClips() {
     Mix_Chunk* chunk = chunks_[*it];
     bool sounding = false;
     for (int c = 0; c < kChannels; ++c)
-      sounding = sounding || (Mix_Playing(c) != 0 && Mix_GetChunk(c) == chunk);
+      sounding = sounding || (mix_->Playing(c) != 0 && mix_->GetChunk(c) == chunk);
     if (sounding) {
       ++it;
       continue;
     }
-    Mix_FreeChunk(chunk);
+    mix_->FreeChunk(chunk);
     chunks_.erase(*it);
     it = voiceClipOrder_.erase(it);
   }
@@ -257,15 +273,15 @@ void MixerAudioDevice::Missing(const AudioClip& clip) {
   if (kind.rfind("voice", 0) == 0 || kind == "taunt") {
     Log::Warning(fmt::format("No {} clips in {}: the game runs without them", kind, folder_.string()));
   } else {
-    Log::Warning(fmt::format("Cannot play '{}': {}", clip, Mix_GetError()));
+    Log::Warning(fmt::format("Cannot play '{}': {}", clip, SDL_GetError()));
   }
 }
 
 void MixerAudioDevice::Apply(const Voice& v) const {
   if (v.isMusic) {
-    Mix_VolumeMusic(MixerVolume(v.volume, v.muted));
+    mix_->VolumeMusic(MixerVolume(v.volume, v.muted));
   } else if (v.channel >= 0) {
-    Mix_Volume(v.channel, MixerVolume(v.volume, v.muted));
+    mix_->Volume(v.channel, MixerVolume(v.volume, v.muted));
   }
 }
 
@@ -275,7 +291,7 @@ void MixerAudioDevice::Stop(int voice) {
   if (isOpen_) {
     if (it->second.isMusic && musicVoice_ == voice) StopMusic();
     if (const int c = it->second.channel; c >= 0 && channelOwner_[static_cast<std::size_t>(c)] == voice) {
-      Mix_HaltChannel(c);
+      mix_->HaltChannel(c);
       channelOwner_[static_cast<std::size_t>(c)] = 0;
     }
   }
@@ -302,9 +318,9 @@ bool MixerAudioDevice::IsPlaying(int voice) const {
   const Voice& v = it->second;
   if (v.isEnded) return false;
   if (!isOpen_) return v.loop;  // silent: a loop plays until stopped, as on a real device
-  if (v.isMusic) return musicVoice_ == voice && Mix_PlayingMusic() != 0;
+  if (v.isMusic) return musicVoice_ == voice && mix_->PlayingMusic() != 0;
   if (v.channel < 0) return v.loop;  // its clip was missing; it still "plays" silently
-  return channelOwner_[static_cast<std::size_t>(v.channel)] == voice && Mix_Playing(v.channel) != 0;
+  return channelOwner_[static_cast<std::size_t>(v.channel)] == voice && mix_->Playing(v.channel) != 0;
 }
 
 }  // namespace daub

@@ -5,8 +5,9 @@
 // running at volume 0, as a muted track should.
 //
 // The device opens when Open() is called (the desktop calls it once the first frame is on
-// screen, so start-up stays quick); a loop asked for before then starts when it opens. With no
-// sound device at all (a server, CI) it stays silent, says so once, and the game carries on.
+// screen, so start-up stays quick; SDL2_mixer itself is loaded then, see MixerLibrary); a loop asked for
+// before then starts when it opens. With no sound device at all (a server, CI) it stays silent, says so once,
+// and the game carries on.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,9 @@
 #include "engine/Audio.h"
 
 struct Mix_Chunk;
+namespace daub {
+struct MixerLibrary;
+}
 typedef struct _Mix_Music Mix_Music;
 
 namespace daub {
@@ -45,6 +49,13 @@ class MixerAudioDevice : public AudioDevice {
   std::size_t CachedClips() const { return chunks_.size(); }
   // The bytes of sound those clips hold, in the device's format.
   std::size_t ClipBytes() const;
+  struct OutputFormat {
+    int rate = 0;
+    int channels = 0;
+    int bytesPerSample = 0;
+  };
+  // What the open device plays (all zero while it is closed).
+  OutputFormat Output() const;
 
  private:
   struct Voice {
@@ -68,6 +79,7 @@ class MixerAudioDevice : public AudioDevice {
   void StopMusic();
 
   std::filesystem::path folder_;
+  const MixerLibrary* mix_ = nullptr;  // loaded when the device opens
   bool isOpen_ = false;
   bool hasFailed_ = false;
   int nextId_ = 1;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -148,11 +147,9 @@ TEST_F(MixerAudioDeviceTest, ClipsHoldTheirWholeSoundInTheDeviceFormatAndNoMore)
     MixerAudioDevice device(dir_);
     ASSERT_TRUE(device.Open());
     EXPECT_NE(device.Play("sfx/3", 1, false), 0);
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
-    const double expected = 0.5 * rate * channels * SDL_AUDIO_BITSIZE(format) / 8;
+    const MixerAudioDevice::OutputFormat out = device.Output();
+    ASSERT_GT(out.rate, 0);
+    const double expected = 0.5 * out.rate * out.channels * out.bytesPerSample;
     EXPECT_NEAR(static_cast<double>(device.ClipBytes()), expected, expected * 0.01);
   }
 }
