@@ -7,6 +7,7 @@
 #include "assets/BoosterArt.h"
 #include "assets/EffectArt.h"
 #include "assets/MascotArt.h"
+#include "assets/SeabedArt.h"
 #include "assets/ThemeArt.h"
 #include "assets/TutorialArt.h"
 #include "assets/UiArt.h"
@@ -20,6 +21,7 @@ std::optional<ArtImage> SpriteArt::Draw(std::string_view id) {
   if (group == "booster") return BoosterArt::Make(id);
   if (group == "fx") return EffectArt::Make(id);
   if (group == "tutorial") return TutorialArt::Make(id);
+  if (group == "menu") return SeabedArt::Make(id);
   if (group == "theme") {
     if (auto art = ThemeArt::Make(id)) return art;
     return MascotArt::Make(id);
@@ -53,6 +55,7 @@ const std::vector<std::string>& SpriteArt::Ids() {
         v.push_back(fmt::format("theme/{}/{}", k, part));
     }
     for (int n = 0; n < TutorialArt::kPageCount; ++n) v.push_back(fmt::format("tutorial/{}", n));
+    v.emplace_back("menu/seabed");
     return v;
   }();
   return ids;

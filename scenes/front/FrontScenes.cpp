@@ -100,6 +100,13 @@ void BuildMenuScene(Engine& engine) {
 
   SceneObject& canvas = MakeCanvas(engine);
   AddImage(FullScreen(engine, "Background", canvas), "theme/0/background", kPaper);
+  // The sea floor along the bottom edge: tall phones show more sea below the buttons.
+  SceneObject& seabed = engine.CreateObject("Seabed", &canvas);
+  seabed.rect.anchorMin = {0, 0};
+  seabed.rect.anchorMax = {1, 0};
+  seabed.rect.pivot = {0.5f, 0};
+  seabed.rect.sizeDelta = {0, 600};  // the picture is 1080 x 600 units
+  AddImage(seabed, "menu/seabed", kPaper, false);
   MakeLabel(engine, "Title", canvas, {0, 560}, {900, 220}, "DAUB", 180, kAccent, true);
   MakeLabel(engine, "Subtitle", canvas, {0, 420}, {900, 80}, "Bingo against the clock", 52, kSeaInk, true);
   AddImage(Box(engine, "Mascot", canvas, {0, 110}, {420, 420}), "theme/0/mascot", kPaper, false);

@@ -14,6 +14,7 @@
 
 #include "app/core/App.h"
 #include "app/drive/Driver.h"
+#include "assets/SeabedArt.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
@@ -205,6 +206,20 @@ TEST_P(SceneSnapshotTest, StartUpMenuTutorialAndSettings) {
   Render("init", 1, 2);  // the start-up splash is meant to be plain
   ToMenu();
   ExpectButtonsOnScreen(Render("menu"), "menu");
+  {
+    // The sea floor grows tall only at the side edges; its middle stays under the buttons.
+    const Engine& engine = app_->GetEngine();
+    const SceneObject* seabed = engine.FindByName("Seabed");
+    const SceneObject* lowest = engine.FindByName("PlayModeButton_1");
+    ASSERT_TRUE(seabed != nullptr && lowest != nullptr);
+    const auto w = static_cast<float>(GetParam().width);
+    const auto h = static_cast<float>(GetParam().height);
+    const Rect floor = UiLayout::ScreenRect(*seabed, w, h);
+    const Rect button = UiLayout::ScreenRect(*lowest, w, h);
+    EXPECT_NEAR(floor.y + floor.height, h, 1) << "the sea floor stands on the bottom edge";
+    const float middleTop = floor.y + floor.height * (1 - SeabedArt::kMiddleReach / SeabedArt::kHeight);
+    EXPECT_GT(middleTop, button.y + button.height) << "the sea floor reaches the card buttons";
+  }
   Tap("SettingsButton");
   Cmd("step", {{"seconds", 1}});
   ExpectButtonsOnScreen(Render("menu_settings"), "settings");
