@@ -228,7 +228,7 @@ Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
   chunks_.emplace(clip, chunk);
   if (IsVoiceClip(clip)) {
     voiceClipOrder_.push_back(clip);
-    EvictVoiceClips();
+    EvictVoiceClips(clip);
   }
   return chunk;
 }
@@ -248,12 +248,12 @@ std::size_t MixerAudioDevice::ClipBytes() const {
   return bytes;
 }
 
-void MixerAudioDevice::EvictVoiceClips() {
-  // Oldest first, never one that is sounding.
+void MixerAudioDevice::EvictVoiceClips(const AudioClip& keep) {
+  // Oldest first, never one that is sounding, nor the one about to be played.
   for (auto it = voiceClipOrder_.begin();
        voiceClipOrder_.size() > kVoiceClipsKept && it != voiceClipOrder_.end();) {
     Mix_Chunk* chunk = chunks_[*it];
-    bool sounding = false;
+    bool sounding = *it == keep;
     for (int c = 0; c < kChannels; ++c)
       sounding = sounding || (mix_->Playing(c) != 0 && mix_->GetChunk(c) == chunk);
     if (sounding) {

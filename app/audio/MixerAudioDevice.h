@@ -73,7 +73,7 @@ class MixerAudioDevice : public AudioDevice {
   Mix_Chunk* Chunk(const AudioClip& clip);
   bool StartMusic(Voice& v);
   void Apply(const Voice& v) const;
-  void EvictVoiceClips();
+  void EvictVoiceClips(const AudioClip& keep);
   void Missing(const AudioClip& clip);
   int FreeChannel();
   void StopMusic();

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
@@ -132,6 +133,23 @@ TEST_F(MixerAudioDeviceTest, CallerClipsDoNotPileUpInMemory) {
     SDL_Delay(30);  // the 5 ms clip has ended by the next call
   }
   EXPECT_LE(device.CachedClips(), 4u);
+}
+
+// When every kept caller clip is still sounding, a new one is kept too and plays; none of them is
+// freed under the mixer.
+TEST_F(MixerAudioDeviceTest, CallerClipsStillSoundingAreNeverFreed) {
+  std::filesystem::create_directories(dir_ / "voice/female");
+  for (int i = 0; i < 6; ++i)
+    ASSERT_TRUE(WriteTone(dir_ / fmt::format("voice/female/{}.wav", i), 2.0, 22050, 1));
+  MixerAudioDevice device(dir_);
+  ASSERT_TRUE(device.Open());
+  std::vector<int> voices;
+  for (int i = 0; i < 6; ++i) voices.push_back(device.Play(fmt::format("voice/female/{}", i), 1, false));
+  for (int v : voices) {
+    EXPECT_NE(v, 0);
+    EXPECT_TRUE(device.IsPlaying(v));
+  }
+  EXPECT_EQ(device.CachedClips(), 6u);
 }
 
 // Clips are converted to the device's rate and channels whole (the resampler's tail included)
