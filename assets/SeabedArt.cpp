@@ -64,7 +64,8 @@ void Rock(PixelCanvas& c, float x, float r, float phase) {
       Box::Around(x, cy, r * 1.3f, r * 1.3f),
       [=](float px, float py) {
         // Flattened: the rock sits half buried in the sand.
-        return Sdf::Intersect(Sdf::Blob(px, (py - cy) * 1.5f + cy, x, cy, r, 5, 0.12f, phase), py - cy - r * 0.3f);
+        return Sdf::Intersect(Sdf::Blob(px, (py - cy) * 1.5f + cy, x, cy, r, 5, 0.12f, phase),
+                              py - cy - r * 0.3f);
       },
       Paint::Vertical(cy - r, Rgba::Hex(0x5C7FA8), kBottom, Rgba::Hex(0x2C4A70)));
 }
