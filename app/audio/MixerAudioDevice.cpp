@@ -24,16 +24,16 @@ bool IsMusicClip(const AudioClip& clip) { return clip.rfind("music/", 0) == 0; }
 // A WAV file converted to the device's format, kept in a buffer of exactly its size. SDL_mixer's
 // own loader keeps the conversion's worst-case buffer, several times the sound, for every clip.
 Mix_Chunk* LoadClip(const MixerLibrary& mix, const std::filesystem::path& file) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* wav = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &wav, &length) == nullptr) return nullptr;
+  if (SDL_LoadWAV(file.c_str(), &wavFormat, &wav, &length) == nullptr) return nullptr;
   int rate = 0;
   Uint16 format = 0;
   int channels = 0;
   mix.QuerySpec(&rate, &format, &channels);
   SDL_AudioCVT cvt{};
-  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format,
+  const int built = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, format,
                                       static_cast<Uint8>(channels), rate);
   Uint8* samples = nullptr;
   Uint32 size = 0;
@@ -42,7 +42,7 @@ Mix_Chunk* LoadClip(const MixerLibrary& mix, const std::filesystem::path& file) 
     size = length;
     wav = nullptr;
   } else if (built > 0) {
-    const int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const int frame = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
     cvt.len = static_cast<int>(length) / frame * frame;
     cvt.buf = static_cast<Uint8*>(
         SDL_malloc(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult)));

@@ -28,22 +28,6 @@ constexpr const char* kStartUpScene = "Init";
 
 std::string VersionString() { return fmt::format("{}+{}", DAUB_VERSION, DAUB_COMMIT); }
 
-const char* LoadOutcomeName(LocalAdService::LoadOutcome o) {
-  return o == LocalAdService::LoadOutcome::Ok ? "ok" : "fail";
-}
-
-const char* ShowOutcomeName(LocalAdService::ShowOutcome o) {
-  switch (o) {
-    case LocalAdService::ShowOutcome::Completed:
-      return "completed";
-    case LocalAdService::ShowOutcome::Skipped:
-      return "skipped";
-    case LocalAdService::ShowOutcome::Fail:
-      return "fail";
-  }
-  return "fail";
-}
-
 nlohmann::json SettingValue(const SettingsStore::Value& v) {
   if (const int* i = std::get_if<int>(&v)) return *i;
   return DriveJson::Number(std::get<float>(v));
@@ -409,7 +393,8 @@ nlohmann::json Driver::Ads(const DriveRequest& request) {
   }
   if (load) ads.SetLoadOutcome(*load);
   if (show) ads.SetShowOutcome(*show);
-  return {{"load", LoadOutcomeName(ads.GetLoadOutcome())}, {"show", ShowOutcomeName(ads.GetShowOutcome())}};
+  return {{"load", LocalAdService::LoadOutcomeName(ads.GetLoadOutcome())},
+          {"show", LocalAdService::ShowOutcomeName(ads.GetShowOutcome())}};
 }
 
 // ---- settings, log, pictures ----

@@ -21,22 +21,6 @@ std::uint64_t FromHex(const JsonFields& f, const char* key) {
   return std::stoull(text, nullptr, 16);
 }
 
-const char* LoadName(LocalAdService::LoadOutcome o) {
-  return o == LocalAdService::LoadOutcome::Ok ? "ok" : "fail";
-}
-
-const char* ShowName(LocalAdService::ShowOutcome o) {
-  switch (o) {
-    case LocalAdService::ShowOutcome::Completed:
-      return "completed";
-    case LocalAdService::ShowOutcome::Skipped:
-      return "skipped";
-    case LocalAdService::ShowOutcome::Fail:
-      return "fail";
-  }
-  return "fail";
-}
-
 ScriptedTournament::SubmitBehaviour ParseSubmit(const JsonFields& f, const char* key) {
   const std::string text = f.String(key);
   if (text == "success") return ScriptedTournament::SubmitBehaviour::Success;
@@ -125,7 +109,9 @@ nlohmann::json MatchStart::ToJson() const {
        {{"submit", ScriptedTournament::BehaviourName(submit)},
         {"delay", static_cast<double>(submitDelay)},
         {"local", localPlatform}}},
-      {"ads", {{"load", LoadName(adsLoad)}, {"show", ShowName(adsShow)}}},
+      {"ads",
+       {{"load", LocalAdService::LoadOutcomeName(adsLoad)},
+        {"show", LocalAdService::ShowOutcomeName(adsShow)}}},
   };
 }
 

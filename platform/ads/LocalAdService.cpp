@@ -17,6 +17,22 @@ std::optional<LocalAdService::ShowOutcome> LocalAdService::ParseShowOutcome(std:
   return std::nullopt;
 }
 
+const char* LocalAdService::LoadOutcomeName(LoadOutcome outcome) {
+  return outcome == LoadOutcome::Ok ? "ok" : "fail";
+}
+
+const char* LocalAdService::ShowOutcomeName(ShowOutcome outcome) {
+  switch (outcome) {
+    case ShowOutcome::Completed:
+      return "completed";
+    case ShowOutcome::Skipped:
+      return "skipped";
+    case ShowOutcome::Fail:
+      return "fail";
+  }
+  return "fail";
+}
+
 void LocalAdService::Initialize(std::string gameId, bool testMode,
                                 std::shared_ptr<AdsInitializationListener> listener) {
   RecordPlatformEvent({{"ads", "initialize"}});

@@ -22,6 +22,8 @@ class LocalAdService : public AdService {
   // The driver's words: "ok" / "fail" and "completed" / "skipped" / "fail".
   static std::optional<LoadOutcome> ParseLoadOutcome(std::string_view text);
   static std::optional<ShowOutcome> ParseShowOutcome(std::string_view text);
+  static const char* LoadOutcomeName(LoadOutcome outcome);
+  static const char* ShowOutcomeName(ShowOutcome outcome);
 
   bool IsSupported() const override { return supported_; }
   void Initialize(std::string gameId, bool testMode,
