@@ -2,56 +2,19 @@
 // Update) and 50 routines waiting on frames and on seconds, about what a two-board match has open.
 // Goal: at most 20 us per frame and no heap allocation per frame once the scene has settled.
 //
-// Allocations are counted by replacing the global operator new in this program; the count taken
+// Allocations are counted by the replaced global operator new (bench/support); the count taken
 // over the timed loop is reported per frame.
-#include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
-
-namespace {
-
-std::atomic<std::uint64_t> allocationCount{0};
-
-void* CountedAlloc(std::size_t size) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-void* CountedAlignedAlloc(std::size_t size, std::align_val_t align) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  const auto a = static_cast<std::size_t>(align);
-  // aligned_alloc wants the size to be a multiple of the alignment.
-  const std::size_t rounded = (size + a - 1) / a * a;
-  if (void* p = std::aligned_alloc(a, rounded == 0 ? a : rounded)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-// The replaced global allocation functions (the nothrow and array forms forward to these).
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void* operator new(std::size_t size, std::align_val_t align) { return CountedAlignedAlloc(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return CountedAlignedAlloc(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace daub {
 namespace {
@@ -137,7 +100,7 @@ std::int64_t TotalTicks(const Engine& engine) {
 }
 
 void BM_EngineFrame(benchmark::State& state) {
-  const std::uint64_t allocationsAtStart = allocationCount.load(std::memory_order_relaxed);
+  const std::uint64_t allocationsAtStart = bench::AllocationCount();
   Engine engine;
   engine.RegisterScene("Bench", BuildScene);
   engine.LoadScene("Bench");
@@ -152,15 +115,15 @@ void BM_EngineFrame(benchmark::State& state) {
   }
 
   // Building the scene surely allocates; none counted means the counter is not in use.
-  if (allocationCount.load(std::memory_order_relaxed) == allocationsAtStart) {
+  if (bench::AllocationCount() == allocationsAtStart) {
     state.SkipWithError("the allocation counter saw nothing: operator new is not replaced");
     return;
   }
 
   const std::int64_t ticksBefore = TotalTicks(engine);
-  const std::uint64_t allocationsBefore = allocationCount.load(std::memory_order_relaxed);
+  const std::uint64_t allocationsBefore = bench::AllocationCount();
   for (auto _ : state) engine.StepFixed();
-  const std::uint64_t allocations = allocationCount.load(std::memory_order_relaxed) - allocationsBefore;
+  const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
 
   const std::int64_t resumes = TotalTicks(engine) - ticksBefore;
 

@@ -5,11 +5,8 @@
 // and the sprites drawn in code against read from the build's sprite pack.
 //
 // Allocations are counted by replacing the global operator new in this program.
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <set>
 #include <string>
 
@@ -22,44 +19,12 @@
 #include "assets/AssetFolder.h"
 #include "assets/SpriteArt.h"
 #include "assets/SpritePack.h"
+#include "bench/support/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "render/DrawList.h"
 #include "render/DrawListBuilder.h"
 #include "render/SoftwareRenderer.h"
-
-namespace {
-
-std::atomic<std::uint64_t> allocationCount{0};
-
-void* CountedAlloc(std::size_t size) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-void* CountedAlignedAlloc(std::size_t size, std::align_val_t align) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  const auto a = static_cast<std::size_t>(align);
-  const std::size_t rounded = (size + a - 1) / a * a;
-  if (void* p = std::aligned_alloc(a, rounded == 0 ? a : rounded)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void* operator new(std::size_t size, std::align_val_t align) { return CountedAlignedAlloc(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return CountedAlignedAlloc(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace daub {
 namespace {
@@ -119,17 +84,17 @@ void BM_GameSceneFrame(benchmark::State& state) {
     engine.StepFixed();
     builder.Build(engine, list);
   }
-  const std::uint64_t before = allocationCount.load();
+  const std::uint64_t before = bench::AllocationCount();
   std::uint64_t allocatingFrames = 0;
   for (auto _ : state) {
-    const std::uint64_t start = allocationCount.load(std::memory_order_relaxed);
+    const std::uint64_t start = bench::AllocationCount();
     engine.StepFixed();
     builder.Build(engine, list);
     benchmark::DoNotOptimize(list.Size());
-    allocatingFrames += allocationCount.load(std::memory_order_relaxed) != start ? 1 : 0;
+    allocatingFrames += bench::AllocationCount() != start ? 1 : 0;
   }
   const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs/frame"] = static_cast<double>(allocationCount.load() - before) / frames;
+  state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / frames;
   // Allocation belongs to events (a new ball every 2.5 s, a floating text), not to frames.
   state.counters["allocating frames"] = static_cast<double>(allocatingFrames);
   state.counters["commands"] = static_cast<double>(list.Size());
@@ -147,13 +112,13 @@ void BM_GameScenePaint(benchmark::State& state) {
     engine.StepFixed();
     renderer->Render(engine);
   }
-  const std::uint64_t before = allocationCount.load();
+  const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) {
     engine.StepFixed();
     renderer->Render(engine);
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(allocationCount.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GameScenePaint)->Iterations(300)->Unit(benchmark::kMillisecond);
 
