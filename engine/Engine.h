@@ -32,10 +32,22 @@
 
 namespace daub {
 
+// Edges of the screen, in screen pixels, that a notch, rounded corners or system bars cover.
+// Controls stay inside them; background art may run under them. The platform layer fills them
+// in (the page's CSS safe-area insets in the browser, an option on the desktop).
+struct SafeAreaInsets {
+  int top = 0;
+  int bottom = 0;
+  int left = 0;
+  int right = 0;
+  bool operator==(const SafeAreaInsets&) const = default;
+};
+
 struct Screen {
   int width = 1080;
   int height = 1920;
   std::string deviceModel = "Desktop";
+  SafeAreaInsets safeArea;
 };
 
 // A template for objects created during play: a name and the code that builds the object's
