@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -44,6 +45,9 @@ struct SafeAreaInsets {
 };
 
 struct Screen {
+  Screen() = default;
+  Screen(int w, int h, std::string model = "Desktop", SafeAreaInsets insets = {})
+      : width(w), height(h), deviceModel(std::move(model)), safeArea(insets) {}
   int width = 1080;
   int height = 1920;
   std::string deviceModel = "Desktop";
