@@ -89,7 +89,7 @@ void Engine::Step(float realDeltaSeconds) {
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i].tick(real);
 
   FlushDestroyed();
-  if (settings_->Dirty()) settings_->Save();
+  settings_->EndOfFrame(time_.unscaledTime);
   if (drawer_ != nullptr) drawer_->Draw(*this);
 }
 
@@ -220,6 +220,8 @@ std::vector<std::string> Engine::SceneNames() const {
 
 void Engine::BeginSceneLoad() {
   const std::string name = std::exchange(pendingScene_, {});
+  // A change still waiting to be written goes out before the scene it was made in.
+  if (settings_->Unsaved()) settings_->Save();
   // Everything of the old scene goes, except the objects that survive loads.
   std::vector<SceneObject*> leaving;
   for (auto& root : roots_) {

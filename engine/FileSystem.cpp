@@ -5,9 +5,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <random>
 #include <system_error>
 #include <utility>
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 namespace daub {
@@ -38,7 +40,8 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<std::string> FileSystem::ReadFile(const std::filesystem::path& path) {
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.Get() < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
@@ -65,7 +68,7 @@ std::optional<std::uintmax_t> FileSystem::FileSize(const std::filesystem::path& 
 }
 
 bool FileSystem::WriteFileSynced(const std::filesystem::path& path, const std::string& data) {
-  Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (fd.Get() < 0) return false;
   std::size_t written = 0;
   while (written < data.size()) {
@@ -109,19 +112,33 @@ bool FileSystem::Remove(const std::filesystem::path& path) {
   return std::filesystem::remove(path, ec) && !ec;
 }
 
+bool FileSystem::Replaceable(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+  return S_ISREG(info.st_mode);
+}
+
+std::filesystem::path FileSystem::TemporaryFor(const std::filesystem::path& path) {
+  // Seeded once from the system's random source; a counter keeps names apart within a process.
+  static std::mt19937_64 names{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                               std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
+  std::filesystem::path temporary = path;
+  temporary += fmt::format(".tmp-{:016x}", names());
+  return temporary;
+}
+
 bool FileSystem::WriteAtomically(const std::filesystem::path& path, const std::string& data,
                                  const std::filesystem::path& backup) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
+  if (!Replaceable(path)) return false;
+  const std::filesystem::path temporary = TemporaryFor(path);
   if (!WriteFileSynced(temporary, data)) {
     Remove(temporary);
     return false;
   }
   // The backup is a copy, so `path` itself is only ever replaced by one atomic rename and is
   // never missing. A backup that cannot be made does not stop the new file.
-  if (!backup.empty() && Exists(path)) {
-    std::filesystem::path backupTemporary = backup;
-    backupTemporary += ".tmp";
+  if (!backup.empty() && Exists(path) && Replaceable(backup)) {
+    const std::filesystem::path backupTemporary = TemporaryFor(backup);
     const auto previous = ReadFile(path);
     if (!previous || !WriteFileSynced(backupTemporary, *previous) || !Rename(backupTemporary, backup)) {
       Remove(backupTemporary);

@@ -12,11 +12,13 @@ namespace daub {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // The whole file, or nothing when it cannot be read (missing, a folder, no permission).
+  // The whole file, or nothing when it cannot be read (missing, a folder, no permission) or is
+  // not a regular file: a FIFO or a device is never waited on.
   virtual std::optional<std::string> ReadFile(const std::filesystem::path& path);
   // Size in bytes of a regular file; nothing when it is missing or not a regular file.
   virtual std::optional<std::uintmax_t> FileSize(const std::filesystem::path& path);
-  // Writes `data` to `path` (created or truncated) and fsyncs it. False on any failure.
+  // Creates `path`, writes `data` to it and fsyncs it. False on any failure, and when anything
+  // is at `path` already (a link there is not followed).
   virtual bool WriteFileSynced(const std::filesystem::path& path, const std::string& data);
   // Replaces `to` atomically when it exists.
   virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -25,9 +27,16 @@ class FileSystem {
   virtual bool Exists(const std::filesystem::path& path);
   virtual bool CreateFolders(const std::filesystem::path& folder);
   virtual bool Remove(const std::filesystem::path& path);
-  // Writes `path` + ".tmp" in the same folder, fsyncs it and renames it over `path`, then syncs
+  // Nothing is at `path`, or a regular file that a rename may replace (not a folder, a device,
+  // a FIFO or a link).
+  virtual bool Replaceable(const std::filesystem::path& path);
+  // A fresh name beside `path` for a temporary file: `path` + ".tmp-" + random hex digits, so
+  // two writers never share one and nobody can place a link there beforehand.
+  static std::filesystem::path TemporaryFor(const std::filesystem::path& path);
+  // Writes a new temporary file beside `path`, fsyncs it and renames it over `path`, then syncs
   // the folder. With `backup` given, the previous `path` is first copied there (atomically too).
-  // On failure `path` is left as it was and false is returned.
+  // On failure, or when `path` is not Replaceable, `path` is left as it was and false is
+  // returned.
   bool WriteAtomically(const std::filesystem::path& path, const std::string& data,
                        const std::filesystem::path& backup = {});
 };

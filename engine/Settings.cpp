@@ -219,10 +219,19 @@ void SettingsStore::DeleteAll() {
 void SettingsStore::MarkChanged() {
   dirty_ = true;
   unsaved_ = true;
+  changedThisFrame_ = true;
+}
+
+void SettingsStore::EndOfFrame(double now) {
+  const bool changed = std::exchange(changedThisFrame_, false);
+  if (!dirty_) return;
+  if (!burstStart_) burstStart_ = now;
+  if (!changed || now - *burstStart_ >= kMaxSaveDelaySeconds) Save();
 }
 
 bool SettingsStore::Save() {
   dirty_ = false;
+  burstStart_.reset();
   if (!unsaved_) return true;
   if (!Persistent()) {
     unsaved_ = false;
@@ -263,6 +272,8 @@ bool SettingsStore::Write() {
 void SettingsStore::Load() {
   values_.clear();
   dirty_ = false;
+  changedThisFrame_ = false;
+  burstStart_.reset();
   unsaved_ = false;
   fileIsGood_ = false;
   writeBlocked_ = false;

@@ -46,9 +46,16 @@ class SettingsStore {
   // Writes the file now if anything is unsaved. Returns false (and logs) when it could not; the
   // values stay in memory and the next change or Save tries again.
   bool Save();
-  // Changed since the last write attempt: the engine flushes at the end of such a frame. A failed
-  // attempt clears it, so a broken disk is not retried every frame.
+  // Changed since the last write attempt. A failed attempt clears it, so a broken disk is not
+  // retried every frame.
   bool Dirty() const { return dirty_; }
+  // Longest a burst of changes (a slider being dragged) waits to be written: each write costs
+  // fsyncs and renames, too much for every frame of a drag and for a phone's flash memory.
+  static constexpr double kMaxSaveDelaySeconds = 0.3;
+  // The engine calls this at the end of every frame, with its unscaled time. Changes are written
+  // once a frame passes without one (the drag has ended, or it was a single tap), and at least
+  // every kMaxSaveDelaySeconds while they keep coming.
+  void EndOfFrame(double now);
   // Something in memory is not on disk yet.
   bool Unsaved() const { return unsaved_; }
   // Reads the file again (the constructor already did), dropping unsaved changes.
@@ -68,6 +75,8 @@ class SettingsStore {
   std::shared_ptr<FileSystem> fs_;
   bool dirty_ = false;
   bool unsaved_ = false;
+  bool changedThisFrame_ = false;
+  std::optional<double> burstStart_;  // when the first change not yet written was seen
   // The file on disk is one we read whole or wrote: only such a file may become the backup.
   bool fileIsGood_ = false;
   // A damaged file could not be moved aside; writing would destroy it, so nothing is written.

@@ -34,6 +34,9 @@ void SettingsPanelController::Awake() { instance = this; }
 
 void SettingsPanelController::OnEnable() { UpdateSettingPanel(); }
 
+// A closing panel writes what the player set at once, whatever a drag's coalescing still holds.
+void SettingsPanelController::OnDisable() { GetEngine().Settings().Save(); }
+
 void SettingsPanelController::OnDestroy() {
   if (instance == this) instance = nullptr;
 }

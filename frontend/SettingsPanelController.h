@@ -43,6 +43,7 @@ class SettingsPanelController : public Component {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

@@ -3,15 +3,46 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <SDL2/SDL_image.h>
 
 #include "engine/Engine.h"
+#include "engine/FileSystem.h"
 
 namespace daub {
 namespace {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+
+// An SDL stream that appends whatever is written to `out`, so a picture is encoded in memory
+// and reaches the disk in one checked write.
+SDL_RWops* StringSink(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (rw == nullptr) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    // Only asking where the end is makes sense for a stream that only appends.
+    const auto end = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return end;
+    return SDL_SetError("an in-memory picture cannot be rewound");
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
 
 }  // namespace
 
@@ -62,17 +93,21 @@ void SoftwareRenderer::Render(const DrawList& list) {
 }
 
 bool SoftwareRenderer::SavePng(const std::string& path, std::string* error) const {
-  // Through a temporary name, so a failed write never leaves half a picture under the real one.
-  const std::string temporary = path + ".part";
-  if (IMG_SavePNG(surface_, temporary.c_str()) != 0) {
-    if (error != nullptr) *error = IMG_GetError();
-    std::remove(temporary.c_str());
+  const auto fail = [error](const std::string& why) {
+    if (error != nullptr) *error = why;
     return false;
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    if (error != nullptr) *error = std::strerror(errno);
-    std::remove(temporary.c_str());
-    return false;
+  };
+  FileSystem files;
+  // A device, a FIFO, a folder or a link at the path is the caller's mistake, never our target.
+  if (!files.Replaceable(path)) return fail("something other than a regular file is there; not replaced");
+  std::string png;
+  SDL_RWops* sink = StringSink(png);
+  if (sink == nullptr) return fail(SDL_GetError());
+  if (IMG_SavePNG_RW(surface_, sink, /*freedst=*/1) != 0) return fail(IMG_GetError());
+  // Through a fresh temporary file and a rename, so a failed write never leaves half a picture.
+  errno = 0;
+  if (!files.WriteAtomically(path, png)) {
+    return fail(errno != 0 ? std::strerror(errno) : "the file could not be written");
   }
   return true;
 }

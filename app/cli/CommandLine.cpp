@@ -1,10 +1,12 @@
 #include "app/cli/CommandLine.h"
 
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/cli/OptionChecks.h"
 #include "app/core/AppOptions.h"
@@ -87,6 +89,18 @@ AppOptions CheckCommon(const CommonText& text) {
   return o;
 }
 
+// An option given with an empty value ("--data-dir ''", a variable that was not set) is a
+// mistake; taking it as "not given" would quietly use the defaults, the player's data folder
+// among them.
+void RefuseEmptyValues(const CLI::App& command) {
+  for (const CLI::Option* option : command.get_options()) {
+    if (option->get_type_size_max() == 0) continue;  // a flag
+    for (const std::string& value : option->results()) {
+      if (value.empty()) throw CLI::ValidationError(option->get_name(), "must not be empty");
+    }
+  }
+}
+
 void CheckRecordFile(const std::string& path) {
   if (path.empty()) return;
   if (std::string why = OptionChecks::CheckOutputFile(path); !why.empty())
@@ -100,6 +114,10 @@ void ParseWorker(const std::string& text, SimOptions& sim) {
   const auto count =
       colon == std::string::npos ? std::nullopt : OptionChecks::ParseSeed(text.substr(colon + 1));
   if (!first || !count) throw CLI::ValidationError("--worker", "must be FIRST:COUNT");
+  // Both stay within a run's matches, so adding them cannot overflow.
+  const auto max = static_cast<std::uint64_t>(SimOptions::kMaxMatches);
+  if (*first > max || *count > max)
+    throw CLI::ValidationError("--worker", fmt::format("FIRST and COUNT must be at most {}", max));
   sim.workerFirst = static_cast<std::int64_t>(*first);
   sim.workerCount = static_cast<std::int64_t>(*count);
 }
@@ -202,7 +220,12 @@ int RunCommandLine(int argc, char** argv) {
 
   try {
     cli.parse(argc, argv);
+    RefuseEmptyValues(cli);
+    for (const CLI::App* command : cli.get_subcommands()) RefuseEmptyValues(*command);
     if (snapshot->parsed()) {
+      // NaN passes any range check, as every comparison with it is false.
+      if (!std::isfinite(snapshotOptions.seconds))
+        throw CLI::ValidationError("--seconds", "must be a number of seconds from 0 to 3600");
       const AppOptions options = CheckCommon(snapshotText);
       if (std::string why = OptionChecks::CheckOutputFile(snapshotOptions.out); !why.empty()) {
         throw CLI::ValidationError("--out", why);

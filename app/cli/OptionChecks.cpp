@@ -1,8 +1,12 @@
 #include "app/cli/OptionChecks.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+
+#include "engine/FileSystem.h"
 
 namespace daub {
 namespace {
@@ -32,11 +36,16 @@ std::optional<std::uint64_t> OptionChecks::ParseSeed(const std::string& text) {
 }
 
 std::optional<float> OptionChecks::ParseFrameTime(const std::string& text) {
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  // strtod, not from_chars: the browser build's library has no from_chars for doubles.
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size()) return std::nullopt;
   if (!std::isfinite(value) || value <= 0 || value > 1) return std::nullopt;
-  return static_cast<float>(value);
+  // The engine keeps time in floats: a value too small for one is zero (or nearly) there.
+  const auto frameTime = static_cast<float>(value);
+  if (!std::isnormal(frameTime)) return std::nullopt;
+  return frameTime;
 }
 
 std::string OptionChecks::CheckDataDir(const std::string& path) {
@@ -55,6 +64,8 @@ std::string OptionChecks::CheckOutputFile(const std::string& path) {
   if (std::filesystem::is_directory(p, ec)) return "'" + path + "' is a folder";
   const std::filesystem::path folder = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
   if (!std::filesystem::is_directory(folder, ec)) return "the folder of '" + path + "' does not exist";
+  // Output replaces a file or makes a new one; it never writes into a device, a FIFO or a link.
+  if (!FileSystem().Replaceable(p)) return "'" + path + "' is there and is not a regular file";
   return {};
 }
 

@@ -54,7 +54,14 @@ int RunDrive(const AppOptions& options, const DriveOptions& driveOptions, std::i
       }
     };
   }
-  const int status = driver.Run(in, out);
+  int status = driver.Run(in, out);
+  if (recorder) {
+    recorder->Stop();
+    if (!recorder->Error().empty()) {
+      std::cerr << "daub drive: a match was not recorded: " << recorder->Error() << '\n';
+      status = 1;
+    }
+  }
   app.GetEngine().SetDrawer(nullptr);
   return status;
 }

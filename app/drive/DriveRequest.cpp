@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/drive/DriveFailure.h"
+#include "engine/StrictJson.h"
 
 namespace daub {
 namespace {
@@ -15,8 +16,9 @@ constexpr double kMaxInteger = 9007199254740992.0;  // 2^53
 }  // namespace
 
 nlohmann::json DriveRequest::ParseLine(std::string_view line) {
-  nlohmann::json document = nlohmann::json::parse(line, nullptr, false);
-  if (document.is_discarded()) throw DriveFailure::BadRequest("the line is not JSON");
+  StrictJson::Result parsed = StrictJson::Parse(line);
+  if (!parsed.Ok()) throw DriveFailure::BadRequest(fmt::format("the line is {}", parsed.error));
+  nlohmann::json document = std::move(parsed.value);
   if (!document.is_object()) throw DriveFailure::BadRequest("the line is not a JSON object");
   return document;
 }

@@ -12,8 +12,10 @@
 #include "app/drive/DriveFailure.h"
 #include "app/drive/DriveJson.h"
 #include "app/drive/DriveRequest.h"
+#include "app/drive/LineReader.h"
 #include "app/record/InputRecorder.h"
 #include "engine/Engine.h"
+#include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
 #include "platform/ads/LocalAdService.h"
@@ -68,6 +70,7 @@ std::string Driver::HandleLine(std::string_view line) {
 
 nlohmann::json Driver::Handle(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.size() > kMaxLineBytes) return TooLongReply();
   nlohmann::json id;
   nlohmann::json reply;
   try {
@@ -88,10 +91,19 @@ nlohmann::json Driver::Handle(std::string_view line) {
   return reply;
 }
 
+nlohmann::json Driver::TooLongReply() {
+  const DriveFailure failure = DriveFailure::BadRequest(
+      fmt::format("the line is longer than {} bytes; it was not read", kMaxLineBytes));
+  return {{"ok", false}, {"error", {{"type", failure.Type()}, {"message", failure.what()}}}};
+}
+
 int Driver::Run(std::istream& in, std::ostream& out) {
+  LineReader reader(in, kMaxLineBytes);
   std::string line;
-  while (!finished_ && std::getline(in, line)) {
-    out << HandleLine(line) << '\n';
+  while (!finished_) {
+    const LineReader::Status status = reader.Next(line);
+    if (status == LineReader::Status::End) break;
+    out << (status == LineReader::Status::TooLong ? TooLongReply().dump() : HandleLine(line)) << '\n';
     out.flush();
   }
   return 0;
@@ -428,11 +440,13 @@ nlohmann::json Driver::Settings(const DriveRequest& request) {
         store.SetFloat(key, std::get<float>(v));
       }
     }
-    if (!changes.empty()) store.Save();
   }
+  // What the reply shows is on disk, unless the disk failed (and `saved` says so): a slider
+  // drag's writes may still be waiting to be coalesced.
+  const bool saved = store.Save();
   nlohmann::json settings = nlohmann::json::object();
   for (const auto& [key, value] : store.All()) settings[key] = SettingValue(value);
-  return {{"settings", std::move(settings)}};
+  return {{"settings", std::move(settings)}, {"saved", saved}};
 }
 
 nlohmann::json Driver::LogLines(const DriveRequest& request) {
@@ -455,6 +469,10 @@ nlohmann::json Driver::Screenshot(const DriveRequest& request) {
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   if (!std::filesystem::is_directory(folder, ec)) {
     throw DriveFailure::BadRequest(fmt::format("the folder of '{}' does not exist", out));
+  }
+  if (!FileSystem().Replaceable(path)) {
+    throw DriveFailure::BadRequest(
+        fmt::format("'{}' is there and is not a regular file; a picture replaces only a file", out));
   }
 
   const Screen& screen = engine_.GetScreen();

@@ -3,6 +3,7 @@
 // fails changes nothing; the driver keeps serving. Time moves only when a request says so.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -27,6 +28,8 @@ class Driver {
   static constexpr int kProtocol = 1;
   // Longest single advance: ten hours of frames at 60 per second.
   static constexpr std::int64_t kMaxFrames = 60LL * 60 * 60 * 10;
+  // Longest request line; far beyond any honest request, small enough to hold in memory.
+  static constexpr std::size_t kMaxLineBytes = 1024 * 1024;
 
   Driver(App& app, DriveRegistry registry);
   ~Driver();
@@ -36,6 +39,8 @@ class Driver {
   // Serves one request line and returns the reply line (without the newline).
   std::string HandleLine(std::string_view line);
   nlohmann::json Handle(std::string_view line);
+  // The reply to a line longer than kMaxLineBytes, which is not read.
+  static nlohmann::json TooLongReply();
   // Reads lines until `quit` or the end of input; returns the exit status.
   int Run(std::istream& in, std::ostream& out);
   bool Finished() const { return finished_; }

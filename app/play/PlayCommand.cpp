@@ -60,9 +60,18 @@ int RunPlay(const AppOptions& options, const std::string& recordFile) {
     // Sound starts once the first frame is on screen, so opening the device never delays it.
     if (!mixer.IsOpen()) mixer.Open();
   }
-  recorder.reset();
+  std::string recordError;
+  if (recorder) {
+    recorder->Stop();
+    recordError = recorder->Error();
+    recorder.reset();
+  }
   engine.SetDrawer(nullptr);
   engine.Settings().Save();
+  if (!recordError.empty()) {
+    std::cerr << "daub play: a match was not recorded: " << recordError << '\n';
+    return 1;
+  }
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/record/JsonFields.h"
+#include "engine/StrictJson.h"
 
 namespace daub {
 namespace {
@@ -63,9 +64,11 @@ class Parser {
   }
 
   nlohmann::json ParseJson(const std::string& text, std::istream& in) const {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded())
+    StrictJson::Result parsed = StrictJson::Parse(text);
+    if (parsed.syntaxError)
       Fail(IsLastLine(in) ? "not valid JSON (the log was cut short)" : "not valid JSON");
+    if (!parsed.Ok()) Fail(parsed.error);
+    nlohmann::json json = std::move(parsed.value);
     if (!json.is_object()) Fail("not a JSON object");
     return json;
   }

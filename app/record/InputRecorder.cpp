@@ -43,7 +43,7 @@ InputRecorder::InputRecorder(Engine& engine, ScriptedTournament& tournament, Loc
 }
 
 InputRecorder::~InputRecorder() {
-  if (log_) Finish(false);
+  Stop();
   engine_.RemoveService(serviceId_);
   engine_.Input().onTap = previousOnTap_;
   tournament_.onMatchBegin = previousOnMatchBegin_;
@@ -107,15 +107,23 @@ void InputRecorder::AfterFrame(float dt) {
   if (watcher_->Finished()) Finish(true);
 }
 
+void InputRecorder::Stop() {
+  if (log_) Finish(false);
+}
+
 void InputRecorder::Finish(bool finished) {
   log_->End(finished, watcher_->SubmittedScore(), watcher_->FinalState());
-  if (!log_->Ok()) {
-    error_ = fmt::format("the input log {} could not be written in full", files_.back().string());
-    Log::Error(error_);
-  }
+  const bool written = log_->Ok();
   log_.reset();
   watcher_.reset();
   out_.close();
+  if (written && out_) return;
+  // What reached the disk is a part of the log at best: no file is better than one that misleads.
+  error_ = fmt::format("the input log {} could not be written in full (is the disk full?); it was removed",
+                       files_.back().string());
+  Log::Error(error_);
+  std::error_code ec;
+  std::filesystem::remove(files_.back(), ec);
 }
 
 }  // namespace daub

@@ -43,6 +43,9 @@ class InputRecorder {
   // Why the last log could not be written; empty while all is well.
   const std::string& Error() const { return error_; }
   bool Recording() const { return log_ != nullptr; }
+  // Ends the log being written, as the application closes; Error() then says whether every log
+  // reached the disk whole.
+  void Stop();
 
   // The file the n-th match (from 1) of a session goes to.
   static std::filesystem::path FileFor(const std::filesystem::path& file, int match);

@@ -1,12 +1,14 @@
 #include "platform/tournament/MatchHistory.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/StrictJson.h"
 
 namespace daub {
 namespace {
@@ -15,30 +17,48 @@ using nlohmann::json;
 
 bool IsSubmission(const std::string& s) { return s == "accepted" || s == "failed" || s == "unanswered"; }
 
-// One entry, or nothing when any field is missing or of the wrong kind.
+// A whole number of the entry within [min, max]; nothing when missing, of another kind or out of
+// range (a stored number is never trusted to fit an int).
+std::optional<int> IntegerIn(const json& j, const char* key, std::int64_t min, std::int64_t max) {
+  const auto it = j.find(key);
+  if (it == j.end() || !it->is_number_integer()) return std::nullopt;
+  if (it->is_number_unsigned()) {
+    const auto u = it->get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(max)) return std::nullopt;
+    return static_cast<int>(u);
+  }
+  const auto v = it->get<std::int64_t>();
+  if (v < min || v > max) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+// One entry, or nothing when any field is missing, of the wrong kind or out of range.
 std::optional<MatchRecord> FromJson(const json& j) {
   if (!j.is_object()) return std::nullopt;
-  auto integer = [&](const char* key) { return j.contains(key) && j[key].is_number_integer(); };
-  if (!integer("number") || !j.contains("seed") || !j["seed"].is_number_unsigned() || !integer("cards") ||
-      !integer("score") || !j.contains("cash") || !j["cash"].is_boolean() || !j.contains("seedChosen") ||
+  const auto number = IntegerIn(j, "number", 1, MatchHistory::kMaxNumber);
+  const auto cards = IntegerIn(j, "cards", 1, 2);
+  const auto score = IntegerIn(j, "score", INT_MIN, INT_MAX);
+  if (!number || !cards || !score || !j.contains("seed") || !j["seed"].is_number_unsigned() ||
+      !j.contains("cash") || !j["cash"].is_boolean() || !j.contains("seedChosen") ||
       !j["seedChosen"].is_boolean() || !j.contains("submission") || !j["submission"].is_string() ||
       !j.contains("matchId") || !j["matchId"].is_string()) {
     return std::nullopt;
   }
   MatchRecord r;
-  r.number = j["number"].get<int>();
+  r.number = *number;
   r.matchId = j["matchId"].get<std::string>();
   r.seed = j["seed"].get<std::uint64_t>();
   r.seedChosen = j["seedChosen"].get<bool>();
   r.cash = j["cash"].get<bool>();
-  r.cards = j["cards"].get<int>();
-  r.score = j["score"].get<int>();
+  r.cards = *cards;
+  r.score = *score;
   r.submission = j["submission"].get<std::string>();
-  if (r.number < 1 || (r.cards != 1 && r.cards != 2) || !IsSubmission(r.submission)) return std::nullopt;
+  if (!IsSubmission(r.submission)) return std::nullopt;
   // Older files have no bot's score; a bad one is damage like any other field.
   if (j.contains("botScore")) {
-    if (!integer("botScore")) return std::nullopt;
-    r.botScore = j["botScore"].get<int>();
+    const auto botScore = IntegerIn(j, "botScore", INT_MIN, INT_MAX);
+    if (!botScore) return std::nullopt;
+    r.botScore = *botScore;
   }
   return r;
 }
@@ -66,7 +86,7 @@ void MatchHistory::Load() {
   if (size && *size <= kMaxFileBytes) text = fs_->ReadFile(file_);
   bool damaged = !text.has_value();
   if (text) {
-    const json doc = json::parse(*text, nullptr, false);
+    const json doc = StrictJson::Parse(*text).value;
     if (!doc.is_object() || !doc.contains("matches") || !doc["matches"].is_array()) {
       damaged = true;
     } else {
@@ -99,7 +119,9 @@ void MatchHistory::Load() {
 }
 
 const MatchRecord& MatchHistory::Add(MatchRecord record) {
-  record.number = ++lastNumber_;
+  // Loaded numbers are at most kMaxNumber; past it the count stays there rather than wrap.
+  if (lastNumber_ < kMaxNumber) ++lastNumber_;
+  record.number = lastNumber_;
   records_.push_back(std::move(record));
   if (records_.size() > kKept) records_.erase(records_.begin(), records_.end() - kKept);
   Save();

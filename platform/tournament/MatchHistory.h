@@ -33,6 +33,8 @@ class MatchHistory {
   static constexpr std::size_t kKept = 100;
   static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
   static constexpr const char* kFileName = "platform_history.json";
+  // Highest match number a file may hold: a billion matches, far from where counting overflows.
+  static constexpr int kMaxNumber = 1'000'000'000;
 
   // In memory only.
   MatchHistory();
