@@ -119,9 +119,16 @@ bool FileSystem::Replaceable(const std::filesystem::path& path) {
 }
 
 std::filesystem::path FileSystem::TemporaryFor(const std::filesystem::path& path) {
-  // Seeded once from the system's random source; a counter keeps names apart within a process.
-  static std::mt19937_64 names{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
-                               std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
+  // Seeded from the system's random source, and again in a forked child, which would otherwise
+  // go on with its parent's names.
+  static std::mt19937_64 names;
+  static pid_t seededIn = 0;
+  if (seededIn != ::getpid()) {
+    seededIn = ::getpid();
+    std::random_device source;
+    names.seed((static_cast<std::uint64_t>(source()) << 32) ^ source() ^
+               static_cast<std::uint64_t>(seededIn));
+  }
   std::filesystem::path temporary = path;
   temporary += fmt::format(".tmp-{:016x}", names());
   return temporary;

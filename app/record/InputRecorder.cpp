@@ -122,8 +122,10 @@ void InputRecorder::Finish(bool finished) {
   error_ = fmt::format("the input log {} could not be written in full (is the disk full?); it was removed",
                        files_.back().string());
   Log::Error(error_);
+  // Only a file of our own goes; whatever else is at the path (a device given by hand) stays.
   std::error_code ec;
-  std::filesystem::remove(files_.back(), ec);
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(files_.back(), ec)))
+    std::filesystem::remove(files_.back(), ec);
 }
 
 }  // namespace daub

@@ -23,7 +23,8 @@ TEST(OptionChecksTest, ScreenSizesSeedsAndFrameTimes) {
   for (const char* bad : {"", "-1", "12a", "18446744073709551616"})
     EXPECT_FALSE(OptionChecks::ParseSeed(bad)) << bad;
   EXPECT_FLOAT_EQ(*OptionChecks::ParseFrameTime("0.02"), 0.02f);
-  for (const char* bad : {"0", "-0.1", "2", "nan", "inf", "fast"})
+  // 1e-320 is above 0 as a double but 0 as the engine's float; 1e-40 is barely a float at all.
+  for (const char* bad : {"0", "-0.1", "2", "nan", "inf", "fast", "1e-320", "1e-40", " 0.02", "0.02 ", ""})
     EXPECT_FALSE(OptionChecks::ParseFrameTime(bad)) << bad;
 }
 
@@ -52,6 +53,25 @@ TEST(CommandLineTest, BadOptionsExitTwoWithAReasonAndWriteNothing) {
       {"sim", "--data-dir", data, "--matches", "1", "--bot", "human", "--match-seed", "7x"},
       {"sim", "--data-dir", data, "--matches", "2", "--bot", "human", "--match-seed", "7"},
       {"verify", "--data-dir", data, "match.json"},
+      // Empty values are mistakes, never "not given" (that would be the player's own data folder).
+      {"drive", "--data-dir", ""},
+      {"sim", "--data-dir", "", "--matches", "1", "--bot", "human"},
+      {"sim", "--data-dir", data, "--matches", "1", "--bot", "human", "--csv", ""},
+      {"sim", "--data-dir", data, "--matches", "1", "--bot", "human", "--histogram", ""},
+      {"sim", "--data-dir", data, "--matches", "1", "--bot", "human", "--seed", ""},
+      {"play", "--data-dir", data, "--record", ""},
+      {"drive", "--data-dir", data, "--record", ""},
+      {"snapshot", "--data-dir", data, "--out", ""},
+      {"snapshot", "--data-dir", data, "--out", data + "/x.png", "--seconds", "nan"},
+      {"snapshot", "--data-dir", data, "--out", data + "/x.png", "--seconds", "-nan"},
+      {"drive", "--data-dir", data, "--dt", "1e-320"},
+      {"sim", "--data-dir", data, "--matches", "1", "--bot", "human", "--worker", "18446744073709551615:1"},
+      {"sim", "--data-dir", data, "--matches", "1", "--bot", "human", "--worker", "1:9223372036854775807"},
+      {"sim", "--data-dir", data, "--matches", "1", "--bot", "human", "--worker", "9223372036854775807:9"},
+      // Output goes only to a regular file or a new one, never into a device.
+      {"snapshot", "--data-dir", data, "--out", "/dev/null"},
+      {"sim", "--data-dir", data, "--matches", "1", "--bot", "human", "--csv", "/dev/full"},
+      {"play", "--data-dir", data, "--record", "/dev/full"},
   };
   // A file where the data folder should be.
   { std::ofstream(dir / "settings-file-not-folder") << "x"; }

@@ -1,5 +1,10 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/core/App.h"
 #include "app/drive/DriveRequest.h"
@@ -396,6 +401,96 @@ TEST_F(DriverTest, QuitEndsTheRunAndTheRestOfTheInputIsNotRead) {
   EXPECT_EQ(ErrorType(lines[1]), "badRequest");
   EXPECT_TRUE(lines[2]["ok"].get<bool>());
   EXPECT_EQ(app->GetEngine().GetTime().frameCount, 0);
+}
+
+// Lines as a careless script or a hostile peer sends them: each gets one badRequest naming what
+// is wrong, and the driver goes on serving the next line.
+TEST_F(DriverTest, HostileLinesGetOneReplyEachAndTheDriverKeepsServing) {
+  const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  struct Case {
+    std::string line;
+    std::string messageHas;
+  };
+  const std::vector<Case> cases = {
+      {R"({"cmd":"hello","cmd":"quit"})", "'cmd' appears twice"},
+      {R"({"cmd":"settings","set":{"voiceID":1,"voiceID":0}})", "'voiceID' appears twice"},
+      {R"({"cmd":"hello","id":)" + nested(60000) + "}", "deeper than 64"},
+      {R"({"cmd":"until","condition":{"scene":)" + nested(60000) + "}}", "deeper than 64"},
+      {std::string("{\"cmd\":\"hello\"}\0{\"cmd\":\"quit\"}", 30), "NUL"},
+      {R"({"cmd":"tap","path":")" + std::string(Driver::kMaxLineBytes, 'a') + R"("})", "longer than"},
+      {R"({"cmd":"tap","path":[)" + std::string(Driver::kMaxLineBytes, '0') + "]}", "longer than"},
+  };
+  std::string input;
+  for (const Case& c : cases) input += c.line + "\n";
+  input += "{\"cmd\":\"hello\",\"id\":\"after\"}\n";
+  std::istringstream in(input);
+  std::ostringstream out;
+  EXPECT_EQ(driver->Run(in, out), 0);
+
+  std::istringstream replies(out.str());
+  std::vector<json> lines;
+  for (std::string line; std::getline(replies, line);) lines.push_back(json::parse(line));
+  ASSERT_EQ(lines.size(), cases.size() + 1);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].line.substr(0, 60));
+    EXPECT_EQ(ErrorType(lines[i]), "badRequest");
+    EXPECT_NE(lines[i]["error"]["message"].get<std::string>().find(cases[i].messageHas), std::string::npos)
+        << lines[i].dump();
+    EXPECT_FALSE(lines[i].contains("id"));
+  }
+  EXPECT_EQ(lines.back()["id"], "after");
+  EXPECT_FALSE(driver->Finished()) << "the repeated 'cmd' must not have quit";
+  EXPECT_TRUE(Cmd("settings")["settings"].empty()) << "the refused settings line changed nothing";
+}
+
+TEST_F(DriverTest, AnOverLongLineIsSkippedToItsNewlineAndTheNextLineIsRead) {
+  const std::string longLine = std::string(Driver::kMaxLineBytes + 1, 'x');
+  for (const std::string& rest : {std::string("\n{\"cmd\":\"hello\",\"id\":2}\n"), std::string()}) {
+    std::istringstream in(longLine + rest);
+    std::ostringstream out;
+    driver->Run(in, out);
+    std::istringstream replies(out.str());
+    std::vector<json> lines;
+    for (std::string line; std::getline(replies, line);) lines.push_back(json::parse(line));
+    ASSERT_EQ(lines.size(), rest.empty() ? 1u : 2u)
+        << "one reply for the long line, even at the end of input";
+    EXPECT_EQ(ErrorType(lines[0]), "badRequest");
+    if (!rest.empty()) {
+      EXPECT_EQ(lines[1]["id"], 2);
+    }
+  }
+  // A line of exactly the bound is read (and is simply not JSON).
+  const json atBound = driver->Handle(std::string(Driver::kMaxLineBytes, ' '));
+  EXPECT_NE(atBound["error"]["message"].get<std::string>().find("not JSON"), std::string::npos);
+}
+
+TEST_F(DriverTest, AScreenshotReplacesOnlyARegularFileOrNothing) {
+  Cmd("step");
+  const auto target = dir / "kept.txt";
+  { std::ofstream(target) << "keep me"; }
+  const auto link = dir / "link.png";
+  std::filesystem::create_symlink(target, link);
+  const auto fifo = dir / "pipe.png";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::filesystem::path& refused : {std::filesystem::path("/dev/null"), link, fifo}) {
+    const json r = Cmd("screenshot", {{"out", refused.string()}});
+    EXPECT_EQ(ErrorType(r), "badRequest") << refused << r.dump();
+  }
+  EXPECT_EQ(std::filesystem::status(std::filesystem::path("/dev/null")).type(),
+            std::filesystem::file_type::character);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  std::ifstream kept(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
+
+  // A link placed where an old fixed temporary name was gets no write through it.
+  const auto shot = dir / "shot.png";
+  std::filesystem::create_symlink(target, dir / "shot.png.part");
+  { std::ofstream(shot) << "old picture"; }
+  ASSERT_EQ(ErrorType(Cmd("screenshot", {{"out", shot.string()}})), "none");
+  std::ifstream again(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), "keep me");
+  EXPECT_GT(std::filesystem::file_size(shot), 100u) << "the old file was replaced by the picture";
 }
 
 }  // namespace

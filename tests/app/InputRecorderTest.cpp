@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,18 @@ TEST_F(InputRecorderTest, LaterMatchesGetTheirOwnFilesAndAnUnfinishedOneSaysSo) 
     EXPECT_FALSE(log.finished) << name;
     EXPECT_FALSE(log.score) << name;
   }
+}
+
+TEST_F(InputRecorderTest, ALogThatCannotBeWrittenIsAnErrorAndWhatIsAtThePathStays) {
+  // /dev/full takes the open and fails every write, as a full disk does.
+  InputRecorder recorder(engine, tournament, ads, "/dev/full");
+  Begin(4);
+  engine.StepFixed();
+  HandOver(3);
+  engine.StepFixed();
+  EXPECT_FALSE(recorder.Recording());
+  EXPECT_NE(recorder.Error().find("could not be written"), std::string::npos) << recorder.Error();
+  EXPECT_EQ(std::filesystem::status("/dev/full").type(), std::filesystem::file_type::character);
 }
 
 }  // namespace

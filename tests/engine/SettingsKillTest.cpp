@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,14 @@ bool SaveInChildKilledAt(const fs::path& folder, int killAt) {
   return false;
 }
 
+std::set<fs::path> Temporaries(const fs::path& folder) {
+  std::set<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().find(".tmp") != std::string::npos) found.insert(entry.path());
+  }
+  return found;
+}
+
 bool AnythingSetAside(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (entry.path().filename().string().find(".damaged-") != std::string::npos) return true;
@@ -153,11 +162,13 @@ TEST_P(SettingsKillTest, EveryDeathLeavesTheOldOrTheNewValuesWhole) {
     EXPECT_FALSE(AnythingSetAside(dir.Path())) << "a death mid-save must not damage the file";
     EXPECT_TRUE(problems.empty()) << problems.front();
 
-    // The next start saves cleanly over whatever the death left behind.
+    // The next start saves cleanly over whatever the death left behind (at most the dead
+    // writer's own temporary files, which nobody reads), and leaves nothing of its own.
+    const std::set<fs::path> leftBehind = Temporaries(dir.Path());
+    EXPECT_LE(leftBehind.size(), 2u);
     next.SetInt("IsHapticEnabled", 0);
     ASSERT_TRUE(next.Save());
-    EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
-    EXPECT_FALSE(fs::exists(dir / "settings.json.bak.tmp"));
+    EXPECT_EQ(Temporaries(dir.Path()), leftBehind);
     EXPECT_EQ(SettingsStore(dir.Path()).GetInt("IsHapticEnabled", -1), 0);
     if (!killed) {
       EXPECT_EQ(SettingsStore(dir.Path()).GetInt("voiceID", -1), 1);

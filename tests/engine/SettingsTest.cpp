@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -20,6 +22,19 @@
 namespace daub {
 namespace fs = std::filesystem;
 namespace {
+
+bool IsTemporaryOf(const fs::path& path, const fs::path& file) {
+  return path.string().rfind(file.string() + ".tmp-", 0) == 0;
+}
+
+// Temporary files left in a folder (each writer makes its own, named after its target).
+std::vector<fs::path> Temporaries(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().find(".tmp") != std::string::npos) found.push_back(entry.path());
+  }
+  return found;
+}
 
 // A file system that fails the way real disks do; permissions cannot make root fail.
 class FaultyFileSystem : public FileSystem {
@@ -36,7 +51,7 @@ class FaultyFileSystem : public FileSystem {
         FileSystem::WriteFileSynced(path, data.substr(0, data.size() / 2));
         return false;
       case Fault::LyingShortWrite:
-        if (path != target) return FileSystem::WriteFileSynced(path, data);
+        if (!IsTemporaryOf(path, target)) return FileSystem::WriteFileSynced(path, data);
         return FileSystem::WriteFileSynced(path, data.substr(0, data.size() / 2));
       default:
         return FileSystem::WriteFileSynced(path, data);
@@ -151,7 +166,7 @@ TEST_F(SettingsTest, FolderIsCreatedOnFirstSaveAndChangesAreSavedAtTheEnd) {
   }  // not saved explicitly: the store writes on its way out
   SettingsStore store(folder);
   EXPECT_EQ(store.GetInt("GameMode"), 2);
-  EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
+  EXPECT_TRUE(Temporaries(folder).empty());
 }
 
 TEST_F(SettingsTest, SavingKeepsThePreviousFileAsBackup) {
@@ -208,6 +223,107 @@ TEST_F(SettingsTest, FileThatIsAFolderIsMovedAside) {
   EXPECT_TRUE(store.Save());
 }
 
+// A FIFO or a device where a store file should be: reading it would wait for ever or write
+// through to whatever is behind it. Each start runs in a child that an alarm ends if it blocks.
+TEST_F(SettingsTest, StoreFilesThatAreNotRegularFilesAreDamagedNeverWaitedOnOrWrittenThrough) {
+  struct Case {
+    const char* name;
+    bool mainIsFifo;
+    bool backupIsFifo;
+    bool mainLinksToFifo;
+  };
+  for (const Case& c : {Case{"main", true, false, false}, Case{"backup", false, true, false},
+                        Case{"both", true, true, false}, Case{"link", false, false, true}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    if (c.mainIsFifo) {
+      ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    }
+    if (c.backupIsFifo) {
+      ASSERT_EQ(::mkfifo(Backup().c_str(), 0600), 0);
+    }
+    if (c.mainLinksToFifo) {
+      ASSERT_EQ(::mkfifo((folder / "elsewhere").c_str(), 0600), 0);
+      fs::create_symlink(folder / "elsewhere", File());
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::alarm(20);
+      int warnings = 0;
+      Log::AddObserver([&](const LogLine& line) { warnings += line.level == LogLevel::Warning ? 1 : 0; });
+      SettingsStore store(folder);
+      store.SetInt("Volume", 4);
+      const bool good = store.Save() && warnings >= 1 && store.GetInt("Volume") == 4;
+      ::_exit(good ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the start blocked or crashed (signal " << WTERMSIG(status) << ")";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "reported, and a new file written";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+    EXPECT_EQ(SettingsStore(folder).GetInt("Volume"), 4);
+    if (c.mainIsFifo || c.mainLinksToFifo) {
+      EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(Aside(1)))) << "the node itself was set aside";
+    }
+    if (c.mainLinksToFifo) {
+      EXPECT_TRUE(fs::is_fifo(folder / "elsewhere")) << "nothing written through the link";
+    }
+  }
+}
+
+// Links placed under the temporary names an older build used redirect nothing: every temporary
+// is new, made with exclusive create.
+TEST_F(SettingsTest, PlacedLinksBesideTheFileAreNeverWrittenThrough) {
+  SaveVolume(1);
+  const fs::path victim = folder / "victim";
+  WriteText(victim, "untouched");
+  for (const char* name : {"settings.json.tmp", "settings.json.bak.tmp"})
+    fs::create_symlink(victim, folder / name);
+  SaveVolume(2);
+  SaveVolume(3);
+  EXPECT_EQ(ReadText(victim), "untouched");
+  EXPECT_EQ(SettingsStore(folder).GetInt("Volume"), 3);
+  EXPECT_EQ(Temporaries(folder).size(), 2u) << "only the two placed links";
+}
+
+// A drag changes a slider's value every frame; the store writes once the changes stop for a frame,
+// and at least every so often while they go on, never on every frame.
+TEST_F(SettingsTest, ChangesInABurstAreWrittenTogether) {
+  struct Frames {
+    const char* name;
+    int changingFrames;  // frames at 60 per second with a new value, then quiet ones
+    int minWrites;
+    int maxWrites;
+  };
+  for (const Frames& c :
+       {Frames{"a tap", 1, 1, 1}, Frames{"a short drag", 10, 1, 1}, Frames{"a two-second drag", 125, 6, 8}}) {
+    SCOPED_TRACE(c.name);
+    auto counting = std::make_shared<FaultyFileSystem>();
+    int writes = 0;
+    SettingsStore store(folder, counting);
+    double now = 0;
+    const auto frame = [&] {
+      now += 1.0 / 60;
+      const bool wasUnsaved = store.Unsaved();
+      store.EndOfFrame(now);
+      writes += wasUnsaved && !store.Unsaved() ? 1 : 0;
+    };
+    for (int i = 0; i < c.changingFrames; ++i) {
+      store.SetFloat("MusicVolume", static_cast<float>(i) / 200);
+      frame();
+    }
+    EXPECT_TRUE(store.Unsaved()) << "the last frame of a drag is not written yet";
+    frame();  // the finger is up
+    EXPECT_FALSE(store.Unsaved());
+    EXPECT_GE(writes, c.minWrites);
+    EXPECT_LE(writes, c.maxWrites);
+    EXPECT_EQ(SettingsStore(folder).GetFloat("MusicVolume"), static_cast<float>(c.changingFrames - 1) / 200);
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_LE(writes, c.maxWrites) << "quiet frames write nothing";
+  }
+}
+
 TEST_F(SettingsTest, EarlierDamagedFilesAreNeverOverwritten) {
   WriteText(Aside(1), "first");
   WriteText(File(), "second {");
@@ -243,7 +359,7 @@ TEST_F(SettingsTest, WhatAPartlyDamagedFileHoldsWinsOverTheBackup) {
 TEST_F(SettingsTest, TornWriteIsCaughtOnTheNextLoad) {
   SaveVolume(1);
   auto faulty = std::make_shared<FaultyFileSystem>();
-  faulty->target = folder / "settings.json.tmp";
+  faulty->target = File();
   {
     SettingsStore store(folder, faulty);
     store.SetInt("Volume", 2);
@@ -273,7 +389,7 @@ TEST_F(SettingsTest, FailedWriteLeavesTheOldFileWholeAndKeepsValuesInMemory) {
     store.SetInt("Volume", 2);
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(ReadText(File()), before);
-    EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
+    EXPECT_TRUE(Temporaries(folder).empty());
     EXPECT_EQ(store.GetInt("Volume"), 2);
     EXPECT_FALSE(store.Dirty()) << "the engine does not retry every frame";
     EXPECT_TRUE(store.Unsaved());

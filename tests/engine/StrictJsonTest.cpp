@@ -43,7 +43,9 @@ TEST(StrictJsonTest, AcceptsHonestTextAndRefusesWhatCouldHurtTheReader) {
     const StrictJson::Result r = StrictJson::Parse(c.text);
     EXPECT_EQ(r.Ok(), c.ok) << c.text.substr(0, 80) << ": " << r.error;
     EXPECT_EQ(r.value.is_discarded(), !c.ok) << c.text.substr(0, 80);
-    if (!c.ok) EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << r.error;
+    if (!c.ok) {
+      EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << r.error;
+    }
   }
 }
 

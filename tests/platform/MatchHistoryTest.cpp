@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -22,6 +23,13 @@ std::string ReadText(const fs::path& p) {
 
 void WriteText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
+// `entry` (one JSON object) with `key` set to the JSON text `value`.
+std::string With(const std::string& entry, const std::string& key, const std::string& value) {
+  nlohmann::json j = nlohmann::json::parse(entry);
+  j[key] = nlohmann::json::parse(value);
+  return j.dump();
+}
+
 MatchRecord Match(int score, std::uint64_t seed = 42, bool cash = false, int cards = 1) {
   MatchRecord r;
   r.matchId = "local-x";
@@ -31,6 +39,14 @@ MatchRecord Match(int score, std::uint64_t seed = 42, bool cash = false, int car
   r.score = score;
   r.submission = "accepted";
   return r;
+}
+
+// One stored entry as the history writes it.
+std::string ToText(const MatchRecord& r) {
+  return nlohmann::json{
+      {"number", 1},    {"matchId", r.matchId}, {"seed", r.seed},   {"seedChosen", false},
+      {"cash", r.cash}, {"cards", r.cards},     {"score", r.score}, {"submission", r.submission}}
+      .dump();
 }
 
 // Writes that always fail, as on a full disk.
@@ -99,6 +115,22 @@ TEST_F(MatchHistoryTest, ADamagedFileIsKeptAsideAndTheHistoryStartsFromWhatItCou
            ",\"botScore\":\"x\"}]}",
        1},
       {"binary junk", std::string("\x00\xff\x13garbage", 10), 0},
+      // Stored numbers out of range are damage, not numbers to count on from.
+      {"number INT_MAX",
+       "{\"format\":1,\"matches\":[" + good + "," + With(good, "number", "2147483647") + "]}", 1},
+      {"number past a billion",
+       "{\"format\":1,\"matches\":[" + good + "," + With(good, "number", "1000000001") + "]}", 1},
+      {"number beyond int",
+       "{\"format\":1,\"matches\":[" + good + "," + With(good, "number", "1099511627776") + "]}", 1},
+      {"cards that wrap to 1",
+       "{\"format\":1,\"matches\":[" + good + "," + With(good, "cards", "4294967297") + "]}", 1},
+      {"score beyond int",
+       "{\"format\":1,\"matches\":[" + good + "," + With(good, "score", "-1099511627776") + "]}", 1},
+      {"bot score beyond int",
+       "{\"format\":1,\"matches\":[" + good + "," + good.substr(0, good.size() - 1) +
+           ",\"botScore\":4294967296}]}",
+       1},
+      {"repeated key", "{\"format\":1,\"matches\":[" + good + "],\"matches\":[]}", 0},
   };
   for (const Case& c : cases) {
     fs::remove_all(dir_.Path());
@@ -116,6 +148,18 @@ TEST_F(MatchHistoryTest, ADamagedFileIsKeptAsideAndTheHistoryStartsFromWhatItCou
     EXPECT_EQ(again.Records().size(), c.kept + 1) << c.name;
     EXPECT_EQ(again.Records().back().score, 77) << c.name;
     EXPECT_TRUE(Log::Lines().empty()) << c.name;
+  }
+}
+
+TEST_F(MatchHistoryTest, NumberingGoesOnFromTheHighestStoredNumberAndNeverWraps) {
+  for (const int last : {41, MatchHistory::kMaxNumber - 1, MatchHistory::kMaxNumber}) {
+    SCOPED_TRACE(last);
+    nlohmann::json entry = nlohmann::json::parse(With(ToText(Match(5)), "number", std::to_string(last)));
+    WriteText(file_, nlohmann::json{{"format", 1}, {"matches", {entry}}}.dump());
+    MatchHistory history(file_);
+    ASSERT_EQ(history.Records().size(), 1u) << "a number up to the bound is kept";
+    EXPECT_EQ(history.Add(Match(6)).number, std::min(last + 1, MatchHistory::kMaxNumber));
+    EXPECT_EQ(MatchHistory(file_).Records().size(), 2u) << "what it wrote reads back whole";
   }
 }
 

@@ -160,7 +160,8 @@ TEST_F(StoredSettingsFaults, DiskThatCannotBeWrittenLeavesTheFileAsItWas) {
       EXPECT_TRUE(Warned("Could not write stored settings"));
     }
     EXPECT_EQ(ReadText(File()), before);
-    EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
   }
 }
 

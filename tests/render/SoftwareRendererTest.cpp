@@ -63,7 +63,7 @@ TEST_F(SoftwareRendererTest, WritesAPngOfTheRendererSize) {
   EXPECT_EQ(png->w, 200);
   EXPECT_EQ(png->h, 200);
   SDL_FreeSurface(png);
-  EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+  EXPECT_EQ(dir.EntryCount(), 1u) << "no temporary file is left beside the picture";
 }
 
 TEST_F(SoftwareRendererTest, AFailedWriteReportsAndLeavesNoFile) {
