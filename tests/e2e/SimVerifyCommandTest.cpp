@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/bots/BotFactory.h"
 #include "app/core/App.h"
@@ -227,6 +228,36 @@ TEST_F(VerifyCommandTest, ACutOrGarbledFileIsABadFile) {
   };
   for (const Case& c : {Case{"cut.jsonl", "cut short"}, Case{"garbage.jsonl", "not valid JSON"},
                         Case{"missing.jsonl", "no such file"}}) {
+    const auto r = RunDaub({"verify", (*dir_ / c.file).string()});
+    EXPECT_EQ(r.exitStatus, 2) << c.file << ": " << r.out << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.file << ": " << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+}
+
+// Files made to hurt the reader rather than to cheat: each is a bad file, exit 2 with a reason,
+// and never a crash.
+TEST_F(VerifyCommandTest, AHostileFileIsABadFileNeverACrash) {
+  const std::vector<std::string> lines = ReadLines(*dir_ / "good.jsonl");
+  const auto withEnd = [&](const std::string& name, const std::string& endLine) {
+    std::vector<std::string> edited = lines;
+    edited.back() = endLine;
+    WriteLines(*dir_ / name, edited);
+  };
+  const nlohmann::json end = nlohmann::json::parse(lines.back());
+  const std::string endText = end.dump();
+  // The end record's state nested 60,000 deep, about 200 kB.
+  withEnd("deep.jsonl", endText.substr(0, endText.size() - 2) + R"(,"deep":)" + std::string(100000, '[') +
+                            std::string(100000, ']') + "}}");
+  withEnd("twice.jsonl", endText.substr(0, endText.size() - 1) + R"(,"end":{}})");
+  withEnd("nul.jsonl", endText + std::string(1, '\0') + "{}");
+  ASSERT_EQ(::mkfifo((*dir_ / "fifo.jsonl").c_str(), 0600), 0);
+  struct Case {
+    std::string file;
+    std::string says;
+  };
+  for (const Case& c : {Case{"deep.jsonl", "deeper than 64"}, Case{"twice.jsonl", "appears twice"},
+                        Case{"nul.jsonl", "NUL"}, Case{"fifo.jsonl", "not a regular file"}}) {
     const auto r = RunDaub({"verify", (*dir_ / c.file).string()});
     EXPECT_EQ(r.exitStatus, 2) << c.file << ": " << r.out << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << c.file << ": " << r.err;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -104,6 +105,16 @@ int DriveClient::CloseAndWait() {
   fromChild_ = -1;
   pid_ = -1;
   return status;
+}
+
+void DriveClient::Kill() {
+  if (!Running()) return;
+  ::kill(pid_, SIGKILL);
+  WaitFor(pid_, options_.timeoutSeconds);
+  close(toChild_);
+  close(fromChild_);
+  toChild_ = fromChild_ = -1;
+  pid_ = -1;
 }
 
 std::string DriveClient::Stderr() const {

@@ -44,6 +44,8 @@ class DriveClient {
   int Quit();
   // Closes the driver's input and waits; returns the exit status.
   int CloseAndWait();
+  // Ends the driver at once with SIGKILL, as a phone's system or the out-of-memory killer does.
+  void Kill();
   bool Running() const { return pid_ > 0; }
 
   const std::filesystem::path& DataDir() const { return dataDir_; }
