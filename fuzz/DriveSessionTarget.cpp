@@ -12,6 +12,7 @@
 #include "app/core/App.h"
 #include "app/drive/DriveRegistry.h"
 #include "app/drive/Driver.h"
+#include "engine/StrictJson.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzTargets.h"
 
@@ -70,7 +71,9 @@ int RunDriveSessionInput(const std::uint8_t* data, std::size_t size) {
     std::string line(input.substr(0, end));
     input.remove_prefix(std::min(end + 1, input.size()));
 
-    Json request = Json::parse(line, nullptr, false);
+    // Read as the driver reads it; a line it refuses goes to the driver as it came.
+    Json request = StrictJson::Parse(line).value;
+    const bool refused = request.is_discarded();
     Json id;
     if (request.is_object()) {
       const double frames = Bound(request, budget);
@@ -93,6 +96,10 @@ int RunDriveSessionInput(const std::uint8_t* data, std::size_t size) {
       Expect(message.rfind("internal error", 0) != 0, "the driver hit an internal error");
     }
     if (!id.is_null()) Expect(reply.contains("id") && reply["id"] == id, "the reply lost the request's id");
+    if (refused) {
+      Expect(reply["ok"] == false && reply["error"]["type"] == "badRequest",
+             "a line that is not strict JSON (too deep, a repeated key, a NUL) was served");
+    }
   }
   return 0;
 }

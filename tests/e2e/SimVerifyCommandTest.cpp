@@ -244,11 +244,14 @@ TEST_F(VerifyCommandTest, AHostileFileIsABadFileNeverACrash) {
     edited.back() = endLine;
     WriteLines(*dir_ / name, edited);
   };
-  const nlohmann::json end = nlohmann::json::parse(lines.back());
+  nlohmann::json end = nlohmann::json::parse(lines.back());
   const std::string endText = end.dump();
-  // The end record's state nested 60,000 deep, about 200 kB.
-  withEnd("deep.jsonl", endText.substr(0, endText.size() - 2) + R"(,"deep":)" + std::string(100000, '[') +
-                            std::string(100000, ']') + "}}");
+  // The end record's state holding a value nested 100,000 deep, about 200 kB: the reader copies
+  // the state, once level by level on the stack.
+  end["end"]["state"]["deep"] = "DEEP";
+  std::string deepText = end.dump();
+  deepText.replace(deepText.find("\"DEEP\""), 6, std::string(100000, '[') + std::string(100000, ']'));
+  withEnd("deep.jsonl", deepText);
   withEnd("twice.jsonl", endText.substr(0, endText.size() - 1) + R"(,"end":{}})");
   withEnd("nul.jsonl", endText + std::string(1, '\0') + "{}");
   ASSERT_EQ(::mkfifo((*dir_ / "fifo.jsonl").c_str(), 0600), 0);
