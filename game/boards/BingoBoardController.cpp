@@ -211,7 +211,14 @@ void BingoBoardController::CheckBingoCondition(bool applyResultToBoard) {
   Vibration::Vibrate(Vibration::smallVibrationForce);
   PlaySfx(0);
   const int count = static_cast<int>(std::count(results.begin(), results.end(), true));
-  const int saved = GetEngine().Settings().GetInt(SavedPatternsKey(), 0);
+  int saved = GetEngine().Settings().GetInt(SavedPatternsKey(), 0);
+  // Only this board writes the count, from 0 to every pattern; anything else came from outside
+  // and must not reach the score's arithmetic, where it could overflow.
+  if (saved < 0 || saved > BingoConditionChecker::kPatternCount) {
+    Log::Warning(
+        fmt::format("Stored pattern count {} is out of range; using the nearest possible one", saved));
+    saved = std::clamp(saved, 0, BingoConditionChecker::kPatternCount);
+  }
   if (saved >= count) {
     if (applyResultToBoard) ApplyWrongCall();
     BingoButtonLook(0);

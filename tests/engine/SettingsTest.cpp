@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -322,6 +323,29 @@ TEST_F(SettingsTest, ChangesInABurstAreWrittenTogether) {
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_LE(writes, c.maxWrites) << "quiet frames write nothing";
   }
+}
+
+// The engine's side of the coalescing: a quiet frame writes, and so does a scene change, which
+// does not wait for one.
+TEST_F(SettingsTest, TheEngineWritesAfterAQuietFrameAndBeforeANewScene) {
+  Engine engine;
+  engine.SetSettings(std::make_unique<SettingsStore>(folder));
+  engine.RegisterScene("First", [](Engine& e) { e.CreateObject("First"); });
+  engine.RegisterScene("Second", [](Engine& e) { e.CreateObject("Second"); });
+  engine.LoadScene("First");
+  engine.StepFixed();
+  const auto stored = [&] { return SettingsStore(folder).GetInt("GameMode", -1); };
+
+  engine.Settings().SetInt("GameMode", 1);
+  engine.StepFixed();
+  EXPECT_EQ(stored(), -1) << "the frame of the change may be part of a drag";
+  engine.StepFixed();
+  EXPECT_EQ(stored(), 1) << "a frame without a change ends it";
+
+  engine.Settings().SetInt("GameMode", 2);
+  engine.LoadScene("Second");
+  engine.StepFixed();
+  EXPECT_EQ(stored(), 2) << "written as the scene changed";
 }
 
 TEST_F(SettingsTest, EarlierDamagedFilesAreNeverOverwritten) {
