@@ -125,14 +125,21 @@ Reading Read(FileSystem& fs, const std::filesystem::path& path) {
   }
   const auto text = fs.ReadFile(path);
   if (!text) {
-    r.problem = "cannot be read";
+    r.problem = fs.FileSize(path) ? "cannot be read" : "not a regular file";
     return r;
   }
   if (text->size() > SettingsStore::kMaxFileBytes) {
     r.problem = fmt::format("{} bytes, too large", text->size());
     return r;
   }
-  return Parse(*text);
+  Reading parsed = Parse(*text);
+  if (!fs.Replaceable(path)) {
+    // A link to a file: what it holds is used, but it is set aside and a file of our own takes
+    // its place, so no write ever goes through it.
+    parsed.kind = Reading::Kind::Damaged;
+    Problem(parsed.problem, "a link, not a regular file");
+  }
+  return parsed;
 }
 
 // Moves a damaged file to the first free `<name>.damaged-N`, so no earlier one is overwritten.

@@ -21,6 +21,8 @@ std::optional<std::uintmax_t> MemoryFileSystem::FileSize(const std::filesystem::
 
 bool MemoryFileSystem::WriteFileSynced(const std::filesystem::path& path, const std::string& data) {
   if (!folders.contains(path.parent_path().string()) || folders.contains(path.string())) return false;
+  // A new file only, as on disk: nothing already there is ever written over.
+  if (files.contains(path.string())) return false;
   if (Fails()) {
     files[path.string()] = data.substr(0, data.size() / 2);
     return false;

@@ -23,7 +23,14 @@ using Values = std::map<std::string, SettingsStore::Value>;
 const std::string kFolder = "/fuzz/daub";
 const std::string kFile = kFolder + "/settings.json";
 const std::string kBackup = kFile + ".bak";
-const std::string kTemporary = kFile + ".tmp";
+
+// Any temporary file of the store's (each save makes its own, named after its target).
+bool HasTemporary(const MemoryFileSystem& fs) {
+  for (const auto& [path, data] : fs.files) {
+    if (path.find(".tmp") != std::string::npos) return true;
+  }
+  return false;
+}
 constexpr std::string_view kBackupMark = "\n--backup--\n";
 
 bool SameValue(const SettingsStore::Value& a, const SettingsStore::Value& b) {
@@ -155,8 +162,7 @@ int RunStoredSettingsInput(const std::uint8_t* data, std::size_t size) {
     const auto now = fs->files.find(kFile);
     Expect(fileBeforeSave ? now != fs->files.end() && now->second == *fileBeforeSave : now == fs->files.end(),
            "a failed save changed the file");
-    Expect(!fs->files.contains(kTemporary), "a failed save left its temporary file");
-    Expect(!fs->files.contains(kBackup + ".tmp"), "a failed save left the backup's temporary file");
+    Expect(!HasTemporary(*fs), "a failed save left a temporary file");
     Expect(store.Unsaved(), "a failed save forgot that there is something to write");
     Expect(store.Save(), "the save after a failed one failed");
   }

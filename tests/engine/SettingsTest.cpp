@@ -275,6 +275,22 @@ TEST_F(SettingsTest, StoreFilesThatAreNotRegularFilesAreDamagedNeverWaitedOnOrWr
 
 // Links placed under the temporary names an older build used redirect nothing: every temporary
 // is new, made with exclusive create.
+TEST_F(SettingsTest, AFileThatIsALinkKeepsItsValuesButIsNeverWrittenThrough) {
+  const fs::path elsewhere = folder / "elsewhere.json";
+  WriteText(elsewhere, R"({"format":1,"ints":{"voiceID":1},"floats":{}})");
+  fs::create_symlink(elsewhere, File());
+  {
+    SettingsStore store(folder);
+    EXPECT_EQ(store.GetInt("voiceID"), 1) << "what the link led to is used";
+    store.SetInt("voiceID", 0);
+    ASSERT_TRUE(store.Save());
+  }
+  EXPECT_EQ(ReadText(elsewhere), R"({"format":1,"ints":{"voiceID":1},"floats":{}})");
+  EXPECT_TRUE(fs::is_symlink(Aside(1)));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+  EXPECT_EQ(SettingsStore(folder).GetInt("voiceID", -1), 0);
+}
+
 TEST_F(SettingsTest, PlacedLinksBesideTheFileAreNeverWrittenThrough) {
   SaveVolume(1);
   const fs::path victim = folder / "victim";
