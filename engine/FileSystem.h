@@ -33,6 +33,11 @@ class FileSystem {
   // A fresh name beside `path` for a temporary file: `path` + ".tmp-" + random hex digits, so
   // two writers never share one and nobody can place a link there beforehand.
   static std::filesystem::path TemporaryFor(const std::filesystem::path& path);
+  // Two processes on one data folder (two windows, a driver beside the game) are safe by
+  // whole-file last-writer-wins rather than a lock: each writer has a temporary of its own and
+  // the rename is atomic, so a reader always finds one writer's whole file. A lock would buy
+  // nothing more here, as every writer replaces the whole file from what it holds in memory,
+  // and flock does nothing in the browser build.
   // Writes a new temporary file beside `path`, fsyncs it and renames it over `path`, then syncs
   // the folder. With `backup` given, the previous `path` is first copied there (atomically too).
   // On failure, or when `path` is not Replaceable, `path` is left as it was and false is
