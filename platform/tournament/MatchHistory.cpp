@@ -100,6 +100,9 @@ void MatchHistory::Load() {
     }
   }
   for (const auto& r : records_) lastNumber_ = std::max(lastNumber_, r.number);
+  // A link (or anything but a file of our own) is set aside like damage: saves replace the
+  // whole file, and never through a link.
+  if (!fs_->Replaceable(file_)) damaged = true;
   if (!damaged) return;
   // Kept aside for whoever wants to look; a new file starts from what could be read.
   std::filesystem::path aside = file_;

@@ -163,6 +163,21 @@ TEST_F(MatchHistoryTest, NumberingGoesOnFromTheHighestStoredNumberAndNeverWraps)
   }
 }
 
+TEST_F(MatchHistoryTest, AHistoryFileThatIsALinkKeepsItsMatchesButIsNeverWrittenThrough) {
+  const fs::path elsewhere = dir_ / "elsewhere.json";
+  { MatchHistory(elsewhere).Add(Match(12)); }
+  const std::string before = ReadText(elsewhere);
+  fs::create_symlink(elsewhere, file_);
+  {
+    MatchHistory history(file_);
+    ASSERT_EQ(history.Records().size(), 1u);
+    history.Add(Match(13));
+  }
+  EXPECT_EQ(ReadText(elsewhere), before);
+  EXPECT_TRUE(fs::is_symlink(fs::path(file_).concat(".damaged")));
+  EXPECT_EQ(MatchHistory(file_).Records().size(), 2u);
+}
+
 TEST_F(MatchHistoryTest, SecondDamageDoesNotOverwriteTheFirstOneKeptAside) {
   WriteText(file_, "first junk");
   { MatchHistory history(file_); }
