@@ -110,17 +110,19 @@ void Engine::RunStartAndUpdate() {
     AddUpdater(*c);
     c->Start();
   }
-  const std::size_t count = updaters_.size();
   bool idle = false;
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = updaters_[i];
-    if (!c->IsActiveAndEnabled()) continue;
+  inUpdatePass_ = true;
+  updateEnd_ = updaters_.size();
+  for (updateIndex_ = 0; updateIndex_ < updateEnd_; ++updateIndex_) {
+    Component* c = updaters_[updateIndex_];
+    if (c->sleeping_ || !c->IsActiveAndEnabled()) continue;
     c->Update();
-    idle = idle || c->noUpdate_;
+    idle = idle || c->noUpdate_ || c->sleeping_;
   }
+  inUpdatePass_ = false;
   if (idle) {
     std::erase_if(updaters_, [](Component* c) {
-      if (!c->noUpdate_) return false;
+      if (!c->noUpdate_ && !c->sleeping_) return false;
       c->updating_ = false;
       return true;
     });
@@ -173,6 +175,26 @@ void Engine::AddUpdater(Component& c) {
   if (c.updating_ || c.noUpdate_ || c.unlisted_) return;
   c.updating_ = true;
   InsertInOrder(updaters_, c);
+}
+
+void Engine::WakeSleepers(SceneObject& object) {
+  for (const auto& owned : object.components_) {
+    Component& c = *owned;
+    if (!c.sleeping_) continue;
+    c.sleeping_ = false;
+    --object.sleepers_;
+    if (c.updating_ || c.unlisted_ || c.noUpdate_) continue;  // still on the list, or leaving
+    c.updating_ = true;
+    const auto at =
+        std::upper_bound(updaters_.begin(), updaters_.end(), c.order_,
+                         [](std::uint64_t order, const Component* other) { return order < other->order_; });
+    const auto position = static_cast<std::size_t>(at - updaters_.begin());
+    updaters_.insert(at, &c);
+    if (!inUpdatePass_) continue;
+    // Earlier in creation order than the one being updated: its turn in this pass is over.
+    if (position <= updateIndex_) ++updateIndex_;
+    ++updateEnd_;
+  }
 }
 
 void Engine::AddTimed(Component& c) {
@@ -471,30 +493,45 @@ void Engine::VisitTree(const std::function<bool(SceneObject&)>& visit) const {
 }
 
 namespace {
+// The first active object in tree order that `matches`, or every one into `all` when given.
+template <class Match>
+SceneObject* FindActive(SceneObject& o, const Match& matches, std::vector<SceneObject*>* all) {
+  if (!o.ActiveSelf() || o.IsDestroying()) return nullptr;
+  if (matches(o)) {
+    if (all == nullptr) return &o;
+    all->push_back(&o);
+  }
+  for (std::size_t i = 0; i < o.ChildCount(); ++i) {
+    if (SceneObject* found = FindActive(*o.Child(i), matches, all)) return found;
+  }
+  return nullptr;
+}
+
 void CollectActiveObjects(SceneObject& o, std::vector<SceneObject*>& out) {
-  if (!o.ActiveSelf() || o.IsDestroying()) return;
-  out.push_back(&o);
-  for (std::size_t i = 0; i < o.ChildCount(); ++i) CollectActiveObjects(*o.Child(i), out);
+  FindActive(
+      o, [](const SceneObject&) { return true; }, &out);
 }
 }  // namespace
 
 std::vector<SceneObject*> Engine::FindObjectsWithTag(const std::string& tag) const {
   std::vector<SceneObject*> all;
-  for (const auto& r : roots_) CollectActiveObjects(*r, all);
-  std::erase_if(all, [&](SceneObject* o) { return o->Tag() != tag; });
+  const auto tagged = [&](const SceneObject& o) { return o.Tag() == tag; };
+  for (const auto& r : roots_) FindActive(*r, tagged, &all);
   return all;
 }
 
 SceneObject* Engine::FindWithTag(const std::string& tag) const {
-  auto all = FindObjectsWithTag(tag);
-  return all.empty() ? nullptr : all.front();
+  const auto tagged = [&](const SceneObject& o) { return o.Tag() == tag; };
+  for (const auto& r : roots_) {
+    if (SceneObject* found = FindActive(*r, tagged, nullptr)) return found;
+  }
+  return nullptr;
 }
 
 SceneObject* Engine::FindByName(const std::string& name) const {
-  std::vector<SceneObject*> all;
-  for (const auto& r : roots_) CollectActiveObjects(*r, all);
-  for (SceneObject* o : all) {
-    if (o->Name() == name) return o;
+  const auto named = [&](const SceneObject& o) { return o.Name() == name; };
+  for (const auto& r : roots_) {
+    if (SceneObject* found = FindActive(*r, named, nullptr)) return found;
   }
   return nullptr;
 }

@@ -7,7 +7,10 @@
 //   2. a pending scene load takes effect
 //   3. input: queued taps and keys are dispatched
 //   4. Start for every component due, then Update for every active, enabled component
-//      (creation order; components created during the pass start next frame)
+//      (creation order; components created during the pass start next frame). A component
+//      sleeping until a change (Component::SleepUntilChanged) is skipped until its object or
+//      one under it changes; woken during the pass, it is updated in it when it comes later in
+//      creation order than the component being updated, as polling every frame would do
 //   5. routines resume, then delayed and repeating calls that are due, then tweens advance
 //   6. deferred destruction; stored settings are flushed if they changed
 //   7. the frame is drawn (when a drawer is attached)
@@ -169,6 +172,8 @@ class Engine {
   void AddStartCandidate(Component& c);
   void AddUpdater(Component& c);
   void AddTimed(Component& c);
+  // Puts the sleeping components of `object` back on the update list.
+  void WakeSleepers(SceneObject& object);
   // Takes components that are about to be freed out of every list.
   void Unlist(const std::vector<Component*>& leaving);
   static void InsertInOrder(std::vector<Component*>& list, Component& c);
@@ -197,7 +202,12 @@ class Engine {
   std::uint64_t nextOrder_ = 1;
   std::set<std::pair<std::uint64_t, Component*>> startCandidates_;  // by creation order
   std::vector<Component*> updaters_;                                // started, with an Update
-  std::vector<Component*> timed_;                                   // have (or had) timers
+  // The update pass in progress: the index being updated and the end of the pass, moved when a
+  // component woken during the pass goes back on the list.
+  std::size_t updateIndex_ = 0;
+  std::size_t updateEnd_ = 0;
+  bool inUpdatePass_ = false;
+  std::vector<Component*> timed_;  // have (or had) timers
   std::vector<SceneObject*> destroyQueue_;
   std::vector<Component*> destroyedComponents_;
   struct DelayedDestroy {

@@ -32,6 +32,13 @@ void SceneObject::SetActive(bool active) {
   RefreshActiveInHierarchy();
   const bool now = ActiveInHierarchy();
   if (was != now) engine_->OnActivationChanged(*this, now);
+  MarkChanged();
+}
+
+void SceneObject::MarkChanged() {
+  for (SceneObject* o = this; o != nullptr; o = o->parent_) {
+    if (o->sleepers_ > 0) engine_->WakeSleepers(*o);
+  }
 }
 
 void SceneObject::SetParent(SceneObject* parent) {

@@ -48,6 +48,9 @@ class SceneObject : public Tracked {
   // change, since the engine asks it of every component every frame.
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
+  // Says that a field that components look at (a button's interactable, a text) changed on this
+  // object: components sleeping until a change here or under them are updated again.
+  void MarkChanged();
   bool IsDestroying() const { return destroying_; }
 
   SceneObject* Parent() const { return parent_; }
@@ -90,6 +93,7 @@ class SceneObject : public Tracked {
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool persistent_ = false;
+  int sleepers_ = 0;  // components on this object sleeping until a change
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -341,10 +341,14 @@ void GameManager::UpdateGameTimer() {
 
 void GameManager::ShowClock() {
   const int c = static_cast<int>(std::ceil(remainingTime));
-  minutes = c / 60;
-  seconds = c % 60;
-  remainingTimeString = fmt::format("{:02}:{:02}", minutes, seconds);
-  if (gameTimeUI) gameTimeUI->text = remainingTimeString;
+  if (clockTextSeconds_ != c) {
+    clockTextSeconds_ = c;
+    minutes = c / 60;
+    seconds = c % 60;
+    remainingTimeString = fmt::format("{:02}:{:02}", minutes, seconds);
+  }
+  if (Text* clock = gameTimeUI.Get(); clock != nullptr && clock->text != remainingTimeString)
+    clock->text = remainingTimeString;
 }
 
 void GameManager::HandleTimerBasedNotifications() {
