@@ -37,6 +37,10 @@ void Component::SleepUntilChanged() {
   ++object_->sleepers_;
 }
 
+void Component::WakeUp() {
+  if (sleeping_ && object_ != nullptr) GetEngine().WakeSleeper(*this);
+}
+
 std::uint32_t Component::IndexType() const {
   // Once per component; the list holds one entry per component type the program has made.
   static std::vector<const std::type_info*> types;

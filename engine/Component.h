@@ -68,6 +68,8 @@ class Component : public Tracked {
   // under it (see the top of this file). The next Update comes at the first update phase after
   // the change, as it would have when polling every frame.
   void SleepUntilChanged();
+  // Ends the sleep at once (a component that was asked to do something new).
+  void WakeUp();
   bool Sleeping() const { return sleeping_; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}

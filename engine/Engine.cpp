@@ -178,23 +178,24 @@ void Engine::AddUpdater(Component& c) {
 }
 
 void Engine::WakeSleepers(SceneObject& object) {
-  for (const auto& owned : object.components_) {
-    Component& c = *owned;
-    if (!c.sleeping_) continue;
-    c.sleeping_ = false;
-    --object.sleepers_;
-    if (c.updating_ || c.unlisted_ || c.noUpdate_) continue;  // still on the list, or leaving
-    c.updating_ = true;
-    const auto at =
-        std::upper_bound(updaters_.begin(), updaters_.end(), c.order_,
-                         [](std::uint64_t order, const Component* other) { return order < other->order_; });
-    const auto position = static_cast<std::size_t>(at - updaters_.begin());
-    updaters_.insert(at, &c);
-    if (!inUpdatePass_) continue;
-    // Earlier in creation order than the one being updated: its turn in this pass is over.
-    if (position <= updateIndex_) ++updateIndex_;
-    ++updateEnd_;
-  }
+  for (const auto& owned : object.components_) WakeSleeper(*owned);
+}
+
+void Engine::WakeSleeper(Component& c) {
+  if (!c.sleeping_) return;
+  c.sleeping_ = false;
+  if (c.object_ != nullptr) --c.object_->sleepers_;
+  if (c.updating_ || c.unlisted_ || c.noUpdate_) return;  // still on the list, or leaving
+  c.updating_ = true;
+  const auto at =
+      std::upper_bound(updaters_.begin(), updaters_.end(), c.order_,
+                       [](std::uint64_t order, const Component* other) { return order < other->order_; });
+  const auto position = static_cast<std::size_t>(at - updaters_.begin());
+  updaters_.insert(at, &c);
+  if (!inUpdatePass_) return;
+  // Earlier in creation order than the one being updated: its turn in this pass is over.
+  if (position <= updateIndex_) ++updateIndex_;
+  ++updateEnd_;
 }
 
 void Engine::AddTimed(Component& c) {

@@ -174,6 +174,7 @@ class Engine {
   void AddTimed(Component& c);
   // Puts the sleeping components of `object` back on the update list.
   void WakeSleepers(SceneObject& object);
+  void WakeSleeper(Component& c);
   // Takes components that are about to be freed out of every list.
   void Unlist(const std::vector<Component*>& leaving);
   static void InsertInOrder(std::vector<Component*>& list, Component& c);
