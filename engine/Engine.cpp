@@ -52,7 +52,7 @@ void Engine::RemoveService(int id) {
   std::erase_if(services_, [id](const Service& s) { return s.id == id; });
 }
 
-bool Engine::WasKeyPressed(const std::string& key) const {
+bool Engine::WasKeyPressed(std::string_view key) const {
 #ifdef DAUB_TOURNAMENT_BUILD
   // A build for tournament play has no development keys, whatever an option or a log asks for.
   (void)key;
@@ -62,7 +62,8 @@ bool Engine::WasKeyPressed(const std::string& key) const {
 #endif
 }
 
-bool Engine::WasPlayerKeyPressed(const std::string& key) const {
+bool Engine::WasPlayerKeyPressed(std::string_view key) const {
+  if (keysThisFrame_.empty()) return false;
   return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
 }
 
@@ -514,14 +515,58 @@ void CollectActiveObjects(SceneObject& o, std::vector<SceneObject*>& out) {
 }
 }  // namespace
 
+void Engine::Retag(SceneObject& object, const std::string& from, const std::string& to) {
+  if (!from.empty()) {
+    if (const auto it = tagged_.find(from); it != tagged_.end()) std::erase(it->second, &object);
+  }
+  if (!to.empty()) tagged_[to].push_back(&object);
+}
+
+namespace {
+// Where an object stands in tree order: its root's index, then each sibling index down to it.
+std::vector<int> TreePosition(const SceneObject& object) {
+  std::vector<int> position;
+  for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) position.push_back(o->SiblingIndex());
+  std::reverse(position.begin(), position.end());
+  return position;
+}
+}  // namespace
+
+std::vector<SceneObject*> Engine::ActiveTagged(const std::string& tag, bool firstOnly) const {
+  std::vector<SceneObject*> found;
+  const auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return found;
+  // Active in hierarchy is what a walk from the roots that skips inactive and destroyed objects
+  // reaches.
+  for (SceneObject* o : it->second) {
+    if (o->ActiveInHierarchy()) found.push_back(o);
+  }
+  if (found.size() < 2) return found;
+  std::vector<std::pair<std::vector<int>, SceneObject*>> ordered;
+  ordered.reserve(found.size());
+  for (SceneObject* o : found) ordered.emplace_back(TreePosition(*o), o);
+  std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  found.clear();
+  for (const auto& [position, o] : ordered) {
+    found.push_back(o);
+    if (firstOnly) break;
+  }
+  return found;
+}
+
 std::vector<SceneObject*> Engine::FindObjectsWithTag(const std::string& tag) const {
   std::vector<SceneObject*> all;
+  if (!tag.empty()) return ActiveTagged(tag, false);
   const auto tagged = [&](const SceneObject& o) { return o.Tag() == tag; };
   for (const auto& r : roots_) FindActive(*r, tagged, &all);
   return all;
 }
 
 SceneObject* Engine::FindWithTag(const std::string& tag) const {
+  if (!tag.empty()) {
+    const auto found = ActiveTagged(tag, true);
+    return found.empty() ? nullptr : found.front();
+  }
   const auto tagged = [&](const SceneObject& o) { return o.Tag() == tag; };
   for (const auto& r : roots_) {
     if (SceneObject* found = FindActive(*r, tagged, nullptr)) return found;

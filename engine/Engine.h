@@ -21,6 +21,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -113,9 +115,10 @@ class Engine {
   bool devMode = false;
   void QueueKey(const std::string& key) { queuedKeys_.push_back(key); }
   // True during the frame in which the key went down (and only in development mode).
-  bool WasKeyPressed(const std::string& key) const;
+  // Asked every frame by several components, so it takes a view and no string is made.
+  bool WasKeyPressed(std::string_view key) const;
   // The same for a key a player may use in any build (Escape for the settings panel).
-  bool WasPlayerKeyPressed(const std::string& key) const;
+  bool WasPlayerKeyPressed(std::string_view key) const;
 
   // Scenes.
   void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -172,6 +175,10 @@ class Engine {
   void AddStartCandidate(Component& c);
   void AddUpdater(Component& c);
   void AddTimed(Component& c);
+  // Keeps the objects of each tag at hand, so finding by tag visits only them.
+  void Retag(SceneObject& object, const std::string& from, const std::string& to);
+  // Tagged objects that are active in hierarchy, in tree order.
+  std::vector<SceneObject*> ActiveTagged(const std::string& tag, bool firstOnly) const;
   // Puts the sleeping components of `object` back on the update list.
   void WakeSleepers(SceneObject& object);
   void WakeSleeper(Component& c);
@@ -199,7 +206,8 @@ class Engine {
   std::string pendingScene_;
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
-  std::vector<Component*> components_;  // creation order; null once destroyed
+  std::unordered_map<std::string, std::vector<SceneObject*>> tagged_;  // looked up by tag, never walked
+  std::vector<Component*> components_;                                 // creation order; null once destroyed
   std::uint64_t nextOrder_ = 1;
   std::set<std::pair<std::uint64_t, Component*>> startCandidates_;  // by creation order
   std::vector<Component*> updaters_;                                // started, with an Update

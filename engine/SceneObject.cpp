@@ -14,7 +14,14 @@ SceneObject::~SceneObject() {
   // Children first, then our own components.
   children_.clear();
   components_.clear();
+  if (!tag_.empty()) engine_->Retag(*this, tag_, {});
   --engine_->liveObjects_;
+}
+
+void SceneObject::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  engine_->Retag(*this, tag_, tag);
+  tag_ = std::move(tag);
 }
 
 void SceneObject::RefreshActiveInHierarchy() {

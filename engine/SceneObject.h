@@ -38,7 +38,7 @@ class SceneObject : public Tracked {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
 
   RectTransform rect;
   float alpha = 1;  // multiplies the alpha of everything drawn in this subtree
