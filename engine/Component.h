@@ -66,7 +66,8 @@ class Component : public Tracked {
   virtual void Update() { noUpdate_ = true; }
   // Called from Update: no more Updates until something changes on this component's object or
   // under it (see the top of this file). The next Update comes at the first update phase after
-  // the change, as it would have when polling every frame.
+  // the change, as it would have when polling every frame. Called from anywhere else, it may
+  // get one more Update before it sleeps.
   void SleepUntilChanged();
   // Ends the sleep at once (a component that was asked to do something new).
   void WakeUp();

@@ -113,12 +113,16 @@ void Engine::RunStartAndUpdate() {
   }
   bool idle = false;
   inUpdatePass_ = true;
-  updateEnd_ = updaters_.size();
-  for (updateIndex_ = 0; updateIndex_ < updateEnd_; ++updateIndex_) {
-    Component* c = updaters_[updateIndex_];
-    if (c->sleeping_ || !c->IsActiveAndEnabled()) continue;
+  std::size_t end = updaters_.size();
+  for (std::size_t i = 0; i < end; ++i) {
+    Component* c = updaters_[i];
+    // A component asleep is off the list by the end of the pass; one that fell asleep outside its
+    // own Update may get one more look, which is all its Update does.
+    if (!c->IsActiveAndEnabled()) continue;
     c->Update();
-    idle = idle || c->noUpdate_ || c->sleeping_;
+    idle |= c->noUpdate_ | c->sleeping_;
+    if (anyWokenInPass_) [[unlikely]]
+      TakeWokenInPass(i, end);
   }
   inUpdatePass_ = false;
   if (idle) {
@@ -188,15 +192,30 @@ void Engine::WakeSleeper(Component& c) {
   if (c.object_ != nullptr) --c.object_->sleepers_;
   if (c.updating_ || c.unlisted_ || c.noUpdate_) return;  // still on the list, or leaving
   c.updating_ = true;
+  if (inUpdatePass_) {
+    wokenInPass_.push_back(&c);
+    anyWokenInPass_ = true;
+    return;
+  }
+  ListWoken(c);
+}
+
+std::size_t Engine::ListWoken(Component& c) {
   const auto at =
       std::upper_bound(updaters_.begin(), updaters_.end(), c.order_,
                        [](std::uint64_t order, const Component* other) { return order < other->order_; });
   const auto position = static_cast<std::size_t>(at - updaters_.begin());
   updaters_.insert(at, &c);
-  if (!inUpdatePass_) return;
-  // Earlier in creation order than the one being updated: its turn in this pass is over.
-  if (position <= updateIndex_) ++updateIndex_;
-  ++updateEnd_;
+  return position;
+}
+
+void Engine::TakeWokenInPass(std::size_t& index, std::size_t& end) {
+  anyWokenInPass_ = false;
+  for (Component* c : std::exchange(wokenInPass_, {})) {
+    // Earlier in creation order than the one just updated: its turn in this pass is over.
+    if (ListWoken(*c) <= index) ++index;
+    ++end;
+  }
 }
 
 void Engine::AddTimed(Component& c) {

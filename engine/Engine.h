@@ -182,6 +182,9 @@ class Engine {
   // Puts the sleeping components of `object` back on the update list.
   void WakeSleepers(SceneObject& object);
   void WakeSleeper(Component& c);
+  // Puts a woken component back on the update list; returns where.
+  std::size_t ListWoken(Component& c);
+  void TakeWokenInPass(std::size_t& index, std::size_t& end);
   // Takes components that are about to be freed out of every list.
   void Unlist(const std::vector<Component*>& leaving);
   static void InsertInOrder(std::vector<Component*>& list, Component& c);
@@ -211,11 +214,11 @@ class Engine {
   std::uint64_t nextOrder_ = 1;
   std::set<std::pair<std::uint64_t, Component*>> startCandidates_;  // by creation order
   std::vector<Component*> updaters_;                                // started, with an Update
-  // The update pass in progress: the index being updated and the end of the pass, moved when a
-  // component woken during the pass goes back on the list.
-  std::size_t updateIndex_ = 0;
-  std::size_t updateEnd_ = 0;
+  // Components woken while the update pass runs go back on the list between two Updates, so the
+  // pass itself keeps its place in registers.
+  std::vector<Component*> wokenInPass_;
   bool inUpdatePass_ = false;
+  bool anyWokenInPass_ = false;
   std::vector<Component*> timed_;  // have (or had) timers
   std::vector<SceneObject*> destroyQueue_;
   std::vector<Component*> destroyedComponents_;
