@@ -31,11 +31,16 @@ void Animator::Play(const std::string& state) {
   current_ = state;
   time_ = 0;
   playing_ = true;
+  WakeUp();
   Apply(states.at(state), 0);
 }
 
 void Animator::Update() {
-  if (!playing_) return;
+  // Most animators stand still most of the time; Play wakes them.
+  if (!playing_) {
+    SleepUntilChanged();
+    return;
+  }
   const auto it = states.find(current_);
   if (it == states.end()) {
     playing_ = false;

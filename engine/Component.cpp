@@ -19,6 +19,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (destroying_ || object_ == nullptr) return;
+  object_->MarkChanged();
   Engine& engine = GetEngine();
   if (enabled) engine.AddStartCandidate(*this);
   if (!object_->ActiveInHierarchy() || !engine.Waking()) return;
@@ -28,6 +29,16 @@ void Component::SetEnabled(bool enabled) {
   } else {
     engine.DeliverDisable(*this);
   }
+}
+
+void Component::SleepUntilChanged() {
+  if (sleeping_ || destroying_ || object_ == nullptr) return;
+  sleeping_ = true;
+  ++object_->sleepers_;
+}
+
+void Component::WakeUp() {
+  if (sleeping_ && object_ != nullptr) GetEngine().WakeSleeper(*this);
 }
 
 std::uint32_t Component::IndexType() const {

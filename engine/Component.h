@@ -2,7 +2,11 @@
 //   Awake      once, the first time the object is active in hierarchy
 //   OnEnable   each time the component becomes active and enabled
 //   Start      once, at the start phase of the first frame on which it is active and enabled
-//   Update     every frame while active and enabled, in creation order
+//   Update     every frame while active and enabled, in creation order; a component whose
+//              Update only follows what it sees on its object may call SleepUntilChanged(),
+//              and is then not updated again until its object or an object under it changes
+//              (activated or deactivated, a component enabled or disabled, or MarkChanged()
+//              called by code that changed a field such as a button's interactable or a text)
 //   OnDisable  each time it stops being active and enabled
 //   OnDestroy  when it or its object is destroyed (after OnDisable)
 // Routines stop when the object becomes inactive in hierarchy or the component is destroyed;
@@ -60,6 +64,14 @@ class Component : public Tracked {
   // The base Update tells the engine that this component has no per-frame work, so it is not
   // called again; an override must not call it.
   virtual void Update() { noUpdate_ = true; }
+  // Called from Update: no more Updates until something changes on this component's object or
+  // under it (see the top of this file). The next Update comes at the first update phase after
+  // the change, as it would have when polling every frame. Called from anywhere else, it may
+  // get one more Update before it sleeps.
+  void SleepUntilChanged();
+  // Ends the sleep at once (a component that was asked to do something new).
+  void WakeUp();
+  bool Sleeping() const { return sleeping_; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -104,6 +116,7 @@ class Component : public Tracked {
   bool updating_ = false;
   bool timed_ = false;
   bool unlisted_ = false;  // about to be freed: out of every list
+  bool sleeping_ = false;  // off the update list until its object changes
   std::vector<RoutineEntry> routines_;
   std::vector<InvokeEntry> invokes_;
   RoutineId nextRoutineId_ = 1;

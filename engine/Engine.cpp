@@ -52,7 +52,7 @@ void Engine::RemoveService(int id) {
   std::erase_if(services_, [id](const Service& s) { return s.id == id; });
 }
 
-bool Engine::WasKeyPressed(const std::string& key) const {
+bool Engine::WasKeyPressed(std::string_view key) const {
 #ifdef DAUB_TOURNAMENT_BUILD
   // A build for tournament play has no development keys, whatever an option or a log asks for.
   (void)key;
@@ -62,7 +62,8 @@ bool Engine::WasKeyPressed(const std::string& key) const {
 #endif
 }
 
-bool Engine::WasPlayerKeyPressed(const std::string& key) const {
+bool Engine::WasPlayerKeyPressed(std::string_view key) const {
+  if (keysThisFrame_.empty()) return false;
   return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
 }
 
@@ -110,17 +111,23 @@ void Engine::RunStartAndUpdate() {
     AddUpdater(*c);
     c->Start();
   }
-  const std::size_t count = updaters_.size();
   bool idle = false;
-  for (std::size_t i = 0; i < count; ++i) {
+  inUpdatePass_ = true;
+  std::size_t end = updaters_.size();
+  for (std::size_t i = 0; i < end; ++i) {
     Component* c = updaters_[i];
+    // A component asleep is off the list by the end of the pass; one that fell asleep outside its
+    // own Update may get one more look, which is all its Update does.
     if (!c->IsActiveAndEnabled()) continue;
     c->Update();
-    idle = idle || c->noUpdate_;
+    idle |= c->noUpdate_ | c->sleeping_;
+    if (anyWokenInPass_) [[unlikely]]
+      TakeWokenInPass(i, end);
   }
+  inUpdatePass_ = false;
   if (idle) {
     std::erase_if(updaters_, [](Component* c) {
-      if (!c->noUpdate_) return false;
+      if (!c->noUpdate_ && !c->sleeping_) return false;
       c->updating_ = false;
       return true;
     });
@@ -173,6 +180,42 @@ void Engine::AddUpdater(Component& c) {
   if (c.updating_ || c.noUpdate_ || c.unlisted_) return;
   c.updating_ = true;
   InsertInOrder(updaters_, c);
+}
+
+void Engine::WakeSleepers(SceneObject& object) {
+  for (const auto& owned : object.components_) WakeSleeper(*owned);
+}
+
+void Engine::WakeSleeper(Component& c) {
+  if (!c.sleeping_) return;
+  c.sleeping_ = false;
+  if (c.object_ != nullptr) --c.object_->sleepers_;
+  if (c.updating_ || c.unlisted_ || c.noUpdate_) return;  // still on the list, or leaving
+  c.updating_ = true;
+  if (inUpdatePass_) {
+    wokenInPass_.push_back(&c);
+    anyWokenInPass_ = true;
+    return;
+  }
+  ListWoken(c);
+}
+
+std::size_t Engine::ListWoken(Component& c) {
+  const auto at =
+      std::upper_bound(updaters_.begin(), updaters_.end(), c.order_,
+                       [](std::uint64_t order, const Component* other) { return order < other->order_; });
+  const auto position = static_cast<std::size_t>(at - updaters_.begin());
+  updaters_.insert(at, &c);
+  return position;
+}
+
+void Engine::TakeWokenInPass(std::size_t& index, std::size_t& end) {
+  anyWokenInPass_ = false;
+  for (Component* c : std::exchange(wokenInPass_, {})) {
+    // Earlier in creation order than the one just updated: its turn in this pass is over.
+    if (ListWoken(*c) <= index) ++index;
+    ++end;
+  }
 }
 
 void Engine::AddTimed(Component& c) {
@@ -473,30 +516,89 @@ void Engine::VisitTree(const std::function<bool(SceneObject&)>& visit) const {
 }
 
 namespace {
+// The first active object in tree order that `matches`, or every one into `all` when given.
+template <class Match>
+SceneObject* FindActive(SceneObject& o, const Match& matches, std::vector<SceneObject*>* all) {
+  if (!o.ActiveSelf() || o.IsDestroying()) return nullptr;
+  if (matches(o)) {
+    if (all == nullptr) return &o;
+    all->push_back(&o);
+  }
+  for (std::size_t i = 0; i < o.ChildCount(); ++i) {
+    if (SceneObject* found = FindActive(*o.Child(i), matches, all)) return found;
+  }
+  return nullptr;
+}
+
 void CollectActiveObjects(SceneObject& o, std::vector<SceneObject*>& out) {
-  if (!o.ActiveSelf() || o.IsDestroying()) return;
-  out.push_back(&o);
-  for (std::size_t i = 0; i < o.ChildCount(); ++i) CollectActiveObjects(*o.Child(i), out);
+  FindActive(
+      o, [](const SceneObject&) { return true; }, &out);
 }
 }  // namespace
 
+void Engine::Retag(SceneObject& object, const std::string& from, const std::string& to) {
+  if (!from.empty()) {
+    if (const auto it = tagged_.find(from); it != tagged_.end()) std::erase(it->second, &object);
+  }
+  if (!to.empty()) tagged_[to].push_back(&object);
+}
+
+namespace {
+// Where an object stands in tree order: its root's index, then each sibling index down to it.
+std::vector<int> TreePosition(const SceneObject& object) {
+  std::vector<int> position;
+  for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) position.push_back(o->SiblingIndex());
+  std::reverse(position.begin(), position.end());
+  return position;
+}
+}  // namespace
+
+std::vector<SceneObject*> Engine::ActiveTagged(const std::string& tag, bool firstOnly) const {
+  std::vector<SceneObject*> found;
+  const auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return found;
+  // Active in hierarchy is what a walk from the roots that skips inactive and destroyed objects
+  // reaches.
+  for (SceneObject* o : it->second) {
+    if (o->ActiveInHierarchy()) found.push_back(o);
+  }
+  if (found.size() < 2) return found;
+  std::vector<std::pair<std::vector<int>, SceneObject*>> ordered;
+  ordered.reserve(found.size());
+  for (SceneObject* o : found) ordered.emplace_back(TreePosition(*o), o);
+  std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  found.clear();
+  for (const auto& [position, o] : ordered) {
+    found.push_back(o);
+    if (firstOnly) break;
+  }
+  return found;
+}
+
 std::vector<SceneObject*> Engine::FindObjectsWithTag(const std::string& tag) const {
   std::vector<SceneObject*> all;
-  for (const auto& r : roots_) CollectActiveObjects(*r, all);
-  std::erase_if(all, [&](SceneObject* o) { return o->Tag() != tag; });
+  if (!tag.empty()) return ActiveTagged(tag, false);
+  const auto tagged = [&](const SceneObject& o) { return o.Tag() == tag; };
+  for (const auto& r : roots_) FindActive(*r, tagged, &all);
   return all;
 }
 
 SceneObject* Engine::FindWithTag(const std::string& tag) const {
-  auto all = FindObjectsWithTag(tag);
-  return all.empty() ? nullptr : all.front();
+  if (!tag.empty()) {
+    const auto found = ActiveTagged(tag, true);
+    return found.empty() ? nullptr : found.front();
+  }
+  const auto tagged = [&](const SceneObject& o) { return o.Tag() == tag; };
+  for (const auto& r : roots_) {
+    if (SceneObject* found = FindActive(*r, tagged, nullptr)) return found;
+  }
+  return nullptr;
 }
 
 SceneObject* Engine::FindByName(const std::string& name) const {
-  std::vector<SceneObject*> all;
-  for (const auto& r : roots_) CollectActiveObjects(*r, all);
-  for (SceneObject* o : all) {
-    if (o->Name() == name) return o;
+  const auto named = [&](const SceneObject& o) { return o.Name() == name; };
+  for (const auto& r : roots_) {
+    if (SceneObject* found = FindActive(*r, named, nullptr)) return found;
   }
   return nullptr;
 }

@@ -7,7 +7,10 @@
 //   2. a pending scene load takes effect
 //   3. input: queued taps and keys are dispatched
 //   4. Start for every component due, then Update for every active, enabled component
-//      (creation order; components created during the pass start next frame)
+//      (creation order; components created during the pass start next frame). A component
+//      sleeping until a change (Component::SleepUntilChanged) is skipped until its object or
+//      one under it changes; woken during the pass, it is updated in it when it comes later in
+//      creation order than the component being updated, as polling every frame would do
 //   5. routines resume, then delayed and repeating calls that are due, then tweens advance
 //   6. deferred destruction; stored settings are flushed if they changed
 //   7. the frame is drawn (when a drawer is attached)
@@ -18,6 +21,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -110,9 +115,10 @@ class Engine {
   bool devMode = false;
   void QueueKey(const std::string& key) { queuedKeys_.push_back(key); }
   // True during the frame in which the key went down (and only in development mode).
-  bool WasKeyPressed(const std::string& key) const;
+  // Asked every frame by several components, so it takes a view and no string is made.
+  bool WasKeyPressed(std::string_view key) const;
   // The same for a key a player may use in any build (Escape for the settings panel).
-  bool WasPlayerKeyPressed(const std::string& key) const;
+  bool WasPlayerKeyPressed(std::string_view key) const;
 
   // Scenes.
   void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -169,6 +175,16 @@ class Engine {
   void AddStartCandidate(Component& c);
   void AddUpdater(Component& c);
   void AddTimed(Component& c);
+  // Keeps the objects of each tag at hand, so finding by tag visits only them.
+  void Retag(SceneObject& object, const std::string& from, const std::string& to);
+  // Tagged objects that are active in hierarchy, in tree order.
+  std::vector<SceneObject*> ActiveTagged(const std::string& tag, bool firstOnly) const;
+  // Puts the sleeping components of `object` back on the update list.
+  void WakeSleepers(SceneObject& object);
+  void WakeSleeper(Component& c);
+  // Puts a woken component back on the update list; returns where.
+  std::size_t ListWoken(Component& c);
+  void TakeWokenInPass(std::size_t& index, std::size_t& end);
   // Takes components that are about to be freed out of every list.
   void Unlist(const std::vector<Component*>& leaving);
   static void InsertInOrder(std::vector<Component*>& list, Component& c);
@@ -193,11 +209,17 @@ class Engine {
   std::string pendingScene_;
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
-  std::vector<Component*> components_;  // creation order; null once destroyed
+  std::unordered_map<std::string, std::vector<SceneObject*>> tagged_;  // looked up by tag, never walked
+  std::vector<Component*> components_;                                 // creation order; null once destroyed
   std::uint64_t nextOrder_ = 1;
   std::set<std::pair<std::uint64_t, Component*>> startCandidates_;  // by creation order
   std::vector<Component*> updaters_;                                // started, with an Update
-  std::vector<Component*> timed_;                                   // have (or had) timers
+  // Components woken while the update pass runs go back on the list between two Updates, so the
+  // pass itself keeps its place in registers.
+  std::vector<Component*> wokenInPass_;
+  bool inUpdatePass_ = false;
+  bool anyWokenInPass_ = false;
+  std::vector<Component*> timed_;  // have (or had) timers
   std::vector<SceneObject*> destroyQueue_;
   std::vector<Component*> destroyedComponents_;
   struct DelayedDestroy {

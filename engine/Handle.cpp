@@ -2,24 +2,7 @@
 
 namespace daub {
 namespace {
-
-struct Slot {
-  Tracked* target = nullptr;
-  std::uint32_t generation = 1;
-};
-
-// One table for the process: handles are plain values and outlive any single engine.
-struct SlotTable {
-  std::vector<Slot> slots;
-  std::vector<std::uint32_t> free;
-  std::size_t live = 0;
-};
-
-SlotTable& Table() {
-  static SlotTable table;
-  return table;
-}
-
+detail::HandleTable& Table() { return detail::handleTable; }
 }  // namespace
 
 Tracked::Tracked() {
@@ -31,7 +14,7 @@ Tracked::Tracked() {
     index_ = static_cast<std::uint32_t>(t.slots.size());
     t.slots.push_back({});
   }
-  Slot& slot = t.slots[index_];
+  detail::HandleSlot& slot = t.slots[index_];
   slot.target = this;
   generation_ = slot.generation;
   tracked_ = true;
@@ -43,20 +26,13 @@ Tracked::~Tracked() { Untrack(); }
 void Tracked::Untrack() {
   if (!tracked_) return;
   auto& t = Table();
-  Slot& slot = t.slots[index_];
+  detail::HandleSlot& slot = t.slots[index_];
   slot.target = nullptr;
   // Generation 0 is reserved for empty handles, so skip it on wrap-around.
   slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
   t.free.push_back(index_);
   tracked_ = false;
   --t.live;
-}
-
-Tracked* Tracked::Resolve(std::uint32_t index, std::uint32_t generation) {
-  auto& t = Table();
-  if (index >= t.slots.size()) return nullptr;
-  const Slot& slot = t.slots[index];
-  return slot.generation == generation ? slot.target : nullptr;
 }
 
 std::size_t Tracked::LiveCount() { return Table().live; }

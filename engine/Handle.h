@@ -8,6 +8,23 @@
 
 namespace daub {
 
+class Tracked;
+
+namespace detail {
+struct HandleSlot {
+  Tracked* target = nullptr;
+  std::uint32_t generation = 1;
+};
+// One table for the process: handles are plain values and outlive any single engine. Handles
+// are resolved many times a frame, so the table is reachable inline.
+struct HandleTable {
+  std::vector<HandleSlot> slots;
+  std::vector<std::uint32_t> free;
+  std::size_t live = 0;
+};
+inline HandleTable handleTable;
+}  // namespace detail
+
 class Tracked {
  public:
   Tracked();
@@ -22,7 +39,12 @@ class Tracked {
   std::uint32_t SlotGeneration() const { return generation_; }
 
   // Looks a slot up; null when the generation no longer matches.
-  static Tracked* Resolve(std::uint32_t index, std::uint32_t generation);
+  static Tracked* Resolve(std::uint32_t index, std::uint32_t generation) {
+    const auto& slots = detail::handleTable.slots;
+    if (index >= slots.size()) return nullptr;
+    const detail::HandleSlot& slot = slots[index];
+    return slot.generation == generation ? slot.target : nullptr;
+  }
   static std::size_t LiveCount();
 
  private:

@@ -26,28 +26,65 @@ void InputDispatcher::DispatchQueued() {
   for (const Vec2& p : taps) DispatchTap(p);
 }
 
+namespace {
+
+// One walk down the tree in draw order, carrying each object's canvas and frame from its parent,
+// so a tap costs one visit per active object instead of a walk to the root for every target.
+class HitWalk {
+ public:
+  HitWalk(Vec2 point, float screenWidth, float screenHeight)
+      : point_(point), width_(screenWidth), height_(screenHeight) {}
+
+  struct Under {
+    const Canvas* canvas = nullptr;
+    float scale = 1;
+    UiLayout::Frame frame;
+  };
+
+  void Visit(SceneObject& o, const Under& parent) {
+    if (!o.ActiveSelf() || o.IsDestroying()) return;
+    Under here;
+    if (const auto* canvas = o.GetComponent<Canvas>()) {
+      here.canvas = canvas;
+      here.scale = UiLayout::CanvasScale(*canvas, width_, height_);
+      here.frame = UiLayout::CanvasFrame(width_ / here.scale, height_ / here.scale);
+    } else if (parent.canvas != nullptr) {
+      here.canvas = parent.canvas;
+      here.scale = parent.scale;
+      here.frame = UiLayout::ChildFrame(parent.frame, o.rect);
+    }
+    if (here.canvas != nullptr && IsRaycastTarget(o)) Consider(o, here);
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), here);
+  }
+
+  SceneObject* Best() const { return best_; }
+
+ private:
+  void Consider(SceneObject& o, const Under& here) {
+    // Something scaled down to nothing (a button before it pops in) is not there to be tapped.
+    const Rect rect = UiLayout::ScreenRectOf(here.frame, here.scale, height_);
+    if (rect.width <= 0 || rect.height <= 0 || !rect.Contains(point_)) return;
+    // Later in draw order is on top; a canvas with a higher sort order is above all of a lower one.
+    if (best_ == nullptr || here.canvas->sortOrder >= bestOrder_) {
+      best_ = &o;
+      bestOrder_ = here.canvas->sortOrder;
+    }
+  }
+
+  Vec2 point_;
+  float width_;
+  float height_;
+  SceneObject* best_ = nullptr;
+  int bestOrder_ = 0;
+};
+
+}  // namespace
+
 SceneObject* InputDispatcher::HitTest(Vec2 point) const {
   const auto& screen = engine_.GetScreen();
-  const auto w = static_cast<float>(screen.width);
-  const auto h = static_cast<float>(screen.height);
-  SceneObject* best = nullptr;
-  int bestOrder = 0;
-  engine_.VisitTree([&](SceneObject& o) {
-    if (!o.ActiveSelf() || o.IsDestroying()) return false;
-    if (!IsRaycastTarget(o)) return true;
-    const Canvas* canvas = UiLayout::FindCanvas(o);
-    if (canvas == nullptr) return true;
-    // Something scaled down to nothing (a button before it pops in) is not there to be tapped.
-    const Rect rect = UiLayout::ScreenRect(o, w, h);
-    if (rect.width <= 0 || rect.height <= 0 || !rect.Contains(point)) return true;
-    // Later in draw order is on top; a canvas with a higher sort order is above all of a lower one.
-    if (best == nullptr || canvas->sortOrder >= bestOrder) {
-      best = &o;
-      bestOrder = canvas->sortOrder;
-    }
-    return true;
-  });
-  return best;
+  HitWalk walk(point, static_cast<float>(screen.width), static_cast<float>(screen.height));
+  for (std::size_t i = 0; i < engine_.RootCount(); ++i) walk.Visit(*engine_.Root(i), {});
+  return walk.Best();
 }
 
 TapResult InputDispatcher::DispatchTap(Vec2 point) {

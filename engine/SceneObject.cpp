@@ -14,7 +14,14 @@ SceneObject::~SceneObject() {
   // Children first, then our own components.
   children_.clear();
   components_.clear();
+  if (!tag_.empty()) engine_->Retag(*this, tag_, {});
   --engine_->liveObjects_;
+}
+
+void SceneObject::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  engine_->Retag(*this, tag_, tag);
+  tag_ = std::move(tag);
 }
 
 void SceneObject::RefreshActiveInHierarchy() {
@@ -32,6 +39,13 @@ void SceneObject::SetActive(bool active) {
   RefreshActiveInHierarchy();
   const bool now = ActiveInHierarchy();
   if (was != now) engine_->OnActivationChanged(*this, now);
+  MarkChanged();
+}
+
+void SceneObject::MarkChanged() {
+  for (SceneObject* o = this; o != nullptr; o = o->parent_) {
+    if (o->sleepers_ > 0) engine_->WakeSleepers(*o);
+  }
 }
 
 void SceneObject::SetParent(SceneObject* parent) {

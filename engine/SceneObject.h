@@ -38,7 +38,7 @@ class SceneObject : public Tracked {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
 
   RectTransform rect;
   float alpha = 1;  // multiplies the alpha of everything drawn in this subtree
@@ -48,6 +48,9 @@ class SceneObject : public Tracked {
   // change, since the engine asks it of every component every frame.
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
+  // Says that a field that components look at (a button's interactable, a text) changed on this
+  // object: components sleeping until a change here or under them are updated again.
+  void MarkChanged();
   bool IsDestroying() const { return destroying_; }
 
   SceneObject* Parent() const { return parent_; }
@@ -90,6 +93,7 @@ class SceneObject : public Tracked {
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool persistent_ = false;
+  int sleepers_ = 0;  // components on this object sleeping until a change
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -55,13 +55,7 @@ void Dropdown::SetValue(int v) {
 
 namespace {
 
-// An object's frame in canvas space: where its pivot lies, its accumulated scale and its own
-// rectangle relative to the pivot (unscaled).
-struct Frame {
-  Vec2 pivot;
-  Vec2 scale{1, 1};
-  Rect local;
-};
+using Frame = UiLayout::Frame;
 
 Rect LocalRectAroundPivot(Vec2 size, Vec2 pivot) {
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -69,26 +63,54 @@ Rect LocalRectAroundPivot(Vec2 size, Vec2 pivot) {
 
 bool ComputeFrame(const SceneObject& object, float canvasWidth, float canvasHeight, Frame& out) {
   if (object.GetComponent<Canvas>() != nullptr) {
-    out.pivot = {canvasWidth * 0.5f, canvasHeight * 0.5f};
-    out.scale = {1, 1};
-    out.local = {-canvasWidth * 0.5f, -canvasHeight * 0.5f, canvasWidth, canvasHeight};
+    out = UiLayout::CanvasFrame(canvasWidth, canvasHeight);
     return true;
   }
   if (object.Parent() == nullptr) return false;
   Frame parent;
   if (!ComputeFrame(*object.Parent(), canvasWidth, canvasHeight, parent)) return false;
-  const RectTransform& rt = object.rect;
-  const Rect inParent = UiLayout::LocalRect(rt, parent.local);
-  // inParent is relative to the parent's pivot; our pivot sits at its pivot point.
-  const Vec2 pivotLocal{inParent.x + rt.pivot.x * inParent.width, inParent.y + rt.pivot.y * inParent.height};
-  out.pivot = {parent.pivot.x + parent.scale.x * pivotLocal.x,
-               parent.pivot.y + parent.scale.y * pivotLocal.y};
-  out.scale = {parent.scale.x * rt.localScale.x, parent.scale.y * rt.localScale.y};
-  out.local = LocalRectAroundPivot({inParent.width, inParent.height}, rt.pivot);
+  out = UiLayout::ChildFrame(parent, object.rect);
   return true;
 }
 
 }  // namespace
+
+UiLayout::Frame UiLayout::CanvasFrame(float canvasWidth, float canvasHeight) {
+  Frame out;
+  out.pivot = {canvasWidth * 0.5f, canvasHeight * 0.5f};
+  out.scale = {1, 1};
+  out.local = {-canvasWidth * 0.5f, -canvasHeight * 0.5f, canvasWidth, canvasHeight};
+  return out;
+}
+
+UiLayout::Frame UiLayout::ChildFrame(const Frame& parent, const RectTransform& rt) {
+  const Rect inParent = LocalRect(rt, parent.local);
+  // inParent is relative to the parent's pivot; our pivot sits at its pivot point.
+  const Vec2 pivotLocal{inParent.x + rt.pivot.x * inParent.width, inParent.y + rt.pivot.y * inParent.height};
+  Frame out;
+  out.pivot = {parent.pivot.x + parent.scale.x * pivotLocal.x,
+               parent.pivot.y + parent.scale.y * pivotLocal.y};
+  out.scale = {parent.scale.x * rt.localScale.x, parent.scale.y * rt.localScale.y};
+  out.local = LocalRectAroundPivot({inParent.width, inParent.height}, rt.pivot);
+  return out;
+}
+
+Rect UiLayout::ScreenRectOf(const Frame& frame, float scale, float screenHeight) {
+  const float minX = frame.pivot.x + frame.scale.x * frame.local.x;
+  const float maxX = frame.pivot.x + frame.scale.x * (frame.local.x + frame.local.width);
+  const float minY = frame.pivot.y + frame.scale.y * frame.local.y;
+  const float maxY = frame.pivot.y + frame.scale.y * (frame.local.y + frame.local.height);
+  const float left = std::min(minX, maxX) * scale;
+  const float right = std::max(minX, maxX) * scale;
+  const float top = screenHeight - std::max(minY, maxY) * scale;
+  const float bottom = screenHeight - std::min(minY, maxY) * scale;
+  return {left, top, right - left, bottom - top};
+}
+
+float UiLayout::CanvasScale(const Canvas& canvas, float screenWidth, float screenHeight) {
+  const auto* scaler = canvas.Object().GetComponent<CanvasScaler>();
+  return scaler != nullptr ? scaler->ScaleFactor(screenWidth, screenHeight) : 1;
+}
 
 Rect UiLayout::LocalRect(const RectTransform& rt, const Rect& parentRect) {
   const Vec2 anchorMin{parentRect.x + rt.anchorMin.x * parentRect.width,
@@ -113,21 +135,10 @@ const Canvas* UiLayout::FindCanvas(const SceneObject& object) {
 Rect UiLayout::ScreenRect(const SceneObject& object, float screenWidth, float screenHeight) {
   const Canvas* canvas = FindCanvas(object);
   if (canvas == nullptr) return {};
-  float scale = 1;
-  if (const auto* scaler = canvas->Object().GetComponent<CanvasScaler>()) {
-    scale = scaler->ScaleFactor(screenWidth, screenHeight);
-  }
+  const float scale = CanvasScale(*canvas, screenWidth, screenHeight);
   Frame frame;
   if (!ComputeFrame(object, screenWidth / scale, screenHeight / scale, frame)) return {};
-  const float minX = frame.pivot.x + frame.scale.x * frame.local.x;
-  const float maxX = frame.pivot.x + frame.scale.x * (frame.local.x + frame.local.width);
-  const float minY = frame.pivot.y + frame.scale.y * frame.local.y;
-  const float maxY = frame.pivot.y + frame.scale.y * (frame.local.y + frame.local.height);
-  const float left = std::min(minX, maxX) * scale;
-  const float right = std::max(minX, maxX) * scale;
-  const float top = screenHeight - std::max(minY, maxY) * scale;
-  const float bottom = screenHeight - std::min(minY, maxY) * scale;
-  return {left, top, right - left, bottom - top};
+  return ScreenRectOf(frame, scale, screenHeight);
 }
 
 void UiLayout::AlignTopLeft(SceneObject& object) {

@@ -98,6 +98,20 @@ class Dropdown : public Component {
 // Screen-space layout of the UI (pixels, origin top left, y down).
 class UiLayout {
  public:
+  // An object's frame in canvas space: where its pivot lies, its accumulated scale and its own
+  // rectangle relative to the pivot (unscaled). A child's frame follows from its parent's alone,
+  // so a walk down the tree can carry it instead of working it out from the canvas each time.
+  struct Frame {
+    Vec2 pivot;
+    Vec2 scale{1, 1};
+    Rect local;
+  };
+  static Frame CanvasFrame(float canvasWidth, float canvasHeight);
+  static Frame ChildFrame(const Frame& parent, const RectTransform& rect);
+  // The screen rectangle of a frame under a canvas drawn at `scale`.
+  static Rect ScreenRectOf(const Frame& frame, float scale, float screenHeight);
+  // The scale a canvas is drawn at on a screen of the given size.
+  static float CanvasScale(const Canvas& canvas, float screenWidth, float screenHeight);
   // The rectangle of `object` on a screen of the given size; empty when it is not under a canvas.
   static Rect ScreenRect(const SceneObject& object, float screenWidth, float screenHeight);
   // Local-space rectangle (canvas units, y up) of `object` inside a parent rectangle.

@@ -12,6 +12,15 @@ constexpr float kCharWidth = 0.62f;
 constexpr int kMaxSteps = 6;
 }  // namespace
 
+UITextEffect::UITextEffect() { Alive().push_back(this); }
+
+UITextEffect::~UITextEffect() { std::erase(Alive(), this); }
+
+std::vector<UITextEffect*>& UITextEffect::Alive() {
+  static std::vector<UITextEffect*> alive;
+  return alive;
+}
+
 void UITextEffect::Awake() {
   t = Object().GetComponentInChildren<Text>(true);
   // The animator may sit on the label that pops, under the root that is placed.
@@ -55,8 +64,11 @@ void UITextEffect::StepAsideFromEarlierTexts() {
   // Each step may land on another text, so look again until the place is clear.
   for (int step = 0; step < kMaxSteps; ++step) {
     bool moved = false;
-    for (const UITextEffect* other : GetEngine().FindObjectsOfType<UITextEffect>()) {
-      if (other == this || !other->shown_ || other->Object().Parent() != parent || !other->t) continue;
+    for (const UITextEffect* other : Alive()) {
+      // The texts that a search of this scene would find: live and shown in it.
+      if (other == this || other->IsDestroying() || !other->shown_) continue;
+      if (&other->GetEngine() != &GetEngine() || !other->Object().ActiveInHierarchy()) continue;
+      if (other->Object().Parent() != parent || !other->t) continue;
       if (now - other->shownAt_ > kCrowdSeconds) continue;
       const float gap = std::max(LineHeight(), other->LineHeight());
       const bool crossX = std::fabs(rt().anchoredPosition.x - other->rt().anchoredPosition.x) <

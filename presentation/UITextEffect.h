@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Animator.h"
 #include "engine/Component.h"
@@ -18,6 +19,11 @@ class UITextEffect : public Component {
   // pop-and-rise clip runs on game time).
   static constexpr double kCrowdSeconds = 1.2;
 
+  UITextEffect();
+  ~UITextEffect() override;
+  UITextEffect(const UITextEffect&) = delete;
+  UITextEffect& operator=(const UITextEffect&) = delete;
+
   Handle<Text> t;
   Handle<Animator> ani;
   std::string textToShow = "... Daub!";
@@ -31,6 +37,9 @@ class UITextEffect : public Component {
   void Start() override;
 
  private:
+  // Every text effect alive, in creation order: what a search of the scene by type would give,
+  // without visiting every component each time a text shows.
+  static std::vector<UITextEffect*>& Alive();
   void StepAsideFromEarlierTexts();
   // Where the text is drawn now: its place plus how far its label has risen.
   float ShownY() const;

@@ -12,6 +12,7 @@
 #include "app/core/AppOptions.h"
 #include "app/play/PlayCommand.h"
 #include "app/sim/SimCommand.h"
+#include "app/sim/SimPar.h"
 #include "app/snapshot/SnapshotCommand.h"
 #include "app/verify/VerifyCommand.h"
 #ifndef DAUB_TOURNAMENT_BUILD
@@ -164,10 +165,19 @@ int RunCommandLine(int argc, char** argv) {
   std::string simCash;
   std::string simWorker;
   std::string simMatchSeed;
+  std::string simSeeds;
   CLI::App* sim = cli.add_subcommand("sim", "Play whole matches with a bot and print statistics");
   AddCommonOptions(*sim, simText);
-  sim->add_option("--matches", simOptions.matches, "How many matches to play")->option_text("N")->required();
-  sim->add_option("--bot", simOptions.bot, "perfect, human, idle or monkey")->option_text("NAME")->required();
+  sim->add_option("--matches", simOptions.matches, "How many matches to play (not with --par)")
+      ->option_text("N");
+  sim->add_option("--bot", simOptions.bot, "perfect, human, idle or monkey (not with --par)")
+      ->option_text("NAME");
+  sim->add_flag("--par", simOptions.par,
+                "Par scores: each seed's perfect-bot score and the human bot's median over --runs runs");
+  sim->add_option("--seeds", simSeeds, "With --par: the match seeds, FIRST..LAST (as the lobby gives them)")
+      ->option_text("A..B");
+  sim->add_option("--runs", simOptions.runs, "With --par: human-bot runs per seed (default 1)")
+      ->option_text("K");
   sim->add_option("--rules", simOptions.rules, "1Card (one board, the default) or 2Card")
       ->option_text("RULES");
   sim->add_option("--cash", simCash, "The match record's cash flag (default: none)")
@@ -259,6 +269,15 @@ int RunCommandLine(int argc, char** argv) {
         const auto seed = OptionChecks::ParseSeed(simMatchSeed);
         if (!seed) throw CLI::ValidationError("--match-seed", "'" + simMatchSeed + "' is not a whole number");
         simOptions.matchSeed = *seed;
+      }
+      if (!simSeeds.empty()) {
+        const auto seeds = SimPar::ParseSeeds(simSeeds);
+        if (!seeds)
+          throw CLI::ValidationError("--seeds", "'" + simSeeds + "' is not FIRST..LAST with FIRST <= LAST");
+        simOptions.parFirst = seeds->first;
+        simOptions.parLast = seeds->second;
+      } else if (simOptions.par) {
+        throw CLI::ValidationError("--par", "needs --seeds FIRST..LAST");
       }
       if (!simWorker.empty()) ParseWorker(simWorker, simOptions);
       if (std::string why = SimCommand::Check(simOptions); !why.empty()) throw CLI::ValidationError(why);

@@ -16,6 +16,7 @@
 #include "app/sim/InvariantReport.h"
 #include "app/sim/ScoreHistogram.h"
 #include "app/sim/SimCsv.h"
+#include "app/sim/SimPar.h"
 #include "app/sim/SimSeeds.h"
 #include "app/sim/SimSummary.h"
 #include "app/sim/SimWorkers.h"
@@ -30,20 +31,22 @@ using Clock = std::chrono::steady_clock;
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // A progress line on a terminal, for runs that take more than a moment.
+// Counts matches, or whole units of `per` matches (a par seed and its runs).
 class Progress {
  public:
-  Progress(std::ostream& err, std::int64_t total)
-      : err_(err), total_(total), shown_(isatty(STDERR_FILENO) != 0) {}
-  void Update(std::int64_t done) {
+  Progress(std::ostream& err, std::int64_t total, const char* unit = "matches", std::int64_t per = 1)
+      : err_(err), total_(total / per), unit_(unit), per_(per), shown_(isatty(STDERR_FILENO) != 0) {}
+  void Update(std::int64_t matchesDone) {
     if (!shown_) return;
     const double t = Since(start_);
     if (t < 1.0 || t - lastDraw_ < 0.1) return;
     lastDraw_ = t;
     drawn_ = true;
+    const std::int64_t done = matchesDone / per_;
     const double rate = static_cast<double>(done) / t;
     const double left = rate > 0 ? static_cast<double>(total_ - done) / rate : 0;
-    err_ << fmt::format("\rdaub sim: {}/{} matches, {:.0f} per second, {:.0f} s left   ", done, total_, rate,
-                        left)
+    err_ << fmt::format("\rdaub sim: {}/{} {}, {:.0f} per second, {:.0f} s left   ", done, total_, unit_,
+                        rate, left)
          << std::flush;
   }
   void Clear() {
@@ -53,6 +56,8 @@ class Progress {
  private:
   std::ostream& err_;
   std::int64_t total_;
+  const char* unit_;
+  std::int64_t per_;
   bool shown_;
   bool drawn_ = false;
   double lastDraw_ = 0;
@@ -61,21 +66,22 @@ class Progress {
 
 // The worker's command line: everything that decides a match, nothing about the report.
 std::vector<std::string> WorkerArguments(const AppOptions& options, const SimOptions& sim) {
-  std::vector<std::string> args{"sim",
-                                "--matches",
-                                std::to_string(sim.matches),
-                                "--bot",
-                                sim.bot,
-                                "--rules",
-                                sim.rules,
-                                "--seed",
-                                std::to_string(options.seed.value_or(1)),
-                                "--dt",
-                                fmt::format("{}", options.dt),
-                                "--screen",
-                                fmt::format("{}x{}", options.screenWidth, options.screenHeight),
-                                "--device",
-                                options.deviceModel};
+  std::vector<std::string> args{"sim"};
+  if (sim.par) {
+    for (const std::string& a :
+         {std::string("--par"), std::string("--seeds"), fmt::format("{}..{}", sim.parFirst, sim.parLast),
+          std::string("--runs"), std::to_string(sim.runs)})
+      args.push_back(a);
+  } else {
+    for (const std::string& a :
+         {std::string("--matches"), std::to_string(sim.matches), std::string("--bot"), sim.bot})
+      args.push_back(a);
+  }
+  for (const std::string& a : std::vector<std::string>{
+           "--rules", sim.rules, "--seed", std::to_string(options.seed.value_or(1)), "--dt",
+           fmt::format("{}", options.dt), "--screen",
+           fmt::format("{}x{}", options.screenWidth, options.screenHeight), "--device", options.deviceModel})
+    args.push_back(a);
   if (sim.matchSeed) {
     args.push_back("--match-seed");
     args.push_back(std::to_string(*sim.matchSeed));
@@ -100,9 +106,58 @@ bool WriteFile(const std::string& path, const std::string& what,
   return true;
 }
 
+bool PlayAll(const AppOptions& options, const SimOptions& sim, std::int64_t matches, Progress& progress,
+             std::vector<SimRow>& rows, std::ostream& err) {
+  try {
+    if (sim.jobs == 1) {
+      rows.reserve(static_cast<std::size_t>(matches));
+      for (std::int64_t i = 0; i < matches; ++i) {
+        rows.push_back(SimCommand::PlayOne(options, sim, i));
+        progress.Update(i + 1);
+      }
+    } else {
+      rows = SimWorkers::Run(WorkerArguments(options, sim), matches, sim.jobs,
+                             [&](std::int64_t done) { progress.Update(done); });
+    }
+  } catch (const std::exception& e) {
+    progress.Clear();
+    err << "daub sim: " << e.what() << '\n';
+    return false;
+  }
+  progress.Clear();
+  return true;
+}
+
 }  // namespace
 
+std::string SimCommand::CheckPar(const SimOptions& sim) {
+  if (!sim.bot.empty() || sim.matches != 0 || sim.matchSeed)
+    return "--par chooses its own bots and matches: drop --bot, --matches and --match-seed";
+  if (sim.check || !sim.histogram.empty()) return "--check and --histogram do not go with --par";
+  if (sim.rules != "1Card" && sim.rules != "2Card") return "--rules must be 1Card or 2Card";
+  if (sim.parFirst < 1 || sim.parLast > LocalTournament::kMaxSeed)
+    return fmt::format("--seeds must be match seeds from 1 to {}", LocalTournament::kMaxSeed);
+  if (sim.runs < 1 || sim.runs > SimPar::kMaxRuns)
+    return fmt::format("--runs must be from 1 to {}", SimPar::kMaxRuns);
+  const std::int64_t matches = SimPar::MatchCount(sim.parFirst, sim.parLast, sim.runs);
+  if (matches > SimOptions::kMaxMatches)
+    return fmt::format("--seeds and --runs make {} matches; at most {}", matches, SimOptions::kMaxMatches);
+  if (sim.workerFirst &&
+      (*sim.workerFirst < 0 || sim.workerCount < 0 || *sim.workerFirst + sim.workerCount > matches))
+    return "--worker must name matches of the run";
+  return {};
+}
+
 std::string SimCommand::Check(const SimOptions& sim) {
+  if (!sim.par && (sim.parLast != 0 || sim.runs != 1)) return "--seeds and --runs go with --par";
+  if (sim.jobs < 1 || sim.jobs > SimOptions::kMaxJobs)
+    return fmt::format("--jobs must be from 1 to {}", SimOptions::kMaxJobs);
+  if (!sim.csv.empty()) {
+    if (std::string why = OptionChecks::CheckOutputFile(sim.csv); !why.empty())
+      return fmt::format("--csv: {}", why);
+  }
+  if (sim.par) return CheckPar(sim);
+  if (sim.bot.empty()) return "--bot is required (or --par)";
   if (sim.matches < 1 || sim.matches > SimOptions::kMaxMatches)
     return fmt::format("--matches must be from 1 to {}", SimOptions::kMaxMatches);
   if (!BotFactory::Make(sim.bot, 0)) {
@@ -116,9 +171,7 @@ std::string SimCommand::Check(const SimOptions& sim) {
       return fmt::format("--match-seed must be from 1 to {}", LocalTournament::kMaxSeed);
     if (sim.matches != 1) return "--match-seed plays one match: --matches must be 1";
   }
-  if (sim.jobs < 1 || sim.jobs > SimOptions::kMaxJobs)
-    return fmt::format("--jobs must be from 1 to {}", SimOptions::kMaxJobs);
-  for (const auto& [path, option] : {std::pair{sim.histogram, "--histogram"}, std::pair{sim.csv, "--csv"}}) {
+  for (const auto& [path, option] : {std::pair{sim.histogram, "--histogram"}}) {
     if (path.empty()) continue;
     if (std::string why = OptionChecks::CheckOutputFile(path); !why.empty())
       return fmt::format("{}: {}", option, why);
@@ -129,9 +182,42 @@ std::string SimCommand::Check(const SimOptions& sim) {
   return {};
 }
 
+int SimCommand::RunPar(const AppOptions& options, const SimOptions& sim, std::ostream& out,
+                       std::ostream& err) {
+  const Clock::time_point start = Clock::now();
+  const std::int64_t matches = SimPar::MatchCount(sim.parFirst, sim.parLast, sim.runs);
+  Progress progress(err, matches, "seeds", 1 + sim.runs);
+  std::vector<SimRow> rows;
+  if (!PlayAll(options, sim, matches, progress, rows, err)) return 1;
+  const std::vector<ParRow> par = SimPar::Reduce(rows, sim.parFirst, sim.runs);
+  const double seconds = Since(start);
+
+  bool written = true;
+  if (!sim.csv.empty())
+    written = WriteFile(
+        sim.csv, "CSV", [&](std::ostream& f) { SimPar::WriteCsv(f, par); }, err);
+  if (sim.json) {
+    nlohmann::json json = SimPar::ToJson(par, sim.rules, sim.runs);
+    json["jobs"] = static_cast<int>(std::min<std::int64_t>(sim.jobs, matches));
+    json["wallSeconds"] = seconds;
+    json["seedsPerSecond"] = seconds > 0 ? static_cast<double>(par.size()) / seconds : 0;
+    out << json.dump() << '\n';
+  } else {
+    SimPar::WriteCsv(out, par);
+  }
+  out.flush();
+  return written && out ? 0 : 1;
+}
+
 MatchStart SimCommand::StartOf(const AppOptions& options, const SimOptions& sim, std::int64_t index) {
+  return StartOfSeed(options, sim, sim.matchSeed.value_or(SimSeeds::Match(options.seed.value_or(1), index)),
+                     index);
+}
+
+MatchStart SimCommand::StartOfSeed(const AppOptions& options, const SimOptions& sim, std::uint64_t seed,
+                                   std::int64_t index) {
   MatchStart start;
-  start.match.seed = sim.matchSeed.value_or(SimSeeds::Match(options.seed.value_or(1), index));
+  start.match.seed = seed;
   start.match.rules = {{"mode", sim.rules}};
   start.match.cash = sim.cash;
   start.match.matchId = fmt::format("sim-{}", index + 1);
@@ -143,6 +229,16 @@ MatchStart SimCommand::StartOf(const AppOptions& options, const SimOptions& sim,
 }
 
 SimRow SimCommand::PlayOne(const AppOptions& options, const SimOptions& sim, std::int64_t index) {
+  if (sim.par) {
+    // Each run is the match a single `--match-seed` run plays, with its own bot.
+    const SimPar::Play play = SimPar::PlayOf(sim.parFirst, sim.runs, index);
+    const MatchStart start = StartOfSeed(options, sim, play.seed, 0);
+    const std::uint64_t botSeed =
+        play.perfect ? SimSeeds::Bot(play.seed) : SimPar::HumanBotSeed(play.seed, play.humanRun);
+    BotMatch match(start, BotFactory::Make(play.perfect ? "perfect" : "human", botSeed), options.dt);
+    const MatchOutcome outcome = match.Run(BotMatch::kDefaultMaxFrames, false);
+    return SimRow::FromMatch(index, play.seed, sim.rules == "2Card" ? 2 : 1, outcome);
+  }
   const MatchStart start = StartOf(options, sim, index);
   BotMatch match(start, BotFactory::Make(sim.bot, SimSeeds::Bot(start.match.seed)), options.dt);
   const MatchOutcome outcome = match.Run(BotMatch::kDefaultMaxFrames, sim.check);
@@ -164,26 +260,12 @@ int SimCommand::Run(const AppOptions& options, const SimOptions& sim, std::ostre
     return out ? 0 : 1;
   }
 
+  if (sim.par) return RunPar(options, sim, out, err);
+
   const Clock::time_point start = Clock::now();
   Progress progress(err, sim.matches);
   std::vector<SimRow> rows;
-  try {
-    if (sim.jobs == 1) {
-      rows.reserve(static_cast<std::size_t>(sim.matches));
-      for (std::int64_t i = 0; i < sim.matches; ++i) {
-        rows.push_back(PlayOne(options, sim, i));
-        progress.Update(i + 1);
-      }
-    } else {
-      rows = SimWorkers::Run(WorkerArguments(options, sim), sim.matches, sim.jobs,
-                             [&](std::int64_t done) { progress.Update(done); });
-    }
-  } catch (const std::exception& e) {
-    progress.Clear();
-    err << "daub sim: " << e.what() << '\n';
-    return 1;
-  }
-  progress.Clear();
+  if (!PlayAll(options, sim, sim.matches, progress, rows, err)) return 1;
 
   SimSummary summary = SimSummary::From(rows);
   summary.bot = sim.bot;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "app/core/AppOptions.h"
 #include "app/record/MatchStart.h"
@@ -17,10 +19,17 @@ class SimCommand {
   static int Run(const AppOptions& options, const SimOptions& sim, std::ostream& out, std::ostream& err);
   // The start of match `index` of a run.
   static MatchStart StartOf(const AppOptions& options, const SimOptions& sim, std::int64_t index);
-  // Plays match `index` of a run in this process.
+  // The start of a match on `seed`, as match `index` of a run names it.
+  static MatchStart StartOfSeed(const AppOptions& options, const SimOptions& sim, std::uint64_t seed,
+                                std::int64_t index);
+  // Plays match `index` of a run in this process (with --par, the index counts a seed's runs).
   static SimRow PlayOne(const AppOptions& options, const SimOptions& sim, std::int64_t index);
   // Empty when the options make a run, else why not.
   static std::string Check(const SimOptions& sim);
+
+ private:
+  static std::string CheckPar(const SimOptions& sim);
+  static int RunPar(const AppOptions& options, const SimOptions& sim, std::ostream& out, std::ostream& err);
 };
 
 }  // namespace daub

@@ -22,6 +22,12 @@ struct SimOptions {
   bool check = false;     // check every match's invariants (InvariantChecker)
   std::string histogram;  // SVG file, or empty
   std::string csv;        // CSV file, or empty
+  // Par scores (--par --seeds FIRST..LAST --runs K): each seed's perfect-bot score and the
+  // median of K human-bot runs, instead of --matches and --bot.
+  bool par = false;
+  std::uint64_t parFirst = 0;
+  std::uint64_t parLast = 0;
+  int runs = 1;
   // A worker process plays matches [first, first + count) of the run and writes their rows.
   std::optional<std::int64_t> workerFirst;
   std::int64_t workerCount = 0;

@@ -79,11 +79,13 @@ void BingoButtonController::Init() {
   }
   if (buttonImage) buttonImage->color = free ? Config::buttonCorrectColor : Config::buttonNormalColor;
   if (button) button->interactable = !free;
+  self.MarkChanged();  // the cell's look follows its button
 }
 
 void BingoButtonController::UpdateButtonData() {
   if (!buttonChildNumber) return;
   if (auto* text = buttonChildNumber->GetComponent<Text>()) text->text = std::to_string(numberValue);
+  buttonChildNumber->MarkChanged();
 }
 
 BingoBoardController* BingoButtonController::Board() const {
@@ -104,6 +106,7 @@ int BingoButtonController::CellIndex() const {
 void BingoButtonController::ShowDaubed() {
   if (buttonImage) buttonImage->color = Config::buttonCorrectColor;
   if (button) button->interactable = false;
+  Object().MarkChanged();
 }
 
 void BingoButtonController::ShowDaubMark() {
@@ -126,6 +129,7 @@ void BingoButtonController::MarkButtonAsBingoPattern() {
     buttonChildImage->SetActive(false);
   }
   if (buttonChildNumber) buttonChildNumber->SetActive(false);
+  Object().MarkChanged();
   if (buttonImage && UIController::instance != nullptr) {
     buttonImage->sprite = UIController::instance->bingoButtonFoundPatternSprite;
   }

@@ -21,7 +21,20 @@ std::vector<int> AllCells() {
   return cells;
 }
 
-std::string CellName(int cell) { return "Button_" + std::to_string(cell); }
+// The cell a daubed button is, by its name ("Button_7" -> 7), or -1: worked out once per button
+// and check, not once per button and pattern cell.
+int CellNamed(const std::string& name) {
+  static const std::array<std::string, BingoBoardController::kCellCount> names = [] {
+    std::array<std::string, BingoBoardController::kCellCount> all;
+    for (int i = 0; i < BingoBoardController::kCellCount; ++i)
+      all[static_cast<std::size_t>(i)] = "Button_" + std::to_string(i);
+    return all;
+  }();
+  for (int i = 0; i < BingoBoardController::kCellCount; ++i) {
+    if (names[static_cast<std::size_t>(i)] == name) return i;
+  }
+  return -1;
+}
 
 BingoButtonController* CellOf(const Handle<SceneObject>& object) {
   return object ? object->GetComponent<BingoButtonController>() : nullptr;
@@ -64,13 +77,17 @@ std::vector<bool> BingoConditionChecker::CheckBoardForBingoCondition(
     Log::Info("DaubedButtons array is empty. Nothing to check. Exit.");
     return std::vector<bool>(kPatternCount, false);
   }
+  std::vector<int> daubedCells;
+  daubedCells.reserve(daubedButtons.size());
+  for (const Handle<SceneObject>& daubed : daubedButtons)
+    daubedCells.push_back(daubed ? CellNamed(daubed->Name()) : -1);
   std::vector<bool> results;
   for (const Pattern& pattern : Patterns()) {
     std::vector<Handle<SceneObject>> matched;
-    for (const Handle<SceneObject>& daubed : daubedButtons) {
-      if (!daubed) continue;
+    for (std::size_t i = 0; i < daubedButtons.size(); ++i) {
+      if (daubedCells[i] < 0) continue;
       for (int cell : pattern.cells) {
-        if (daubed->Name() == CellName(cell)) matched.push_back(daubed);
+        if (cell == daubedCells[i]) matched.push_back(daubedButtons[i]);
       }
     }
     const int credit = pattern.throughCentre && !Config::isMiddleButtonPlayable ? 1 : 0;

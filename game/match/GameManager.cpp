@@ -1,5 +1,6 @@
 #include "game/match/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -341,14 +342,24 @@ void GameManager::UpdateGameTimer() {
 
 void GameManager::ShowClock() {
   const int c = static_cast<int>(std::ceil(remainingTime));
-  minutes = c / 60;
-  seconds = c % 60;
-  remainingTimeString = fmt::format("{:02}:{:02}", minutes, seconds);
-  if (gameTimeUI) gameTimeUI->text = remainingTimeString;
+  if (clockTextSeconds_ != c) {
+    clockTextSeconds_ = c;
+    minutes = c / 60;
+    seconds = c % 60;
+    remainingTimeString = fmt::format("{:02}:{:02}", minutes, seconds);
+  }
+  if (Text* clock = gameTimeUI.Get(); clock != nullptr && clock->text != remainingTimeString)
+    clock->text = remainingTimeString;
 }
 
 void GameManager::HandleTimerBasedNotifications() {
   const auto& popups = TimerPopups();
+  // Above the highest warning nothing can fire: most of the match's frames stop here.
+  static const float highest =
+      std::max_element(popups.begin(), popups.end(), [](const TimerPopup& a, const TimerPopup& b) {
+        return a.below < b.below;
+      })->below;
+  if (!(remainingTime < highest)) return;
   for (std::size_t i = 0; i < popups.size() && i < firedTimerPopups.size(); ++i) {
     if (!(remainingTime < popups[i].below) || firedTimerPopups[i]) continue;
     if (popups[i].playsSound) PlaySfx(13);

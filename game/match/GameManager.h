@@ -3,6 +3,7 @@
 // the hand-over to the tournament platform. One per game scene; every match gets a new one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,8 @@ class GameManager : public Component {
   Connection interstitialClose_;
   Connection interstitialFailed_;
   bool inputSwitchedOff_ = false;  // this match turned the dispatcher off
+  // The whole seconds the clock text was last made for: it changes once a second, not a frame.
+  std::optional<int> clockTextSeconds_;
   bool startRequested_ = false;
   bool gameoverShown_ = false;
 };

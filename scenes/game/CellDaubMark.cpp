@@ -4,27 +4,46 @@
 
 namespace daub {
 
-void CellDaubMark::Update() {
+bool CellDaubMark::FindParts() {
   const SceneObject& cell = Object();
-  const auto* button = cell.GetComponent<Button>();
-  if (button == nullptr || cell.ChildCount() < 2) return;
-  const SceneObject* numberObject = cell.Child(0);
-  const auto* number = numberObject->GetComponent<Text>();
-  SceneObject* mark = cell.Child(1);
-  auto* image = mark->GetComponent<Image>();
-  if (image != nullptr && mark->ActiveSelf() && !button->interactable) image->SetEnabled(true);
+  button_ = cell.GetComponent<Button>();
+  if (!button_ || cell.ChildCount() < 2) return false;
+  numberObject_ = cell.Child(0);
+  number_ = cell.Child(0)->GetComponent<Text>();
+  mark_ = cell.Child(1);
+  image_ = cell.Child(1)->GetComponent<Image>();
+  return true;
+}
 
-  const bool blotShown = image != nullptr && image->Enabled() && mark->ActiveSelf();
-  if (daubNumber) {
-    daubNumber->SetEnabled(blotShown && numberObject->ActiveSelf());
-    if (number != nullptr && daubNumber->text != number->text) daubNumber->text = number->text;
+void CellDaubMark::Update() {
+  const Button* button = button_.Get();
+  const SceneObject* numberObject = numberObject_.Get();
+  SceneObject* mark = mark_.Get();
+  if (button == nullptr || numberObject == nullptr || mark == nullptr) {
+    if (!FindParts()) return;
+    button = button_.Get();
+    numberObject = numberObject_.Get();
+    mark = mark_.Get();
   }
-  if (patternNumber) {
+  const Text* number = number_.Get();
+  Image* image = image_.Get();
+  const bool markShown = mark->ActiveSelf();
+  if (image != nullptr && markShown && !button->interactable) image->SetEnabled(true);
+
+  const bool blotShown = image != nullptr && image->Enabled() && markShown;
+  const bool numberShown = numberObject->ActiveSelf();
+  if (Text* onBlot = daubNumber.Get()) {
+    onBlot->SetEnabled(blotShown && numberShown);
+    if (number != nullptr && onBlot->text != number->text) onBlot->text = number->text;
+  }
+  if (Text* onPattern = patternNumber.Get()) {
     // The found-pattern look is the only one that hides the number.
-    const bool pattern = !numberObject->ActiveSelf();
-    if (patternNumber->Object().ActiveSelf() != pattern) patternNumber->Object().SetActive(pattern);
-    if (number != nullptr && patternNumber->text != number->text) patternNumber->text = number->text;
+    const bool pattern = !numberShown;
+    if (onPattern->Object().ActiveSelf() != pattern) onPattern->Object().SetActive(pattern);
+    if (number != nullptr && onPattern->text != number->text) onPattern->text = number->text;
   }
+  // Every daub path changes the cell through its button, its number or its blot, and says so.
+  SleepUntilChanged();
 }
 
 }  // namespace daub

@@ -17,6 +17,17 @@ class CellDaubMark : public Component {
   Handle<Text> patternNumber;  // the cell's third child, shown with the found-pattern look
 
   void Update() override;
+
+ private:
+  // The cell's button, its number (first child) and its blot (second child), found once: every
+  // board has 25 of these looking every frame.
+  bool FindParts();
+
+  Handle<Button> button_;
+  Handle<SceneObject> numberObject_;
+  Handle<Text> number_;
+  Handle<SceneObject> mark_;
+  Handle<Image> image_;
 };
 
 }  // namespace daub

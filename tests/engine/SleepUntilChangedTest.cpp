@@ -1,0 +1,136 @@
+// A component that only follows what it sees on its object may sleep until that changes; it must
+// then be updated exactly when polling every frame would have seen the change.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+
+namespace daub {
+namespace {
+
+// Logs each Update and sleeps after it; `during` runs inside its Update.
+class Follower : public Component {
+ public:
+  Follower(std::vector<std::string>& log, std::string label) : log_(log), label_(std::move(label)) {}
+  void Update() override {
+    log_.push_back(label_);
+    if (during) during();
+    SleepUntilChanged();
+  }
+  std::function<void()> during;
+
+ private:
+  std::vector<std::string>& log_;
+  std::string label_;
+};
+
+class SleepUntilChanged : public ::testing::Test {
+ protected:
+  std::vector<std::string> Frame() {
+    log.clear();
+    engine.StepFixed();
+    return log;
+  }
+  std::vector<std::string> log;
+  Engine engine;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(SleepUntilChanged, EveryKindOfChangeOnTheObjectOrUnderItWakesIt) {
+  SceneObject& cell = engine.CreateObject("cell");
+  SceneObject& child = engine.CreateObject("child", &cell);
+  SceneObject& grandchild = engine.CreateObject("grandchild", &child);
+  auto& image = grandchild.AddComponent<Image>();
+  auto& button = cell.AddComponent<Button>();
+  cell.AddComponent<Follower>(log, "cell");
+  SceneObject& elsewhere = engine.CreateObject("elsewhere");
+  EXPECT_EQ(Frame(), Lines{"cell"});
+  EXPECT_EQ(Frame(), Lines{});
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool wakes;
+  };
+  const std::vector<Case> cases{
+      {"a child deactivated", [&] { child.SetActive(false); }, true},
+      {"a child activated", [&] { child.SetActive(true); }, true},
+      {"a component under it disabled", [&] { image.SetEnabled(false); }, true},
+      {"a component on it disabled", [&] { button.SetEnabled(false); }, true},
+      {"a field said changed under it", [&] { grandchild.MarkChanged(); }, true},
+      {"a field on it said changed",
+       [&] {
+         button.interactable = false;
+         cell.MarkChanged();
+       },
+       true},
+      {"a field changed without saying so", [&] { button.interactable = true; }, false},
+      {"an object elsewhere deactivated", [&] { elsewhere.SetActive(false); }, false},
+      {"an object elsewhere said changed", [&] { elsewhere.MarkChanged(); }, false},
+      {"the same state set again", [&] { child.SetActive(true); }, false},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(Frame(), c.wakes ? Lines{"cell"} : Lines{}) << c.what;
+    EXPECT_EQ(Frame(), Lines{}) << c.what << ": asleep again after one update";
+  }
+}
+
+TEST_F(SleepUntilChanged, WokenDuringTheUpdatePassItIsUpdatedInItOnlyWhenItComesLater) {
+  auto& first = engine.CreateObject("first").AddComponent<Follower>(log, "first");
+  auto& middle = engine.CreateObject("middle").AddComponent<Follower>(log, "middle");
+  auto& last = engine.CreateObject("last").AddComponent<Follower>(log, "last");
+  EXPECT_EQ(Frame(), (Lines{"first", "middle", "last"}));
+  // The middle one, updating, wakes one before it and one after it.
+  middle.during = [&] {
+    first.Object().MarkChanged();
+    last.Object().MarkChanged();
+  };
+  middle.Object().MarkChanged();
+  EXPECT_EQ(Frame(), (Lines{"middle", "last"}));
+  middle.during = nullptr;
+  EXPECT_EQ(Frame(), Lines{"first"});
+  EXPECT_EQ(Frame(), Lines{});
+}
+
+TEST_F(SleepUntilChanged, AnInactiveSleeperWokenWaitsForItsObjectToComeBack) {
+  SceneObject& parent = engine.CreateObject("parent");
+  SceneObject& cell = engine.CreateObject("cell", &parent);
+  cell.AddComponent<Follower>(log, "cell");
+  EXPECT_EQ(Frame(), Lines{"cell"});
+  parent.SetActive(false);
+  cell.MarkChanged();
+  EXPECT_EQ(Frame(), Lines{});
+  parent.SetActive(true);
+  EXPECT_EQ(Frame(), Lines{"cell"});
+  EXPECT_EQ(Frame(), Lines{});
+}
+
+TEST_F(SleepUntilChanged, AnIdleAnimatorSleepsAndPlayWakesItToTheEnd) {
+  SceneObject& ball = engine.CreateObject("ball");
+  auto& animator = ball.AddComponent<Animator>();
+  AnimationClip pop;
+  pop.duration = 0.05f;
+  pop.tracks.push_back({AnimationTrack::Property::Scale, {{0, 0}, {0.05f, 2}}});
+  animator.states["Pop"] = pop;
+  engine.StepFixed();
+  EXPECT_TRUE(animator.Sleeping());
+  animator.Play("Pop");
+  EXPECT_FALSE(animator.Sleeping());
+  engine.StepFixed();
+  EXPECT_GT(ball.rect.localScale.x, 0);
+  EXPECT_LT(ball.rect.localScale.x, 2);
+  for (int i = 0; i < 4; ++i) engine.StepFixed();
+  EXPECT_FLOAT_EQ(ball.rect.localScale.x, 2);
+  EXPECT_FALSE(animator.IsPlaying());
+  EXPECT_TRUE(animator.Sleeping());
+}
+
+}  // namespace
+}  // namespace daub
