@@ -245,7 +245,11 @@ TEST(DriveRecordTest, ADrivenMatchRecordsAndVerifies) {
   drive.Command("tap", {{"path", "IntoThemeStartBtn"}});
   ASSERT_TRUE(drive.Command("until", {{"ballsCalled", 3}, {"maxSeconds", 30}})["met"]);
   drive.Command("tap", {{"path", "BingoButton"}});  // nothing to call yet: a wrong call
-  for (int cell : {0, 6, 18}) drive.Command("tap", {{"path", "Board_0/Button_" + std::to_string(cell)}});
+  // A third of a second apart, as a hand taps them.
+  for (int cell : {0, 6, 18}) {
+    drive.Command("step", {{"seconds", 0.35}});
+    drive.Command("tap", {{"path", "Board_0/Button_" + std::to_string(cell)}});
+  }
   drive.Command("tapAt", {{"x", 540}, {"y", 400}});
   ASSERT_TRUE(drive.Command("until", {{"gameFinished", true}, {"maxSeconds", 400}})["met"]);
   const nlohmann::json state = drive.Command("state");
