@@ -4,14 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/bots/BotFactory.h"
-#include "app/core/App.h"
-#include "app/core/PlatformServices.h"
-#include "app/record/InputRecorder.h"
-#include "app/sim/BotMatch.h"
 #include "app/sim/SimCommand.h"
-#include "app/sim/SimSeeds.h"
 #include "engine/Log.h"
+#include "tests/support/BotRecording.h"
 #include "tests/support/DriveClient.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
@@ -123,21 +118,8 @@ class VerifyCommandTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = new test::TempDir;
-    Log::SetSink(Log::Sink::None);
     // A human's two-board match, recorded in this process.
-    AppOptions options;
-    SimOptions sim;
-    sim.bot = "human";
-    sim.rules = "2Card";
-    sim.cash = false;
-    sim.matches = 1;
-    const MatchStart start = SimCommand::StartOf(options, sim, 0);
-    BotMatch match(start, BotFactory::Make("human", SimSeeds::Bot(start.match.seed)), options.dt);
-    App& app = match.Host().GetApp();
-    InputRecorder recorder(match.Host().GetEngine(), app.Platform().Tournament(), app.Platform().Ads(),
-                           *dir_ / "good.jsonl");
-    match.Run();
-    Log::SetSink(Log::Sink::Stderr);
+    test::RecordBotMatch({.bot = "human", .rules = "2Card", .cash = false}, *dir_ / "good.jsonl");
   }
   static void TearDownTestSuite() { delete dir_; }
 
