@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/DriveClient.h"
+#include "tests/support/TempDir.h"
 
 namespace daub {
 namespace {
@@ -280,6 +281,97 @@ TEST_F(FairPlay, AZGameCounterOutsideItsCycleStartsTheCycleAgain) {
     Step(5);
     EXPECT_EQ(Cmd("settings")["settings"]["z_game"], c.after) << c.stored;
     EXPECT_EQ(State()["match"]["adConditionMathced"], c.advertisement) << c.stored;
+  }
+}
+
+// Events that make a sound: effects, taunts and the caller (music tracks are not among them).
+bool IsSoundEvent(const json& e) { return e.contains("sound") || e.contains("taunt") || e.contains("voice"); }
+
+// The menu's Sound and Music toggles: off is silent whatever the slider, through a match, its
+// theme music, the settings panel and a restart; on plays at the slider's volume.
+TEST_F(FairPlay, SoundAndMusicTogglesHoldThroughMatchesThemesAndRestarts) {
+  test::TempDir data;
+  Restart({}, data.Path());
+  ASSERT_EQ(Cmd("until", {{"scene", "Menu"}, {"maxSeconds", 10}})["met"], true);
+  json audio = State()["audio"];
+  EXPECT_EQ(audio["soundOn"], true);
+  EXPECT_EQ(audio["musicMuted"], false);
+  ASSERT_EQ(Tap("SoundToggle"), "SoundToggle");
+  ASSERT_EQ(Tap("MusicToggle"), "MusicToggle");
+  Step(1);
+  audio = State()["audio"];
+  EXPECT_EQ(audio["soundOn"], false);
+  EXPECT_EQ(audio["musicOn"], false);
+  EXPECT_EQ(audio["musicMuted"], true);
+
+  Cmd("beginMatch", {{"seed", 21}, {"rules", {{"mode", "1Card"}}}, {"cash", true}});
+  const std::size_t matchStart = events.size();
+  ASSERT_EQ(Cmd("until", {{"ballsCalled", 3}, {"maxSeconds", 30}})["met"], true);
+  Tap(Cell(0));
+  Tap("BingoButton");
+  ASSERT_EQ(Tap("SettingsButton"), "SettingsButton");
+  Step(2);
+  Cmd("slide", {{"path", "MusicSlider"}, {"value", 1.0}});
+  Cmd("slide", {{"path", "SoundSlider"}, {"value", 1.0}});
+  ASSERT_EQ(Tap("CloseButton"), "CloseButton");
+  Cmd("step", {{"seconds", 3}});
+  json s = State();
+  EXPECT_EQ(s["audio"]["musicMuted"], true) << "the theme's music stays off";
+  EXPECT_GE(EventsNamed("music", matchStart), 1u) << "the theme's track was started";
+  EXPECT_EQ(
+      std::count_if(events.begin() + static_cast<std::ptrdiff_t>(matchStart), events.end(), IsSoundEvent), 0)
+      << "no effect, taunt or caller with Sound Off";
+
+  // The stored toggles hold after a restart, and switching them on plays at the sliders' volume.
+  Restart({}, data.Path());
+  ASSERT_EQ(Cmd("until", {{"scene", "Menu"}, {"maxSeconds", 10}})["met"], true);
+  EXPECT_EQ(Cmd("object", {{"path", "SoundToggle/State"}})["text"], "Off");
+  EXPECT_EQ(Cmd("object", {{"path", "MusicToggle/State"}})["text"], "Off");
+  EXPECT_EQ(State()["audio"]["musicMuted"], true);
+  Cmd("settings", {{"set", {{"SoundVolume", 0.4}}}});
+  ASSERT_EQ(Tap("SoundToggle"), "SoundToggle");
+  ASSERT_EQ(Tap("MusicToggle"), "MusicToggle");
+  Step(1);
+  EXPECT_EQ(State()["audio"]["musicMuted"], false);
+  const std::size_t before = events.size();
+  Cmd("beginMatch", {{"seed", 21}, {"rules", {{"mode", "1Card"}}}, {"cash", true}});
+  ASSERT_EQ(Cmd("until", {{"ballsCalled", 3}, {"maxSeconds", 30}})["met"], true);
+  s = State();
+  EXPECT_EQ(s["audio"]["musicMuted"], false);
+  int heard = 0;
+  for (auto e = events.begin() + static_cast<std::ptrdiff_t>(before); e != events.end(); ++e) {
+    if (!e->contains("sound")) continue;
+    ++heard;
+    EXPECT_NEAR((*e)["volume"].get<double>(), 0.4, 1e-6) << e->dump();
+  }
+  EXPECT_GT(heard, 0);
+  EXPECT_GE(EventsNamed("voice", before), 1u) << "the caller speaks again";
+}
+
+// The haptic choice is read as a match opens, so one stored since the menu loaded holds.
+TEST_F(FairPlay, AHapticChoiceStoredBeforeAMatchHoldsInIt) {
+  struct Case {
+    int atStartUp;
+    int beforeMatch;
+    bool vibrates;
+  };
+  for (const Case& c : {Case{1, 0, false}, Case{0, 1, true}, Case{1, 1, true}}) {
+    Restart({});
+    Cmd("settings", {{"set", {{"IsHapticEnabled", c.atStartUp}}}});
+    ASSERT_EQ(Cmd("until", {{"scene", "Menu"}, {"maxSeconds", 10}})["met"], true);
+    Cmd("settings", {{"set", {{"IsHapticEnabled", c.beforeMatch}}}});
+    Cmd("beginMatch", {{"seed", 21}, {"rules", {{"mode", "1Card"}}}, {"cash", true}});
+    State();
+    const std::size_t matchStart = events.size();
+    ASSERT_EQ(Cmd("until", {{"ballsCalled", 2}, {"maxSeconds", 30}})["met"], true);
+    for (int cell : {0, 1, 2}) {
+      Tap(Cell(cell));
+      Step(20);
+    }
+    Tap("BingoButton");
+    Step(1);
+    State();
+    EXPECT_EQ(EventsNamed("vibrate", matchStart) > 0, c.vibrates) << c.atStartUp << " then " << c.beforeMatch;
   }
 }
 
