@@ -390,7 +390,9 @@ void GameManager::EndTheGameImmediately() {
 
 void GameManager::FinishMatch() {
   // The score is the ledger at this moment: nothing tapped from now on may change it. Taps stay
-  // off until the game-over panel brings its submit button, and open booster panels close.
+  // off until the game-over panel brings its submit button, and open booster panels close. A
+  // second end (the early end's last step after the clock ran out) must not switch taps off again.
+  if (gameIsFinished) return;
   gameIsFinished = true;
   DisableEventSystem();
   if (BoosterController::instance != nullptr) BoosterController::instance->CloseEveryPanel();
