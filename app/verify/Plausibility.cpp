@@ -122,8 +122,9 @@ void Plausibility::JudgeFrameTimes(const InputLog& log, std::vector<std::string>
     longest = std::max(longest, dt);
   }
   if (outside == 0) return;
-  reasons.push_back(fmt::format("{} frames last from {:.4f} to {:.4f} s; real frames last from {} to {} s",
-                                outside, shortest, longest, kShortestFrameSeconds, kLongestFrameSeconds));
+  reasons.push_back(fmt::format("{} {} from {:.4f} to {:.4f} s; real frames last from {} to {} s", outside,
+                                outside == 1 ? "frame lasts" : "frames last", shortest, longest,
+                                kShortestFrameSeconds, kLongestFrameSeconds));
 }
 
 }  // namespace daub

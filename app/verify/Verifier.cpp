@@ -16,7 +16,7 @@ std::string ScoreText(const std::optional<int>& s) { return s ? std::to_string(*
 
 }  // namespace
 
-Verdict Verifier::Check(const InputLog& log, const std::optional<MatchRecord>& record) {
+Verdict Verifier::Check(const InputLog& log, const std::optional<IssuedMatch>& record) {
   Verdict v;
   v.recordedScore = log.score;
   if (record) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/record/InputLog.h"
-#include "app/verify/MatchRecord.h"
+#include "app/verify/IssuedMatch.h"
 
 namespace daub {
 
@@ -29,7 +29,7 @@ class Verifier {
  public:
   // Differences listed beyond this many are counted, not spelled out.
   static constexpr std::size_t kMaxListed = 8;
-  static Verdict Check(const InputLog& log, const std::optional<MatchRecord>& record = std::nullopt);
+  static Verdict Check(const InputLog& log, const std::optional<IssuedMatch>& record = std::nullopt);
 };
 
 }  // namespace daub

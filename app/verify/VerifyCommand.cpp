@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/record/InputLogReader.h"
-#include "app/verify/MatchRecord.h"
+#include "app/verify/IssuedMatch.h"
 #include "app/verify/Verifier.h"
 #include "engine/Log.h"
 
@@ -62,11 +62,11 @@ void PrintText(std::ostream& out, const Verdict& verdict, int status) {
 
 int VerifyCommand::Run(const std::filesystem::path& file, std::ostream& out, std::ostream& err,
                        const VerifyOptions& options) {
-  std::optional<MatchRecord> record;
+  std::optional<IssuedMatch> record;
   if (options.matchRecord) {
     try {
-      record = MatchRecord::ReadFile(*options.matchRecord);
-    } catch (const MatchRecordError& e) {
+      record = IssuedMatch::ReadFile(*options.matchRecord);
+    } catch (const IssuedMatchError& e) {
       err << fmt::format("daub verify: --match-record {}: {}\n", options.matchRecord->string(), e.what());
       return kBadFile;
     }

@@ -87,7 +87,7 @@ TEST(Plausibility, FrameTimesOutsideARealDevicesAreNamed) {
     const auto reasons = Plausibility::Judge(log, {});
     EXPECT_EQ(reasons.empty(), c.plausible) << c.dt << (reasons.empty() ? "" : ": " + reasons[0]);
     if (!reasons.empty()) {
-      EXPECT_NE(reasons[0].find("1 frames last"), std::string::npos) << reasons[0];
+      EXPECT_NE(reasons[0].find("1 frame lasts from"), std::string::npos) << reasons[0];
     }
   }
 }

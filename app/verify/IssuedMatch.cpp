@@ -1,4 +1,4 @@
-#include "app/verify/MatchRecord.h"
+#include "app/verify/IssuedMatch.h"
 
 #include <fstream>
 #include <sstream>
@@ -23,41 +23,41 @@ std::string CashText(const std::optional<bool>& cash) {
 
 }  // namespace
 
-MatchRecord MatchRecord::ReadFile(const std::filesystem::path& file) {
+IssuedMatch IssuedMatch::ReadFile(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error))
-    throw MatchRecordError(std::filesystem::exists(file, error) ? "not a regular file" : "no such file");
+    throw IssuedMatchError(std::filesystem::exists(file, error) ? "not a regular file" : "no such file");
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw MatchRecordError("cannot be opened for reading");
+  if (!in) throw IssuedMatchError("cannot be opened for reading");
   std::ostringstream text;
   text << in.rdbuf();
   return FromText(text.str());
 }
 
-MatchRecord MatchRecord::FromText(const std::string& text) {
+IssuedMatch IssuedMatch::FromText(const std::string& text) {
   // Ordered, because the game reads the rules in the order the platform gives them.
   const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
-  if (json.is_discarded()) throw MatchRecordError("not valid JSON");
-  if (!json.is_object()) throw MatchRecordError("must be a JSON object with seed, rules and cash");
-  MatchRecord record;
+  if (json.is_discarded()) throw IssuedMatchError("not valid JSON");
+  if (!json.is_object()) throw IssuedMatchError("must be a JSON object with seed, rules and cash");
+  IssuedMatch record;
   const auto seed = json.find("seed");
   if (seed == json.end() || !seed->is_number_unsigned())
-    throw MatchRecordError("field 'seed' must be a whole number from 0 up");
+    throw IssuedMatchError("field 'seed' must be a whole number from 0 up");
   record.seed = seed->get<std::uint64_t>();
   const auto rules = json.find("rules");
   if (rules == json.end() || !rules->is_object())
-    throw MatchRecordError("field 'rules' must be an object of texts, e.g. {\"mode\": \"1Card\"}");
+    throw IssuedMatchError("field 'rules' must be an object of texts, e.g. {\"mode\": \"1Card\"}");
   for (const auto& [key, value] : rules->items()) {
-    if (!value.is_string()) throw MatchRecordError(fmt::format("field 'rules.{}' must be a text", key));
+    if (!value.is_string()) throw IssuedMatchError(fmt::format("field 'rules.{}' must be a text", key));
     record.rules.emplace_back(key, value.get<std::string>());
   }
   const auto cash = json.find("cash");
-  if (cash == json.end() || !cash->is_boolean()) throw MatchRecordError("field 'cash' must be true or false");
+  if (cash == json.end() || !cash->is_boolean()) throw IssuedMatchError("field 'cash' must be true or false");
   record.cash = cash->get<bool>();
   return record;
 }
 
-std::vector<std::string> MatchRecord::Differences(const MatchInfo& logged) const {
+std::vector<std::string> IssuedMatch::Differences(const MatchInfo& logged) const {
   std::vector<std::string> differences;
   if (logged.seed != seed)
     differences.push_back(fmt::format("the seed: log {}, match record {}", logged.seed, seed));

@@ -14,16 +14,16 @@
 
 namespace daub {
 
-class MatchRecordError : public std::runtime_error {
+class IssuedMatchError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-class MatchRecord {
+class IssuedMatch {
  public:
-  // Throws MatchRecordError saying what is wrong with the file.
-  static MatchRecord ReadFile(const std::filesystem::path& file);
-  static MatchRecord FromText(const std::string& text);
+  // Throws IssuedMatchError saying what is wrong with the file.
+  static IssuedMatch ReadFile(const std::filesystem::path& file);
+  static IssuedMatch FromText(const std::string& text);
 
   // Each header field that differs from this record, as "the seed: log 5, match record 7".
   std::vector<std::string> Differences(const MatchInfo& logged) const;
