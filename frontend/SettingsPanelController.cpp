@@ -48,10 +48,14 @@ void SettingsPanelController::UpdateSettingPanel() {
     musicSlider->SetValueWithoutNotify(prefs.GetFloat("MusicVolume"));
   if (soundSlider && prefs.HasKey("SoundVolume"))
     soundSlider->SetValueWithoutNotify(prefs.GetFloat("SoundVolume"));
-  isHapticFeedbackEnabled = prefs.GetInt("IsHapticEnabled", 0);
+  ReadStoredHaptics(prefs);
   ShowHapticState();
   voiceID = prefs.GetInt("voiceID", 0);
   ShowVoice();
+}
+
+void SettingsPanelController::ReadStoredHaptics(const SettingsStore& prefs) {
+  isHapticFeedbackEnabled = prefs.GetInt("IsHapticEnabled", 0);
 }
 
 void SettingsPanelController::SetMusicSliderValue() {

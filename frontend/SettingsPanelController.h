@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Settings.h"
 #include "engine/Ui.h"
 
 namespace daub {
@@ -16,7 +17,7 @@ namespace daub {
 class SettingsPanelController : public Component {
  public:
   static SettingsPanelController* instance;
-  static int isHapticFeedbackEnabled;  // 1 on, 0 off; 0 until a panel is enabled
+  static int isHapticFeedbackEnabled;  // 1 on, 0 off; 0 until read from the store
   static int voiceID;                  // the voice on show
 
   Handle<SceneObject> tutorialPanel;
@@ -32,6 +33,8 @@ class SettingsPanelController : public Component {
   std::vector<std::string> availableVoiceIdTitles;      // the names of voice 0 and voice 1
 
   void UpdateSettingPanel();
+  // Takes the stored haptic flag, whether or not a panel is shown: a match reads it as it opens.
+  static void ReadStoredHaptics(const SettingsStore& prefs);
   void SetMusicSliderValue();
   void SetSoundSliderValue();
   void ClickOnHapticButton();

@@ -17,13 +17,10 @@ void AudioButtonStateController::ChangeButtonState() {
   ShowState();
 }
 
-void AudioButtonStateController::ChangeSoundState() {
-  AudioManager::globalSoundState = !AudioManager::globalSoundState;
-}
+// The flags follow what the button shows, so the two can never disagree.
+void AudioButtonStateController::ChangeSoundState() { AudioManager::globalSoundState = currentState != 0; }
 
-void AudioButtonStateController::ChangeMusicState() {
-  AudioManager::globalMusicState = !AudioManager::globalMusicState;
-}
+void AudioButtonStateController::ChangeMusicState() { AudioManager::globalMusicState = currentState != 0; }
 
 void AudioButtonStateController::ShowState() {
   if (buttonImage && r && currentState >= 0 &&

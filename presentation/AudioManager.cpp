@@ -30,8 +30,8 @@ void AudioManager::Awake() {
     prefs.SetFloat("SoundVolume", 1.0f);
     prefs.SetFloat("MusicVolume", 1.0f);
   }
-  globalSoundState = prefs.GetFloat("SoundVolume", 0.0f) > 0;
-  globalMusicState = prefs.GetFloat("MusicVolume", 0.0f) > 0;
+  globalSoundState = SoundOn(prefs);
+  globalMusicState = MusicOn(prefs);
   Log::Info("AudioManager Reporting:");
   Log::Info(std::string("globalSoundState: ") + TrueFalse(globalSoundState));
   Log::Info(std::string("globalMusicState: ") + TrueFalse(globalMusicState));
@@ -58,7 +58,7 @@ void AudioManager::PlayMusic(int clipID) {
   source->clip = availableBgms[static_cast<std::size_t>(clipID)];
   source->volume = GetEngine().Settings().GetFloat("MusicVolume", 0.0f);
   source->loop = true;
-  source->SetMute(false);
+  source->SetMute(!MusicOn(GetEngine().Settings()));
   source->Play();
   GetEngine().Events().Record({{"music", clipID}});
 }
@@ -72,8 +72,19 @@ void AudioManager::MuteAudio() {
 }
 
 void AudioManager::UnMuteAudio() {
-  if (AudioSource* source = Source()) source->SetMute(false);
+  if (AudioSource* source = Source()) source->SetMute(!MusicOn(GetEngine().Settings()));
 }
+
+void AudioManager::ApplyStoredToggles() {
+  const SettingsStore& prefs = GetEngine().Settings();
+  globalSoundState = SoundOn(prefs);
+  globalMusicState = MusicOn(prefs);
+  UnMuteAudio();
+}
+
+bool AudioManager::SoundOn(const SettingsStore& prefs) { return prefs.GetInt(kSoundToggleKey, 1) != 0; }
+
+bool AudioManager::MusicOn(const SettingsStore& prefs) { return prefs.GetInt(kMusicToggleKey, 1) != 0; }
 
 void AudioManager::ToggleSound() { globalSoundState = !globalSoundState; }
 

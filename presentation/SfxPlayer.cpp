@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "presentation/AudioManager.h"
 
 namespace daub {
 
@@ -30,7 +31,9 @@ bool SfxPlayer::PlayFrom(const std::vector<AudioClip>& clips, int id, const char
     Log::Warning("<b>SfxPlayer has no audio source</b>");
     return false;
   }
-  const float volume = GetEngine().Settings().GetFloat("SoundVolume", 0.0f);
+  const SettingsStore& prefs = GetEngine().Settings();
+  if (!AudioManager::SoundOn(prefs)) return false;  // Sound Off silences every effect
+  const float volume = prefs.GetFloat("SoundVolume", 0.0f);
   source->PlayOneShot(clips[static_cast<std::size_t>(id)], volume);
   GetEngine().Events().Record({{kind, id}, {"volume", volume}});
   return true;

@@ -25,8 +25,8 @@ void VoiceController::OnDestroy() {
 }
 
 void VoiceController::PlayNumberVoice(int voiceID) {
-  if (!AudioManager::globalSoundState) return;
   Engine& engine = GetEngine();
+  if (!AudioManager::SoundOn(engine.Settings())) return;
   const bool female = engine.Settings().GetInt("voiceID", 0) != 0;
   const AudioClip* clip = ClipAt(female ? availableFemaleVoice : availableMaleVoice, voiceID);
   if (clip == nullptr || aso.IsEmpty()) {
@@ -38,7 +38,7 @@ void VoiceController::PlayNumberVoice(int voiceID) {
 }
 
 void VoiceController::PlaySfx(int sfxID) {
-  if (!AudioManager::globalSoundState) return;
+  if (!AudioManager::SoundOn(GetEngine().Settings())) return;
   const AudioClip* clip = ClipAt(availableSfx, sfxID);
   if (clip == nullptr || aso.IsEmpty()) {
     Log::Warning("<b>No voice effect " + std::to_string(sfxID) + "</b>");

@@ -199,6 +199,15 @@ int RunCommandLine(int argc, char** argv) {
   CLI::App* verify = cli.add_subcommand("verify", "Re-play a recorded match and check its score");
   AddCommonOptions(*verify, verifyText);
   verify->add_option("FILE", verifyFile, "The input log (from --record)")->required();
+  VerifyOptions verifyOptions;
+  std::string verifyRecord;
+  verify
+      ->add_option(
+          "--match-record", verifyRecord,
+          "The platform's record of the match ({\"seed\": N, \"rules\": {...}, \"cash\": true|false}); "
+          "the log's header must match it")
+      ->option_text("RECORD");
+  verify->add_flag("--json", verifyOptions.json, "Print the verdict as one JSON object");
 
   CommonText snapshotText;
   SnapshotOptions snapshotOptions;
@@ -285,7 +294,8 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (verify->parsed()) {
       CheckCommon(verifyText);
-      return VerifyCommand::Run(verifyFile, std::cout, std::cerr);
+      if (!verifyRecord.empty()) verifyOptions.matchRecord = verifyRecord;
+      return VerifyCommand::Run(verifyFile, std::cout, std::cerr, verifyOptions);
     }
     AppOptions options = CheckCommon(play->parsed() ? playText : rootText);
     options.localPlatform = true;

@@ -7,6 +7,7 @@
 #include "frontend/SettingsPanelController.h"
 #include "frontend/TutorialController.h"
 #include "game/match/GameController.h"
+#include "presentation/AudioManager.h"
 
 namespace daub {
 
@@ -23,9 +24,25 @@ nlohmann::json TutorialKeys(Engine& engine) {
   return keys;
 }
 
+// What the player hears: the two toggles as stored, and the music track as it plays.
+nlohmann::json AudioSection(Engine& engine) {
+  const SettingsStore& prefs = engine.Settings();
+  nlohmann::json audio{{"soundOn", AudioManager::SoundOn(prefs)},
+                       {"musicOn", AudioManager::MusicOn(prefs)},
+                       {"musicPlaying", false},
+                       {"musicMuted", nullptr}};
+  const AudioManager* manager = AudioManager::instance;
+  const AudioSource* source = manager != nullptr ? manager->GetComponent<AudioSource>() : nullptr;
+  if (source == nullptr) return audio;
+  audio["musicPlaying"] = source->IsPlaying();
+  audio["musicMuted"] = source->Mute();
+  return audio;
+}
+
 }  // namespace
 
 void InstallFrontDriveSupport(DriveRegistry& registry) {
+  registry.state.Add("audio", AudioSection);
   registry.state.Extend("ui", [](Engine& engine) {
     nlohmann::json keys = TutorialKeys(engine);
     keys["settingsShown"] = engine.FindObjectOfType<SettingsPanelController>() != nullptr;

@@ -5,15 +5,57 @@
 #include "app/sim/MatchHost.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "game/balls/BingoNumberGenerator.h"
+#include "game/boards/BingoButtonController.h"
+#include "game/boosters/BoosterController.h"
+#include "game/match/GameManager.h"
 
 namespace daub {
+
+namespace {
+
+// When each called ball came, in real seconds, by its place in the called list.
+class BallCallTimes {
+ public:
+  void Follow(const Engine& engine) {
+    const auto& called = BingoNumberGenerator::spawnedNumbers;
+    if (called.size() < times_.size()) times_.clear();  // a new game scene
+    while (times_.size() < called.size()) times_.push_back(engine.GetTime().unscaledTime);
+  }
+  void Describe(ReplayedTap& tap) const {
+    const auto& called = BingoNumberGenerator::spawnedNumbers;
+    if (called.empty() || times_.size() != called.size()) return;
+    tap.newestBall = called.back();
+    tap.newestBallRealTime = times_.back();
+  }
+
+ private:
+  std::vector<double> times_;
+};
+
+ReplayedTap Observe(const Engine& engine, const TapResult& result, const BallCallTimes& calls) {
+  ReplayedTap tap;
+  tap.realTime = engine.GetTime().unscaledTime;
+  if (result.fired != nullptr) {
+    if (const auto* cell = result.fired->GetComponent<BingoButtonController>())
+      tap.cellNumber = cell->numberValue;
+  }
+  calls.Describe(tap);
+  tap.boosterPanelOpen = BoosterController::IsAnyPanelOpen();
+  tap.clockRunning = GameManager::gameIsStarted && !GameManager::gameIsFinished;
+  return tap;
+}
+
+}  // namespace
 
 ReplayOutcome LogReplay::Run(const InputLog& log) {
   ReplayOutcome out;
   MatchHost host(log.start, MatchHost::Options{});
   Engine& engine = host.GetEngine();
+  BallCallTimes calls;
   std::size_t tapsSeen = 0;
   host.onTap = [&](Vec2, const TapResult& result) {
+    out.taps.push_back(Observe(engine, result, calls));
     const std::size_t i = tapsSeen++;
     if (i >= log.taps.size()) return;
     const LoggedTap& tap = log.taps[i];
@@ -39,6 +81,7 @@ ReplayOutcome LogReplay::Run(const InputLog& log) {
       engine.Input().QueueTap(log.taps[tap++].point);
     while (key < log.keys.size() && log.keys[key].frame == done + 1) engine.QueueKey(log.keys[key++].key);
     host.Step(log.frameTimes[static_cast<std::size_t>(done)]);
+    calls.Follow(engine);
   }
   const MatchWatcher& watcher = host.Watcher();
   out.match.finished = watcher.Finished();

@@ -7,6 +7,7 @@
 #include "app/record/InputRecorder.h"
 #include "app/record/MatchSnapshot.h"
 #include "app/verify/LogReplay.h"
+#include "app/verify/Plausibility.h"
 
 namespace daub {
 namespace {
@@ -15,9 +16,14 @@ std::string ScoreText(const std::optional<int>& s) { return s ? std::to_string(*
 
 }  // namespace
 
-Verdict Verifier::Check(const InputLog& log) {
+Verdict Verifier::Check(const InputLog& log, const std::optional<IssuedMatch>& record) {
   Verdict v;
   v.recordedScore = log.score;
+  if (record) {
+    v.matchRecordChecked = true;
+    for (const std::string& d : record->Differences(log.start.match))
+      v.differences.push_back("the header differs from the match record in " + d);
+  }
   const ReplayOutcome replay = LogReplay::Run(log);
   v.recomputedScore = replay.match.score;
 
@@ -48,6 +54,7 @@ Verdict Verifier::Check(const InputLog& log) {
         fmt::format("development keys were pressed {} times; such a match has no tournament score", devKeys));
   }
   v.verified = v.differences.empty();
+  v.implausible = Plausibility::Judge(log, replay.taps);
   return v;
 }
 

@@ -1,8 +1,10 @@
 #include "game/balls/UIController.h"
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Ui.h"
 #include "frontend/SettingsPanelController.h"
+#include "game/match/GameManager.h"
 #include "presentation/SfxPlayer.h"
 
 namespace daub {
@@ -38,10 +40,28 @@ void UIController::OnClickSettingsButton() {
   if (settingsPanel) settingsPanel->SetActive(true);
 }
 
+void UIController::Update() {
+  if (GameManager::gameIsPaused && AllNumbersGridShown()) ShowAllNumbersGrid(false);
+}
+
 void UIController::UpdateAllNumbersGridDisplayStatus() {
   if (!allNumbersGrid) return;
+  const bool open = !AllNumbersGridShown();
+  if (open && GameManager::gameIsPaused) {
+    Log::Info("<b>The clock is held by a booster panel; the numbers grid stays shut.</b>");
+    return;
+  }
+  ShowAllNumbersGrid(open);
+}
+
+bool UIController::AllNumbersGridShown() const {
+  return allNumbersGrid && allNumbersGrid->rect.anchoredPosition.y <= 0;
+}
+
+void UIController::ShowAllNumbersGrid(bool shown) {
+  if (!allNumbersGrid) return;
   Vec3& position = allNumbersGrid->rect.anchoredPosition;
-  position = {0, position.y <= 0 ? 1000.0f : 0.0f, position.z};
+  position = {0, shown ? 0.0f : 1000.0f, position.z};
 }
 
 }  // namespace daub

@@ -25,14 +25,20 @@ class UIController : public Component {
 
   void UpdateBingoButton(int status);
   void OnClickSettingsButton();
+  // Opens the called-numbers grid, or closes it. It stays shut while a booster panel holds the
+  // clock, so held seconds cannot be spent studying it.
   void UpdateAllNumbersGridDisplayStatus();
+  bool AllNumbersGridShown() const;
   // Which of the two pictures the bingo button shows (0 or 1).
   int BingoButtonStatus() const { return bingoButtonStatus_; }
 
   void Awake() override;
   void OnDestroy() override;
+  void Update() override;
 
  private:
+  void ShowAllNumbersGrid(bool shown);
+
   int bingoButtonStatus_ = 0;
 };
 

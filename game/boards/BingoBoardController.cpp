@@ -180,6 +180,17 @@ std::vector<int> BingoBoardController::CellNumbers() const {
   return numbers;
 }
 
+bool BingoBoardController::IsFull() const {
+  if (buttons.size() != static_cast<std::size_t>(kCellCount)) return false;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (i == static_cast<std::size_t>(kCentreCell) && !Config::isMiddleButtonPlayable) continue;
+    const bool daubed = std::any_of(correctlyPressedButtons.begin(), correctlyPressedButtons.end(),
+                                    [&](const Handle<SceneObject>& d) { return d == buttons[i]; });
+    if (!daubed) return false;
+  }
+  return true;
+}
+
 // ---- the slide ----
 
 void BingoBoardController::MoveTo(float x, float y) {

@@ -70,6 +70,8 @@ class BingoBoardController : public Component {
   // The 25 numbers in cell order (0 before population).
   std::vector<int> CellNumbers() const;
   bool IsPopulated() const { return populated_; }
+  // Every playable cell daubed, graded or not.
+  bool IsFull() const;
   // The stored-settings key of this board's counted patterns.
   std::string SavedPatternsKey() const;
 

@@ -145,6 +145,11 @@ Routine BingoButtonController::MakeButtonUnclickableCo() {
 
 void BingoButtonController::OnClick() {
   Log::Info("<b>Clicked on: " + Object().Name() + "</b>");
+  // The score is the ledger at the end of the match.
+  if (GameManager::gameIsFinished) {
+    Log::Info("<b>The match is over; the daub does not count.</b>");
+    return;
+  }
   Vibration::Vibrate(Vibration::smallVibrationForce);
   if (BoosterController::isDaubAnywhereEnabled) {
     ProcessDaubAnywhereClick();
@@ -152,6 +157,11 @@ void BingoButtonController::OnClick() {
   }
   if (BoosterController::isDaubNowEnabled) {
     ProcessDaubNowClick();
+    return;
+  }
+  // Held seconds are given back to the clock; they are not for playing the board.
+  if (GameManager::gameIsPaused) {
+    Log::Info("<b>The clock is held by a booster panel; the daub does not count.</b>");
     return;
   }
   const auto& called = BingoNumberGenerator::spawnedNumbers;

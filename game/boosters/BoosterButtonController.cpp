@@ -1,19 +1,28 @@
 #include "game/boosters/BoosterButtonController.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "game/boosters/BoosterController.h"
+#include "game/match/GameManager.h"
 
 namespace daub {
+bool BoosterButtonController::BoostersUsableNow() {
+  // One booster panel at a time: a second one would end the first one's pause and count the
+  // same seconds twice on the clock. After the end nothing changes the score.
+  return !BoosterController::IsAnyPanelOpen() && !GameManager::gameIsFinished;
+}
 
 void BoosterButtonController::UseThisBooster() {
   Log::Info(fmt::format(">> Associated Booster ID - {}", associatedID));
   if (BoosterController::instance == nullptr) return;
-  if (BoosterController::IsAnyPanelOpen()) {
+  if (!BoostersUsableNow()) {
     // Two taps in one frame can pass the button before Update greys it.
-    Log::Info("<b>A booster panel is open; the booster waits.</b>");
+    Log::Info("<b>Boosters cannot be used now; the booster waits.</b>");
     return;
   }
   BoosterController::instance->ActivateBoosterIngame(associatedID);
@@ -25,9 +34,41 @@ void BoosterButtonController::Update() {
   Button* button = buttonReference.Get();
   if (button == nullptr) return;
   button->SetEnabled(hasAlreadyBooster);
-  // One booster panel at a time: a second one would end the first one's pause and count the
-  // same seconds twice on the clock.
-  button->interactable = !BoosterController::IsAnyPanelOpen();
+  const bool usable = BoostersUsableNow();
+  button->interactable = usable;
+  // Only a slot holding a booster shows the difference; an empty one has nothing to offer.
+  ShowDimmed(hasAlreadyBooster && !usable);
+}
+
+void BoosterButtonController::ShowDimmed(bool dimmed) {
+  dimmed_ = dimmed;
+  if (dimmed) {
+    // Every frame, so a booster icon that arrives while the slot is dimmed is dimmed too.
+    DimImagesUnder(Object());
+    return;
+  }
+  for (const auto& [image, color] : undimmed_) {
+    if (Image* i = image.Get()) i->color = color;
+  }
+  undimmed_.clear();
+}
+
+// The slot's picture, the booster's icon in it and anything else drawn inside the slot.
+void BoosterButtonController::DimImagesUnder(SceneObject& object) {
+  if (auto* image = object.GetComponent<Image>()) {
+    const Handle<Image> handle(image);
+    const bool done = std::any_of(undimmed_.begin(), undimmed_.end(),
+                                  [&](const auto& entry) { return entry.first == handle; });
+    if (!done) {
+      undimmed_.emplace_back(handle, image->color);
+      image->color.r *= kDimmedShade;
+      image->color.g *= kDimmedShade;
+      image->color.b *= kDimmedShade;
+    }
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    if (SceneObject* child = object.Child(i)) DimImagesUnder(*child);
+  }
 }
 
 }  // namespace daub

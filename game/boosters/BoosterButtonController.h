@@ -1,15 +1,24 @@
-// One booster slot: holds at most one stacked booster and uses it when tapped.
+// One booster slot: holds at most one stacked booster and uses it when tapped. A slot that
+// cannot be used now (a booster panel is open, or the match is over) looks dimmed.
 #pragma once
+
+#include <utility>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace daub {
 
 class Button;
+class Image;
 
 class BoosterButtonController : public Component {
  public:
+  // The shade of a slot and its booster while they cannot be used.
+  static constexpr float kDimmedShade = 0.45f;
+
   Handle<Button> buttonReference;
   bool hasAlreadyBooster = false;
   int associatedID = 0;
@@ -17,8 +26,18 @@ class BoosterButtonController : public Component {
   // The slot button's click action.
   void UseThisBooster();
   void FreeUpBooster();
+  // Whether a booster could be used from a slot at this moment (a full slot is still needed).
+  static bool BoostersUsableNow();
+  bool LooksDimmed() const { return dimmed_; }
 
   void Update() override;
+
+ private:
+  void ShowDimmed(bool dimmed);
+  void DimImagesUnder(SceneObject& object);
+
+  bool dimmed_ = false;
+  std::vector<std::pair<Handle<Image>, Color>> undimmed_;  // each dimmed image's own colour
 };
 
 }  // namespace daub

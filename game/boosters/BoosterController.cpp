@@ -225,6 +225,10 @@ void BoosterController::SpawnRandomBooster(int boosterID) {
 }
 
 void BoosterController::ActivateBoosterIngame(int boosterID) {
+  if (GameManager::gameIsFinished) {
+    Log::Info("<b>The match is over; no booster can be used.</b>");
+    return;
+  }
   Log::Info(fmt::format(">>> boosterID: {}", boosterID));
   Log::Info(fmt::format(">>> Booster is activated ==> {}", Booster::KindName(boosterID)));
   Vibration::Vibrate(Vibration::smallVibrationForce);
@@ -342,6 +346,16 @@ void BoosterController::HideDaubNowPanel() {
   DaubNowPanelController::DaubTime = 0;
   isDaubNowEnabled = false;
   SetShown(daubNowPanel, false);
+}
+
+void BoosterController::CloseEveryPanel() {
+  isDaubAnywhereEnabled = isExtraBallEnabled = isDaubNowEnabled = false;
+  // Hiding a panel stops its countdown routine.
+  SetShown(selectExtraBallPanel, false);
+  SetShown(daubNowPanel, false);
+  SetShown(daubAnywherePanel, false);
+  GameManager::gameIsPaused = false;
+  GameManager::pauseTimerOnTopBall = false;
 }
 
 bool BoosterController::IsAnyPanelOpen() {

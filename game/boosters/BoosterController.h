@@ -68,6 +68,9 @@ class BoosterController : public Component {
   void HideDaubAnywherePanel();
   void HideSelectExtraBallPanel();
   void HideDaubNowPanel();
+  // The match is over: every open panel closes at once, its countdown stops and nothing it
+  // offered can still be taken.
+  void CloseEveryPanel();
 
   // True while Daub Anywhere, Select Extra Ball or Daub Now is open.
   static bool IsAnyPanelOpen();

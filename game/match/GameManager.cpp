@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -11,10 +10,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
+#include "frontend/SettingsPanelController.h"
 #include "frontend/Vibration.h"
 #include "game/balls/BingoNumberGenerator.h"
 #include "game/balls/BoardSelectionButton.h"
 #include "game/boards/BingoBoardController.h"
+#include "game/boosters/BoosterController.h"
 #include "game/scoring/ScoreManager.h"
 #include "platform/tournament/TournamentPlatform.h"
 #include "presentation/ParticleManager.h"
@@ -64,6 +65,9 @@ void GameManager::Awake() {
   GetEngine().GetTime().targetFrameRate = 60;
   GetEngine().GetTime().timeScale = 1;
   ResetSharedState();
+  // The scene's settings panel starts hidden; a haptic choice stored since the last match
+  // still holds in this one.
+  SettingsPanelController::ReadStoredHaptics(GetEngine().Settings());
   selectBoardButtons.clear();
   for (SceneObject* o : GetEngine().FindObjectsWithTag("SelectBoardButton"))
     selectBoardButtons.emplace_back(o);
@@ -109,14 +113,18 @@ void GameManager::ReadMatchInfo() {
 void GameManager::RunZGameCounter() {
   SettingsStore& store = GetEngine().Settings();
   zGameCounter = store.GetInt("z_game", 1);
-  if (zGameCounter == 3) {
+  if (zGameCounter < kZGameCycleFirst || zGameCounter > kZGameCycleLast) {
+    // A damaged value would count on for ever and never reach the advertisement again.
+    Log::Warning(fmt::format(">>> z_game {} is outside its cycle; the cycle starts again", zGameCounter));
+    zGameCounter = kZGameCycleStart;
+  }
+  if (zGameCounter == kZGameCycleLast) {
     Log::Info(">>> Time to load ads 3 matches are completed 3");
-    zGameCounter = 0;
+    zGameCounter = kZGameCycleFirst;
     adController->LoadInterstitialAd();
     adConditionMathced = true;
   } else {
-    // A damaged store may hold the largest integer; counting on from it must not overflow.
-    zGameCounter = zGameCounter < std::numeric_limits<int>::max() ? zGameCounter + 1 : 0;
+    ++zGameCounter;
     Log::Info(fmt::format(">>> have to wait to load ads {}", zGameCounter));
   }
   store.SetInt("z_game", zGameCounter);
@@ -248,6 +256,7 @@ BingoBoardController* BoardOf(const Handle<SceneObject>& object) {
 }  // namespace
 
 void GameManager::ClickOnBingoButton() {
+  if (gameIsFinished) return;
   if (activeBoardID < 0 || activeBoardID >= static_cast<int>(availableBingoBoards.size())) return;
   if (BingoBoardController* board = BoardOf(availableBingoBoards[static_cast<std::size_t>(activeBoardID)])) {
     board->CheckBingoCondition(true);
@@ -285,7 +294,19 @@ void GameManager::UpdateBoardSelectionButtonsState(int _ActiveBoardID) {
 void GameManager::TotalNumberOfDaubs() {
   const int daubs = static_cast<int>(ScoreManager::GetDaubsData().first);
   Log::Info(fmt::format(">>> Correct Number of Daubs {}", daubs));
-  if ((gameMode == 1 && daubs >= 24) || (gameMode == 2 && daubs >= 48)) EffectCreation();
+  // The boards, not the ledger, say whether they are full: a daub that came after its ball's
+  // countdown scores nothing yet still fills its cell.
+  if (EveryBoardInPlayIsFull()) EffectCreation();
+}
+
+bool GameManager::EveryBoardInPlayIsFull() const {
+  const std::size_t inPlay = gameMode == 2 ? 2 : 1;
+  if (availableBingoBoards.size() < inPlay) return false;
+  for (std::size_t i = 0; i < inPlay; ++i) {
+    const BingoBoardController* board = BoardOf(availableBingoBoards[i]);
+    if (board == nullptr || !board->IsFull()) return false;
+  }
+  return true;
 }
 
 // ---- the per-frame work ----
@@ -333,7 +354,7 @@ void GameManager::UpdateGameTimer() {
   HandleTimerBasedNotifications();
   if (remainingTime <= 0) {
     PlaySfx(29);
-    gameIsFinished = true;
+    FinishMatch();
     Invoke("DisplayGameoverPanel", 1.5f, [this] { DisplayGameoverPanel(); });
     return;
   }
@@ -372,11 +393,21 @@ void GameManager::HandleTimerBasedNotifications() {
 }
 
 void GameManager::EndTheGameImmediately() {
-  gameIsFinished = true;
+  FinishMatch();
   Invoke("DisplayGameoverPanel", 0.5f, [this] { DisplayGameoverPanel(); });
 }
 
 // ---- the end ----
+
+void GameManager::FinishMatch() {
+  // The score is the ledger at this moment: nothing tapped from now on may change it. Taps stay
+  // off until the game-over panel brings its submit button, and open booster panels close. A
+  // second end (the early end's last step after the clock ran out) must not switch taps off again.
+  if (gameIsFinished) return;
+  gameIsFinished = true;
+  DisableEventSystem();
+  if (BoosterController::instance != nullptr) BoosterController::instance->CloseEveryPanel();
+}
 
 void GameManager::EffectCreation() { StartRoutine(EffectCreationCo()); }
 

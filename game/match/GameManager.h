@@ -43,6 +43,12 @@ class GameManager : public Component {
   };
   static const std::vector<TimerPopup>& TimerPopups();
 
+  // The stored "z_game" counter runs 0, 1, 2, 3; the match that reads 3 loads an interstitial.
+  // A fresh store starts at 1, so the third z game is the first with an advertisement.
+  static constexpr int kZGameCycleFirst = 0;
+  static constexpr int kZGameCycleStart = 1;
+  static constexpr int kZGameCycleLast = 3;
+
   // Scene data.
   std::vector<Handle<SceneObject>> availableBingoBoards;
   std::vector<Handle<SceneObject>> availableBoardSelectionButtons;  // 0: the selection group
@@ -100,6 +106,8 @@ class GameManager : public Component {
   void UpdateGameTimer();
   void HandleTimerBasedNotifications();
   void EndTheGameImmediately();
+  // True when every board of the game mode has all its playable cells daubed.
+  bool EveryBoardInPlayIsFull() const;
 
   // The end.
   void EffectCreation();
@@ -120,6 +128,7 @@ class GameManager : public Component {
 
  private:
   void ResetSharedState();
+  void FinishMatch();
   void ReadMatchRules();
   void ReadMatchInfo();
   void RunZGameCounter();

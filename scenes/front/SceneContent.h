@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "presentation/AudioManager.h"
 
 namespace daub::content {
 
@@ -30,8 +31,8 @@ const std::vector<Theme>& Themes();
 const std::vector<std::string>& VoiceNames();
 
 // Stored-settings keys of the menu's two audio toggles.
-inline constexpr const char* kMusicToggleKey = "MusicToggleState";
-inline constexpr const char* kSoundToggleKey = "SoundToggleState";
+inline constexpr const char* kMusicToggleKey = AudioManager::kMusicToggleKey;
+inline constexpr const char* kSoundToggleKey = AudioManager::kSoundToggleKey;
 
 // Track 0 is the start-up and menu music, then one per theme.
 std::vector<AudioClip> MusicTracks();

@@ -5,14 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "app/bots/BotFactory.h"
-#include "app/core/App.h"
-#include "app/core/PlatformServices.h"
-#include "app/record/InputRecorder.h"
-#include "app/sim/BotMatch.h"
 #include "app/sim/SimCommand.h"
-#include "app/sim/SimSeeds.h"
 #include "engine/Log.h"
+#include "tests/support/BotRecording.h"
 #include "tests/support/DriveClient.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
@@ -124,21 +119,8 @@ class VerifyCommandTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = new test::TempDir;
-    Log::SetSink(Log::Sink::None);
     // A human's two-board match, recorded in this process.
-    AppOptions options;
-    SimOptions sim;
-    sim.bot = "human";
-    sim.rules = "2Card";
-    sim.cash = false;
-    sim.matches = 1;
-    const MatchStart start = SimCommand::StartOf(options, sim, 0);
-    BotMatch match(start, BotFactory::Make("human", SimSeeds::Bot(start.match.seed)), options.dt);
-    App& app = match.Host().GetApp();
-    InputRecorder recorder(match.Host().GetEngine(), app.Platform().Tournament(), app.Platform().Ads(),
-                           *dir_ / "good.jsonl");
-    match.Run();
-    Log::SetSink(Log::Sink::Stderr);
+    test::RecordBotMatch({.bot = "human", .rules = "2Card", .cash = false}, *dir_ / "good.jsonl");
   }
   static void TearDownTestSuite() { delete dir_; }
 
@@ -279,7 +261,11 @@ TEST(DriveRecordTest, ADrivenMatchRecordsAndVerifies) {
   drive.Command("tap", {{"path", "IntoThemeStartBtn"}});
   ASSERT_TRUE(drive.Command("until", {{"ballsCalled", 3}, {"maxSeconds", 30}})["met"]);
   drive.Command("tap", {{"path", "BingoButton"}});  // nothing to call yet: a wrong call
-  for (int cell : {0, 6, 18}) drive.Command("tap", {{"path", "Board_0/Button_" + std::to_string(cell)}});
+  // A third of a second apart, as a hand taps them.
+  for (int cell : {0, 6, 18}) {
+    drive.Command("step", {{"seconds", 0.35}});
+    drive.Command("tap", {{"path", "Board_0/Button_" + std::to_string(cell)}});
+  }
   drive.Command("tapAt", {{"x", 540}, {"y", 400}});
   ASSERT_TRUE(drive.Command("until", {{"gameFinished", true}, {"maxSeconds", 400}})["met"]);
   const nlohmann::json state = drive.Command("state");

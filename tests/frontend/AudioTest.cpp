@@ -1,3 +1,7 @@
+#include <optional>
+
+#include <fmt/format.h>
+
 #include "FrontFixture.h"
 #include "presentation/AudioButtonStateController.h"
 #include "presentation/AudioManager.h"
@@ -63,20 +67,41 @@ TEST_F(Audio, NumberVoiceFollowsTheStoredVoiceSet) {
                                                  {{"voice", 30}, {"set", "female"}}}));
 }
 
-TEST_F(Audio, NumberVoiceStaysSilentWhenSoundWasOffAtWakeEvenAfterTheSliderRises) {
+// Sound Off is silent whatever the slider; Sound On plays at the slider's volume, the caller too.
+TEST_F(Audio, SoundToggleSilencesEffectsAndTheCallerWhateverTheSlider) {
+  struct Case {
+    std::optional<int> toggle;  // stored toggle; none: never pressed
+    float slider;
+    bool heard;
+  };
+  const std::vector<Case> cases{
+      {std::nullopt, 0.8f, true}, {1, 0.8f, true}, {0, 0.8f, false}, {0, 1.0f, false}, {1, 0.3f, true}};
   Prefs().SetInt("Inited", 1);
-  Prefs().SetFloat("SoundVolume", 0.0f);
   BootToMenu();
-  ASSERT_FALSE(AudioManager::globalSoundState);
   MakePlayers();
-  Prefs().SetFloat("SoundVolume", 0.8f);  // the slider moves up in the same run
-  VoiceController::instance->PlayNumberVoice(4);
-  VoiceController::instance->PlaySfx(2);
-  SfxPlayer::instance->PlaySfx(15);
-  SfxPlayer::instance->PlayTaunt(6);
-  EXPECT_EQ(OneShotClips(), (std::vector<std::string>{"sfx/15", "taunt/6"}));
-  EXPECT_FLOAT_EQ(OneShots().back().volume, 0.8f);
-  EXPECT_FALSE(AudioManager::globalSoundState) << "the slider never changes the flag";
+  for (const Case& c : cases) {
+    if (c.toggle) {
+      Prefs().SetInt(content::kSoundToggleKey, *c.toggle);
+    } else {
+      Prefs().DeleteKey(content::kSoundToggleKey);
+    }
+    Prefs().SetFloat("SoundVolume", c.slider);
+    const std::size_t before = OneShots().size();
+    VoiceController::instance->PlayNumberVoice(4);
+    VoiceController::instance->PlaySfx(2);
+    SfxPlayer::instance->PlaySfx(15);
+    SfxPlayer::instance->PlayTaunt(6);
+    const auto all = OneShots();
+    const std::vector<RecordingAudioDevice::Record> shots(all.begin() + static_cast<std::ptrdiff_t>(before),
+                                                          all.end());
+    const std::string what = fmt::format("toggle {} slider {}", c.toggle.value_or(-1), c.slider);
+    if (!c.heard) {
+      EXPECT_TRUE(shots.empty()) << what;
+      continue;
+    }
+    ASSERT_EQ(shots.size(), 4u) << what;
+    for (const auto& shot : shots) EXPECT_FLOAT_EQ(shot.volume, c.slider) << what << " " << shot.clip;
+  }
 }
 
 TEST_F(Audio, ToggleButtonWithoutAStoredKeyStartsOnAndStoresEachPress) {

@@ -48,10 +48,11 @@ TEST_F(Startup, StoredValuesAreKeptAsTheyAre) {
   Prefs().SetInt("voiceID", 1);
   Prefs().SetInt("Inited", 1);
   Prefs().SetInt("TutorialIsPassed", 1);
+  Prefs().SetInt(AudioManager::kMusicToggleKey, 0);
   const auto before = Prefs().All();
   BootToMenu();
   EXPECT_EQ(Prefs().All(), before);
-  EXPECT_FALSE(AudioManager::globalMusicState) << "a stored music volume of 0 reads as music off";
+  EXPECT_FALSE(AudioManager::globalMusicState) << "the stored music toggle, not the slider, says off";
   EXPECT_TRUE(AudioManager::globalSoundState);
   EXPECT_TRUE(LogHas("globalMusicState: False"));
   EXPECT_TRUE(LogHas("globalSoundState: True"));

@@ -135,7 +135,7 @@ TEST_F(BingoCalls, BlackoutAtOnceEndsAOneBoardMatchEarly) {
   EXPECT_TRUE(GameManager::instance->gameoverPanel->ActiveSelf());
 }
 
-TEST_F(BingoCalls, BlackoutWithAnUngradedDaubDoesNotEndTheMatch) {
+TEST_F(BingoCalls, BlackoutWithAnUngradedDaubStillEndsTheMatchEarly) {
   Open();
   // Cell 0's number is the newest ball, with its countdown run out: daubed but not counted.
   std::vector<int> called;
@@ -149,8 +149,11 @@ TEST_F(BingoCalls, BlackoutWithAnUngradedDaubDoesNotEndTheMatch) {
   CallBingo();
   EXPECT_EQ(ScoreManager::noOfBlackouts, 1);
   EXPECT_TRUE(h.LogContains(">>> Correct Number of Daubs 23"));
-  h.Seconds(3);
+  // The board is full, so the player never waits on it for the clock: 0.12 + 1 + 1 s.
+  h.Seconds(2.0f);
   EXPECT_FALSE(GameManager::gameIsFinished);
+  h.Seconds(0.2f);
+  EXPECT_TRUE(GameManager::gameIsFinished);
 }
 
 TEST_F(BingoCalls, TwoBoardMatchEndsEarlyOnlyOnceBothAreBlackedOut) {

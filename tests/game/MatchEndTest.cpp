@@ -123,6 +123,19 @@ TEST_F(MatchEnd, SubmitButtonHandsOverOnceWhateverComesAfter) {
   EXPECT_EQ(h.CountSound(0), 1);
 }
 
+// The early end's last step can come after the clock ran out; the panel's button must still
+// take the tap that hands over.
+TEST_F(MatchEnd, ASecondEndKeepsTheSubmitButtonTappable) {
+  EndMatch();
+  h.Seconds(2.8f);
+  ASSERT_TRUE(h.engine.Input().Enabled());
+  GameManager::instance->EndTheGameImmediately();
+  h.Frames(1);
+  EXPECT_TRUE(h.engine.Input().Enabled());
+  EXPECT_EQ(h.Tap("SubmitScoreBTN"), "SubmitScoreBTN");
+  EXPECT_EQ(h.platform->HandOvers(), 1);
+}
+
 TEST_F(MatchEnd, PanelPopsTheButtonInAndFillsItsRing) {
   EndMatch();
   const auto* panel = GameoverPanelController::instance;

@@ -1,0 +1,22 @@
+// Plays one whole match with a bot, headless, in this process, and writes its input log, as
+// `daub sim` would play it: the way tests get logs of a human-like and of a perfect player.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace daub::test {
+
+struct BotRecording {
+  std::string bot = "human";
+  std::string rules = "1Card";
+  std::optional<bool> cash;
+  std::uint64_t index = 0;  // which of the simulated matches (its seed follows from it)
+};
+
+// Writes the log to `file`; returns the match's seed.
+std::uint64_t RecordBotMatch(const BotRecording& recording, const std::filesystem::path& file);
+
+}  // namespace daub::test
