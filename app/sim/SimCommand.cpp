@@ -75,7 +75,9 @@ std::vector<std::string> WorkerArguments(const AppOptions& options, const SimOpt
                                 "--screen",
                                 fmt::format("{}x{}", options.screenWidth, options.screenHeight),
                                 "--device",
-                                options.deviceModel};
+                                options.deviceModel,
+                                "--safe-area",
+                                fmt::format("{},{}", options.safeAreaTop, options.safeAreaBottom)};
   if (sim.matchSeed) {
     args.push_back("--match-seed");
     args.push_back(std::to_string(*sim.matchSeed));
@@ -139,6 +141,8 @@ MatchStart SimCommand::StartOf(const AppOptions& options, const SimOptions& sim,
   start.screen.width = options.screenWidth;
   start.screen.height = options.screenHeight;
   start.screen.deviceModel = options.deviceModel;
+  start.screen.safeArea.top = options.safeAreaTop;
+  start.screen.safeArea.bottom = options.safeAreaBottom;
   return start;
 }
 

@@ -29,8 +29,8 @@ constexpr float kBarHeight = 40;
 constexpr float kPanelTop = -10;  // panels cover the ball row and the booster strip, nothing lower
 constexpr float kPanelWidth = 900;
 constexpr float kPanelHeight = 290;
-constexpr float kSlotSize = 104;
-constexpr float kSlotGap = 14;
+constexpr float kSlotSize = 128;  // a full finger wide
+constexpr float kSlotGap = 12;
 constexpr float kSlotsLeft = -456;  // the left part of the bottom group (its centre is x 0)
 
 const char* const kBallSprites[] = {"ball/B", "ball/I", "ball/N", "ball/G", "ball/O"};

@@ -11,9 +11,12 @@ namespace {
 
 using namespace kit;
 
+constexpr float kTab = layout::kTapTarget;
+constexpr float kTabGap = 14;
+
 void BuildBingoButton(GameSceneRefs& refs, MatchManagers& managers) {
   Engine& engine = *refs.engine;
-  SceneObject& o = Centered(engine, "BingoButton", *refs.bottomUi, {24, 0}, {260, 150});
+  SceneObject& o = Centered(engine, "BingoButton", *refs.bottomUi, {24, 0}, {240, layout::kBottomBarHeight});
   AddImage(o, "bingo/plain");
   Handle<GameManager> gm(managers.gameManager);
   Button& button = AddButton(o, [gm] {
@@ -27,7 +30,7 @@ void BuildBingoButton(GameSceneRefs& refs, MatchManagers& managers) {
 
 void BuildSelectionButton(Engine& engine, SceneObject& group, int id, const Handle<GameManager>& gm) {
   SceneObject& o = Centered(engine, "SelectBoardButton_" + std::to_string(id), group,
-                            {(static_cast<float>(id) - 0.5f) * 110, 0}, {100, 100});
+                            {(static_cast<float>(id) - 0.5f) * (kTab + kTabGap), 0}, {kTab, kTab});
   o.SetTag("SelectBoardButton");
   AddImage(o, "ui/button", kPanel);
   auto& tint = o.AddComponent<ButtonStateTint>();
@@ -40,11 +43,12 @@ void BuildSelectionButton(Engine& engine, SceneObject& group, int id, const Hand
   Label(engine, "Text", o, std::to_string(id + 1), 56, kWhite, true);
 }
 
-// Board selection on the right; the booster slots take the left (x -456 to -116).
+// Board selection on the right of the bottom row, beside the bingo button and the booster slots.
 void BuildBoardSelection(GameSceneRefs& refs, MatchManagers& managers) {
   Engine& engine = *refs.engine;
-  SceneObject& group = Centered(engine, "BoardSelection", *refs.bottomUi, {330, 0}, {220, 150});
-  AddText(Place(engine, "Caption", group, {0.5f, 1}, {0.5f, 0}, {0, 0}, {220, 34}), "BOARD", 26, kWhite,
+  constexpr float kWidth = 2 * kTab + kTabGap;
+  SceneObject& group = Centered(engine, "BoardSelection", *refs.bottomUi, {330, 0}, {kWidth, kTab});
+  AddText(Place(engine, "Caption", group, {0.5f, 1}, {0.5f, 0}, {0, 4}, {kWidth, 34}), "BOARD", 26, kWhite,
           true);
   Handle<GameManager> gm(managers.gameManager);
   for (int id = 0; id < 2; ++id) BuildSelectionButton(engine, group, id, gm);
