@@ -28,6 +28,8 @@ void FitToScreen(GameSceneRefs& refs, SceneObject& safeArea) {
   fit.safeArea = &safeArea;
   fit.boardArea = refs.boardArea;
   fit.bottomUi = refs.bottomUi;
+  fit.hud = refs.hud;
+  fit.boardHeaderY = layout::kBoardHeight * 0.5f - 12 - layout::kBoardHeaderHeight * 0.5f;
   std::vector<Handle<SceneObject>> slots;
   for (int i = 0; i < 3; ++i) slots.emplace_back(Named(*refs.bottomUi, "BoosterSlot_" + std::to_string(i)));
   fit.bottomRow = {slots, {Named(*refs.bottomUi, "BingoButton")}, {Named(*refs.bottomUi, "BoardSelection")}};

@@ -139,6 +139,12 @@ void MatchScreenFit::PlaceBoards(Vec2 room, float bottomBarTop) {
       std::min({kBoardMaxScale, (top - bottom - 2 * kBoardMargin) / boardHeight, room.x / kBoardRoomWidth});
   o->rect.localScale = {scale, scale, 1};
   o->rect.anchoredPosition.y = (top + bottom) * 0.5f - boardY * scale;
+  if (SceneObject* band = hud.Get()) {
+    band->rect.anchorMin = {0, 0.5f};
+    band->rect.anchorMax = {1, 0.5f};
+    band->rect.sizeDelta = {0, 0};
+    band->rect.anchoredPosition.y = (top + bottom) * 0.5f + boardHeaderY * scale;
+  }
 }
 
 }  // namespace daub

@@ -31,6 +31,10 @@ class MatchScreenFit : public Component {
   Handle<SceneObject> safeArea;    // the layer that holds every control
   Handle<SceneObject> boardArea;
   Handle<SceneObject> bottomUi;
+  // Floating texts land on the HUD: a band along the boards' header, so they rise away from the
+  // numbers in play rather than over them.
+  Handle<SceneObject> hud;
+  float boardHeaderY = 0;  // the header's centre above a board's centre, at scale 1
   // Left to right along the bottom row: groups of controls that stand close together (the
   // booster slots), spread with equal room between the groups. Hidden controls are skipped.
   std::vector<std::vector<Handle<SceneObject>>> bottomRow;

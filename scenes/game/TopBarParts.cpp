@@ -7,6 +7,7 @@
 #include "game/scoring/ScoreManager.h"
 #include "scenes/game/MatchPartsInternal.h"
 #include "scenes/game/MatchSceneKit.h"
+#include "scenes/game/ScoreChangeBadge.h"
 
 namespace daub {
 namespace {
@@ -71,10 +72,14 @@ void BuildStatusRow(GameSceneRefs& refs, MatchManagers& managers) {
   // The caption sits above the value, so a long score can never run into it.
   SceneObject& score = Centered(engine, "ScoreBox", row, {315, 0}, {270, 100});
   AddBox(score, "ui/rounded", kPanel);
-  AddText(Place(engine, "ScoreCaption", score, {0.5f, 1}, {0.5f, 1}, {0, -6}, {250, 26}), "SCORE", 22,
-          kScoreCaption, true);
+  Text& caption = AddText(Place(engine, "ScoreCaption", score, {0.5f, 1}, {0.5f, 1}, {0, -4}, {250, 30}),
+                          "SCORE", 26, kScoreCaption, true);
   Text& value =
       AddText(Place(engine, "Score", score, {0.5f, 0}, {0.5f, 0}, {0, 6}, {260, 60}), "0", 52, kWhite, true);
+  auto& badge = score.AddComponent<ScoreChangeBadge>();
+  badge.caption = &caption;
+  badge.score = &value;
+  badge.restingColor = kScoreCaption;
   managers.score->scoreUI = &value;
 }
 
