@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 #include "game/balls/BoardSelectionButton.h"
 #include "game/balls/UIController.h"
+#include "game/boards/BingoBoardController.h"
 #include "game/match/GameManager.h"
+#include "scenes/game/BoardTabBadge.h"
 #include "scenes/game/ButtonStateTint.h"
 #include "scenes/game/MatchPartsInternal.h"
 #include "scenes/game/MatchSceneKit.h"
@@ -28,6 +30,20 @@ void BuildBingoButton(GameSceneRefs& refs, MatchManagers& managers) {
   managers.ui->bingoButtonFoundPatternSprite = "board/pattern";
 }
 
+// A badge on the tab's top corner, for news from the board out of view.
+void AddBadge(Engine& engine, SceneObject& tab, int id, GameManager& gm) {
+  auto& badge = tab.AddComponent<BoardTabBadge>();
+  badge.boardID = id;
+  if (static_cast<std::size_t>(id) < gm.availableBingoBoards.size() && gm.availableBingoBoards[id])
+    badge.board = gm.availableBingoBoards[id]->GetComponent<BingoBoardController>();
+  // On its lower edge, clear of the caption above and of the screen edge beside the tabs.
+  SceneObject& o = Place(engine, "Badge", tab, {0.5f, 0}, {0.5f, 0.5f}, {0, 6}, {96, 48});
+  badge.badgeImage = &AddBox(o, "ui/rounded", kAccent);
+  badge.badgeText = &Label(engine, "Text", o, "", 34, kWhite, true);
+  badge.badge = &o;
+  o.SetActive(false);
+}
+
 void BuildSelectionButton(Engine& engine, SceneObject& group, int id, const Handle<GameManager>& gm) {
   SceneObject& o = Centered(engine, "SelectBoardButton_" + std::to_string(id), group,
                             {(static_cast<float>(id) - 0.5f) * (kTab + kTabGap), 0}, {kTab, kTab});
@@ -41,6 +57,7 @@ void BuildSelectionButton(Engine& engine, SceneObject& group, int id, const Hand
     if (gm) gm->SwitchBoard(id);
   });
   Label(engine, "Text", o, std::to_string(id + 1), 56, kWhite, true);
+  if (GameManager* manager = gm.Get()) AddBadge(engine, o, id, *manager);
 }
 
 // Board selection on the right of the bottom row, beside the bingo button and the booster slots.
