@@ -16,6 +16,7 @@
 #include "game/boosters/SelectExtraBallController.h"
 #include "game/match/Config.h"
 #include "scenes/game/GameSceneParts.h"
+#include "scenes/game/SlicedBarFill.h"
 
 namespace daub {
 namespace {
@@ -144,9 +145,13 @@ void BuildBar(GameSceneRefs& refs, BoosterController& controller) {
   AddImage(bar, "ui/rounded", kBarBack, false).type = Image::Type::Sliced;
   SceneObject& fill = Fill(engine, "BoosterBarFill", bar, 4);
   Image& fillImage = AddImage(fill, "ui/bar", kBarFill, false);
-  fillImage.type = Image::Type::Filled;
-  fillImage.fillMethod = Image::FillMethod::Horizontal;
+  // The fill amount sets the bar's length; the art is never cut.
+  fillImage.type = Image::Type::Sliced;
   fillImage.fillAmount = 0;
+  fill.AddComponent<SlicedBarFill>().margin = 4;
+  // Says what the bar is for, under it.
+  AddText(AtTop(engine, "BoosterBarCaption", bar, 0, -kBarHeight - 4, {kBarWidth, 30}),
+          "FILL IT FOR A BOOSTER", 24, kWhite, true);
   controller.boosterBarUI = &fillImage;
 
   SceneObject& icon = Place(engine, "BoosterActivationIcon", bar, {0, 0.5f}, {1, 0.5f}, {-8, 0}, {52, 52});
