@@ -15,6 +15,7 @@
 #include "game/boosters/DaubNowPanelController.h"
 #include "game/boosters/SelectExtraBallController.h"
 #include "game/match/Config.h"
+#include "scenes/game/BoosterSlotName.h"
 #include "scenes/game/GameSceneParts.h"
 #include "scenes/game/SlicedBarFill.h"
 
@@ -90,6 +91,12 @@ SceneObject& AtTop(Engine& engine, const std::string& name, SceneObject& parent,
 SceneObject& AtCentre(Engine& engine, const std::string& name, SceneObject& parent, float x, float y,
                       Vec2 size) {
   return Place(engine, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, size);
+}
+
+// Under a panel's countdown, so the number reads as the seconds left.
+void AddCaption(Engine& engine, SceneObject& timer) {
+  AddText(Place(engine, "TimerCaption", timer, {0.5f, 0}, {0.5f, 1}, {0, 4}, {200, 30}), "SECONDS", 24,
+          kGold);
 }
 
 // A panel over the ball row, hidden until its booster is used.
@@ -195,6 +202,11 @@ void BuildSlots(GameSceneRefs& refs, BoosterController& controller) {
       if (BoosterButtonController* s = handle.Get()) s->UseThisBooster();
     });
     controller.availableBoosterButtonList.emplace_back(&slot);
+    auto& name = slotObject.AddComponent<BoosterSlotName>();
+    name.slot = &slot;
+    name.caption =
+        &AddText(Place(engine, "Name", slotObject, {0.5f, 0}, {0.5f, 1}, {0, -2}, {kSlotSize + 12, 28}), "",
+                 22, kGold);
   }
   for (int id = 0; id < Booster::kindCount; ++id)
     controller.availableBoosters.push_back(MakeBoosterTemplate(id));
@@ -209,6 +221,7 @@ SceneObject& BuildDaubAnywherePanel(GameSceneRefs& refs) {
   SceneObject& timer = AtCentre(engine, "Timer", panel, 160, -40, {160, 130});
   auto& controller = panel.AddComponent<DaubAnywhereController>();
   controller.timerUI = &AddText(timer, "10", 96, kWhite);
+  AddCaption(engine, timer);
   return panel;
 }
 
@@ -258,6 +271,7 @@ SceneObject& BuildSelectExtraBallPanel(GameSceneRefs& refs, SceneObject& daubNow
   }
   SceneObject& timer = AtCentre(engine, "Timer", panel, kStep * 1.5f + 90, -46, {120, 120});
   controller.timerUI = &AddText(timer, "10", 80, kWhite);
+  AddCaption(engine, timer);
   return panel;
 }
 
