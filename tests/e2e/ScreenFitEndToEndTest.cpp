@@ -108,6 +108,19 @@ TEST_P(ScreenFit, EveryControlIsOnScreenAFingerWideApartAndHitFirst) {
   }
 }
 
+// The background art covers the whole screen, notch included, at its own shape: cropped, never
+// stretched (a stretched sun is an oval).
+TEST_P(ScreenFit, TheBackgroundCoversTheScreenAtItsOwnAspect) {
+  const ScreenCase& c = GetParam();
+  StartTwoBoardMatch();
+  const Box art = Read("MainBackground");
+  EXPECT_LE(art.x, 0.5);
+  EXPECT_LE(art.y, 0.5);
+  EXPECT_GE(art.x + art.w, c.width - 0.5);
+  EXPECT_GE(art.y + art.h, c.height - 0.5);
+  EXPECT_NEAR(art.w / art.h, 9.0 / 16.0, 0.002);
+}
+
 TEST_P(ScreenFit, TheNewestBallIsDrawnOverTheOlderOnes) {
   StartTwoBoardMatch();
   for (int called = 1; called <= 4; ++called) {
