@@ -217,6 +217,11 @@ void Make(SoundBuffer& b, int n) {
                     .wave = Wave::Triangle});
       }
       break;
+    case 20:  // a blackout: the fanfare over a climbing run of pops
+      Fanfare(b, 0.1f, 0.65f);
+      for (int i = 0; i < 8; ++i)
+        Pop(b, 0.05f * static_cast<float>(i), 600 + 120 * static_cast<float>(i), 1500, 0.22f);
+      break;
     case 33:  // every cell daubed: the big celebration
       Fanfare(b, 0, 0.6f);
       I::Cheer(b, 0.2f, 1.8f, 0.9f);
@@ -236,6 +241,8 @@ float LengthOf(int n) {
       return 1.6f;
     case 19:
       return 1.6f;
+    case 20:
+      return 1.8f;
     case 23:
       return 1.3f;
     case 27:

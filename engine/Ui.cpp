@@ -141,6 +141,21 @@ Rect UiLayout::ScreenRect(const SceneObject& object, float screenWidth, float sc
   return ScreenRectOf(frame, scale, screenHeight);
 }
 
+Vec2 UiLayout::ScreenToLocal(const SceneObject& object, Vec2 point, float screenWidth, float screenHeight) {
+  const Canvas* canvas = FindCanvas(object);
+  if (canvas == nullptr) return point;
+  float scale = 1;
+  if (const auto* scaler = canvas->Object().GetComponent<CanvasScaler>()) {
+    scale = scaler->ScaleFactor(screenWidth, screenHeight);
+  }
+  Frame frame;
+  if (!ComputeFrame(object, screenWidth / scale, screenHeight / scale, frame)) return point;
+  const Vec2 onCanvas{point.x / scale, (screenHeight - point.y) / scale};
+  const float sx = frame.scale.x != 0 ? frame.scale.x : 1;
+  const float sy = frame.scale.y != 0 ? frame.scale.y : 1;
+  return {(onCanvas.x - frame.pivot.x) / sx, (onCanvas.y - frame.pivot.y) / sy};
+}
+
 void UiLayout::AlignTopLeft(SceneObject& object) {
   // Like setting the insets from the parent's left and top edges to 0 with the size kept:
   // anchors go to the top-left corner and the pivot keeps its place inside the rectangle.

@@ -117,6 +117,9 @@ class UiLayout {
   // Local-space rectangle (canvas units, y up) of `object` inside a parent rectangle.
   static Rect LocalRect(const RectTransform& rect, const Rect& parentRect);
   static const Canvas* FindCanvas(const SceneObject& object);
+  // A screen point in `object`'s own units, relative to its pivot (y up): where a child centred
+  // on it would be placed to sit at that point.
+  static Vec2 ScreenToLocal(const SceneObject& object, Vec2 point, float screenWidth, float screenHeight);
   // Places `object` at its parent's top-left corner keeping its size (anchors and pivot top left).
   static void AlignTopLeft(SceneObject& object);
 };

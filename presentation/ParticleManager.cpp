@@ -1,5 +1,6 @@
 #include "presentation/ParticleManager.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
 
@@ -46,13 +47,15 @@ void ParticleManager::CreateParticle(int pID, float pos_x, float pos_y, float po
 Vec3 ParticleManager::PositionOf(const SceneObject& object) {
   const Canvas* canvas = UiLayout::FindCanvas(object);
   if (canvas == nullptr) return object.rect.anchoredPosition;
-  const Screen& screen = object.GetEngine().GetScreen();
+  Engine& engine = object.GetEngine();
+  const Screen& screen = engine.GetScreen();
   const auto w = static_cast<float>(screen.width);
   const auto h = static_cast<float>(screen.height);
-  float scale = 1;
-  if (const auto* scaler = canvas->Object().GetComponent<CanvasScaler>()) scale = scaler->ScaleFactor(w, h);
   const Vec2 centre = UiLayout::ScreenRect(object, w, h).Center();
-  return {(centre.x - w * 0.5f) / scale, (h * 0.5f - centre.y) / scale, object.rect.anchoredPosition.z};
+  // In the HUD's units, where the particle goes; the canvas's when there is no HUD.
+  const SceneObject* hud = engine.FindWithTag("HUD");
+  const Vec2 local = UiLayout::ScreenToLocal(hud != nullptr ? *hud : canvas->Object(), centre, w, h);
+  return {local.x, local.y, object.rect.anchoredPosition.z};
 }
 
 }  // namespace daub

@@ -37,6 +37,7 @@ void UITextEffect::Awake() {
 void UITextEffect::Start() {
   // Every text of the effect shows the words (a label may carry a rim or shadow copy).
   for (Text* text : Object().GetComponentsInChildren<Text>(true)) text->text = textToShow;
+  KeepInsideTheScreen();
   StepAsideFromEarlierTexts();
   shown_ = true;
   shownAt_ = GetEngine().GetTime().time;
@@ -57,6 +58,17 @@ float UITextEffect::HalfWidth() const {
 
 float UITextEffect::LineHeight() const { return t ? t->fontSize * 1.3f : 0; }
 
+void UITextEffect::KeepInsideTheScreen() {
+  if (maxHalfWidth <= 0 || !t) return;
+  const float popped = HalfWidth() * kPopScale;
+  if (popped > maxHalfWidth) {
+    const float shrink = maxHalfWidth / popped;
+    for (Text* text : Object().GetComponentsInChildren<Text>(true)) text->fontSize *= shrink;
+  }
+  const float room = std::max(0.0f, maxHalfWidth - HalfWidth() * kPopScale);
+  rt().anchoredPosition.x = std::clamp(rt().anchoredPosition.x, -room, room);
+}
+
 void UITextEffect::StepAsideFromEarlierTexts() {
   const SceneObject* parent = Object().Parent();
   if (parent == nullptr || !t) return;
@@ -72,9 +84,10 @@ void UITextEffect::StepAsideFromEarlierTexts() {
       if (now - other->shownAt_ > kCrowdSeconds) continue;
       const float gap = std::max(LineHeight(), other->LineHeight());
       const bool crossX = std::fabs(rt().anchoredPosition.x - other->rt().anchoredPosition.x) <
-                          HalfWidth() + other->HalfWidth();
+                          (HalfWidth() + other->HalfWidth()) * kPopScale + kGap;
       if (!crossX || std::fabs(ShownY() - other->ShownY()) >= gap) continue;
-      rt().anchoredPosition.y = other->ShownY() - gap - (ShownY() - rt().anchoredPosition.y);
+      // Above: below the texts would cover the board's numbers.
+      rt().anchoredPosition.y = other->ShownY() + gap - (ShownY() - rt().anchoredPosition.y);
       moved = true;
     }
     if (!moved) return;

@@ -1,6 +1,7 @@
 // A floating text: lands on the HUD, pops and rises ("PopAndGoUp") and is gone after `lifetime`.
 // Texts that come fast (a grade, its points, a clock warning) would land on one another, so a
-// new one steps below any earlier one still showing where it was asked to be.
+// new one steps above any earlier one still showing where it was asked to be. A text too long
+// for the screen is set smaller, and every text is kept inside the HUD's width.
 #pragma once
 
 #include <string>
@@ -29,6 +30,11 @@ class UITextEffect : public Component {
   std::string textToShow = "... Daub!";
   Handle<SceneObject> hud;
   float lifetime = 2;
+  // Half the width a text may take on either side of the HUD's centre; 0 leaves it as it is.
+  float maxHalfWidth = 0;
+  // Room left between two texts side by side, and how much the pop enlarges them.
+  static constexpr float kGap = 30;
+  static constexpr float kPopScale = 1.15f;
 
   // The text's UI rectangle (its own object's).
   RectTransform& rt() const { return Object().rect; }
@@ -41,6 +47,8 @@ class UITextEffect : public Component {
   // without visiting every component each time a text shows.
   static std::vector<UITextEffect*>& Alive();
   void StepAsideFromEarlierTexts();
+  // Sets a text too wide for the screen smaller and moves it inside the HUD's width.
+  void KeepInsideTheScreen();
   // Where the text is drawn now: its place plus how far its label has risen.
   float ShownY() const;
   float HalfWidth() const;

@@ -31,6 +31,7 @@ struct CommonText {
   std::string dt;
   std::string screen;
   std::string device;
+  std::string safeArea;
   bool dev = false;
 };
 
@@ -49,6 +50,10 @@ void AddCommonOptions(CLI::App& command, CommonText& text) {
   command.add_option("--screen", text.screen, "Screen size in pixels (default 1080x1920)")
       ->option_text("WxH");
   command.add_option("--device", text.device, "Device model name (default Desktop)")->option_text("MODEL");
+  command
+      .add_option("--safe-area", text.safeArea,
+                  "Pixels a notch or rounded corners take from the top and bottom edges (default 0,0)")
+      ->option_text("TOP,BOTTOM");
 #ifndef DAUB_TOURNAMENT_BUILD
   command.add_flag("--dev", text.dev, "Development mode: enables the development keys");
 #endif
@@ -86,6 +91,16 @@ AppOptions CheckCommon(const CommonText& text) {
     o.screenHeight = screen->height;
   }
   if (!text.device.empty()) o.deviceModel = text.device;
+  if (!text.safeArea.empty()) {
+    const auto insets = OptionChecks::ParseSafeArea(text.safeArea, o.screenHeight);
+    if (!insets) {
+      throw CLI::ValidationError("--safe-area", "'" + text.safeArea +
+                                                    "' is not TOP,BOTTOM in whole pixels from 0 that "
+                                                    "together leave at least half the screen's height");
+    }
+    o.safeAreaTop = insets->top;
+    o.safeAreaBottom = insets->bottom;
+  }
   o.dev = text.dev;
   return o;
 }

@@ -31,6 +31,17 @@ std::optional<ScreenSize> OptionChecks::ParseScreen(const std::string& text) {
   return ScreenSize{*w, *h};
 }
 
+std::optional<EdgeInsets> OptionChecks::ParseSafeArea(const std::string& text, int screenHeight) {
+  const auto comma = text.find(',');
+  if (comma == std::string::npos) return std::nullopt;
+  const auto top = ParseWhole<int>(std::string_view(text).substr(0, comma));
+  const auto bottom = ParseWhole<int>(std::string_view(text).substr(comma + 1));
+  if (!top || !bottom || *top < 0 || *bottom < 0) return std::nullopt;
+  // Past half the screen no layout has room left for the match.
+  if (static_cast<long long>(*top) + *bottom > screenHeight / 2) return std::nullopt;
+  return EdgeInsets{*top, *bottom};
+}
+
 std::optional<std::uint64_t> OptionChecks::ParseSeed(const std::string& text) {
   return ParseWhole<std::uint64_t>(text);
 }

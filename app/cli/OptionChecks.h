@@ -12,6 +12,12 @@ struct ScreenSize {
   int height = 0;
 };
 
+// The screen edges a notch or a rounded corner takes, in pixels.
+struct EdgeInsets {
+  int top = 0;
+  int bottom = 0;
+};
+
 class OptionChecks {
  public:
   static constexpr int kMinScreen = 16;
@@ -19,6 +25,8 @@ class OptionChecks {
 
   // "WxH", e.g. "1080x1920".
   static std::optional<ScreenSize> ParseScreen(const std::string& text);
+  // "TOP,BOTTOM" in whole pixels; together they must leave at least half of `screenHeight`.
+  static std::optional<EdgeInsets> ParseSafeArea(const std::string& text, int screenHeight);
   static std::optional<std::uint64_t> ParseSeed(const std::string& text);
   // A frame time in seconds, above 0 and at most 1.
   static std::optional<float> ParseFrameTime(const std::string& text);

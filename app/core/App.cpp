@@ -16,6 +16,8 @@ App::App(Config config) : config_(std::move(config)) {
   screen.width = o.screenWidth;
   screen.height = o.screenHeight;
   screen.deviceModel = o.deviceModel;
+  screen.safeArea.top = o.safeAreaTop;
+  screen.safeArea.bottom = o.safeAreaBottom;
 
   if (o.dataDir) {
     engine_->SetSettings(std::make_unique<SettingsStore>(*o.dataDir));

@@ -15,6 +15,8 @@ struct AppOptions {
   int screenWidth = 1080;
   int screenHeight = 1920;
   std::string deviceModel = "Desktop";
+  int safeAreaTop = 0;  // pixels a notch or rounded corners take from the top and bottom edges
+  int safeAreaBottom = 0;
   bool dev = false;  // development keys
   // The desktop's own tournament platform (lobby, results, history) and test-ad screens, instead
   // of the scripted ones; `daub play` always, `daub drive --local-platform` on request.

@@ -29,6 +29,19 @@ ScriptedTournament::SubmitBehaviour ParseSubmit(const JsonFields& f, const char*
   f.Fail(key, "\"success\", \"failure\" or \"silent\"");
 }
 
+// Each inset a whole number from 0, and the insets of opposite edges leave part of the screen.
+SafeAreaInsets ParseSafeArea(const JsonFields& f, const Screen& screen) {
+  auto edge = [&f](const char* key) {
+    const std::int64_t v = f.Integer(key);
+    if (v < 0 || v > 65536) f.Fail(key, "a whole number of pixels from 0");
+    return static_cast<int>(v);
+  };
+  const SafeAreaInsets insets{edge("top"), edge("bottom"), edge("left"), edge("right")};
+  if (insets.top + insets.bottom >= screen.height || insets.left + insets.right >= screen.width)
+    throw std::invalid_argument("field 'screen.safeArea' leaves nothing of the screen");
+  return insets;
+}
+
 }  // namespace
 
 MatchStart MatchStart::Capture(Engine& engine, const ScriptedTournament& tournament,
@@ -85,7 +98,7 @@ nlohmann::json MatchStart::ToJson() const {
       floats[key] = static_cast<double>(std::get<float>(value));
     }
   }
-  return {
+  nlohmann::json json = {
       {"match",
        {{"seed", match.seed},
         {"rules", std::move(rules)},
@@ -113,6 +126,13 @@ nlohmann::json MatchStart::ToJson() const {
        {{"load", LocalAdService::LoadOutcomeName(adsLoad)},
         {"show", LocalAdService::ShowOutcomeName(adsShow)}}},
   };
+  // Written only when there are insets, so logs of screens without them keep their old form.
+  const SafeAreaInsets& insets = screen.safeArea;
+  if (insets != SafeAreaInsets{}) {
+    json["screen"]["safeArea"] = {
+        {"top", insets.top}, {"bottom", insets.bottom}, {"left", insets.left}, {"right", insets.right}};
+  }
+  return json;
 }
 
 MatchStart MatchStart::FromJson(const nlohmann::json& json) {
@@ -165,6 +185,7 @@ MatchStart MatchStart::FromJson(const nlohmann::json& json) {
   if (s.screen.width <= 0 || s.screen.height <= 0 || s.screen.width > 65536 || s.screen.height > 65536)
     throw std::invalid_argument("field 'screen' has an impossible size");
   s.screen.deviceModel = screen.String("device");
+  if (screen.Has("safeArea")) s.screen.safeArea = ParseSafeArea(screen.Object("safeArea"), s.screen);
 
   const JsonFields platform = root.Object("platform");
   s.submit = ParseSubmit(platform, "submit");

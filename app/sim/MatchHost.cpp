@@ -17,6 +17,8 @@ MatchHost::MatchHost(const MatchStart& start, Options options) : start_(start) {
   appOptions.screenWidth = start.screen.width;
   appOptions.screenHeight = start.screen.height;
   appOptions.deviceModel = start.screen.deviceModel;
+  appOptions.safeAreaTop = start.screen.safeArea.top;
+  appOptions.safeAreaBottom = start.screen.safeArea.bottom;
   appOptions.dev = start.devMode;
   appOptions.localPlatform = start.localPlatform;
   app_ =

@@ -80,7 +80,8 @@ std::vector<std::string> WorkerArguments(const AppOptions& options, const SimOpt
   for (const std::string& a : std::vector<std::string>{
            "--rules", sim.rules, "--seed", std::to_string(options.seed.value_or(1)), "--dt",
            fmt::format("{}", options.dt), "--screen",
-           fmt::format("{}x{}", options.screenWidth, options.screenHeight), "--device", options.deviceModel})
+           fmt::format("{}x{}", options.screenWidth, options.screenHeight), "--device", options.deviceModel,
+           "--safe-area", fmt::format("{},{}", options.safeAreaTop, options.safeAreaBottom)})
     args.push_back(a);
   if (sim.matchSeed) {
     args.push_back("--match-seed");
@@ -225,6 +226,8 @@ MatchStart SimCommand::StartOfSeed(const AppOptions& options, const SimOptions& 
   start.screen.width = options.screenWidth;
   start.screen.height = options.screenHeight;
   start.screen.deviceModel = options.deviceModel;
+  start.screen.safeArea.top = options.safeAreaTop;
+  start.screen.safeArea.bottom = options.safeAreaBottom;
   return start;
 }
 

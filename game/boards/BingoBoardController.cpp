@@ -263,6 +263,11 @@ void BingoBoardController::ApplyBlackout(int count, int saved) {
   if (count > 1) ++ScoreManager::foundMultipleBingoPatternsAtOnce;
   StorePatternCount(count);
   Shake(0.95f, 0.5f);
+  // A blackout gets its own moment, as a bingo does: a headline and a fanfare of its own.
+  PlaySfx(20);
+  if (VfxSpawner::instance != nullptr) {
+    VfxSpawner::instance->CreateTextEffect(0, 0, 0, 0, "BlackoutTextEffect", "BLACKOUT!", true);
+  }
   Log::Info(fmt::format(">>>>> No Of Blackouts {}", ScoreManager::noOfBlackouts));
   if (ScoreManager::noOfBlackouts == GameManager::gameMode) {
     Log::Info(">>>>> Bingo Condition Check");

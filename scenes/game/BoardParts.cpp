@@ -14,9 +14,9 @@ using namespace kit;
 using layout::kCellPitch;
 using layout::kCellSize;
 
-constexpr float kHeaderHeight = 70;
-constexpr float kBoardWidth = 5 * kCellPitch + 24;
-constexpr float kBoardHeight = 5 * kCellPitch + kHeaderHeight + 24;
+using layout::kBoardHeight;
+using layout::kBoardWidth;
+constexpr float kHeaderHeight = layout::kBoardHeaderHeight;
 constexpr Color kOpenCell{1, 1, 1, 1};
 // The dauber art brings its own translucent ink and check badge.
 constexpr Color kDaubMark{1, 1, 1, 1};

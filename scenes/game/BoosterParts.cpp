@@ -15,7 +15,9 @@
 #include "game/boosters/DaubNowPanelController.h"
 #include "game/boosters/SelectExtraBallController.h"
 #include "game/match/Config.h"
+#include "scenes/game/BoosterSlotName.h"
 #include "scenes/game/GameSceneParts.h"
+#include "scenes/game/SlicedBarFill.h"
 
 namespace daub {
 namespace {
@@ -29,8 +31,8 @@ constexpr float kBarHeight = 40;
 constexpr float kPanelTop = -10;  // panels cover the ball row and the booster strip, nothing lower
 constexpr float kPanelWidth = 900;
 constexpr float kPanelHeight = 290;
-constexpr float kSlotSize = 104;
-constexpr float kSlotGap = 14;
+constexpr float kSlotSize = 128;  // a full finger wide
+constexpr float kSlotGap = 12;
 constexpr float kSlotsLeft = -456;  // the left part of the bottom group (its centre is x 0)
 
 const char* const kBallSprites[] = {"ball/B", "ball/I", "ball/N", "ball/G", "ball/O"};
@@ -91,6 +93,12 @@ SceneObject& AtCentre(Engine& engine, const std::string& name, SceneObject& pare
   return Place(engine, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, size);
 }
 
+// Under a panel's countdown, so the number reads as the seconds left.
+void AddCaption(Engine& engine, SceneObject& timer) {
+  AddText(Place(engine, "TimerCaption", timer, {0.5f, 0}, {0.5f, 1}, {0, 4}, {200, 30}), "SECONDS", 24,
+          kGold);
+}
+
 // A panel over the ball row, hidden until its booster is used.
 SceneObject& MakePanel(Engine& engine, const std::string& name, SceneObject& parent, const std::string& title,
                        const std::string& hint) {
@@ -144,9 +152,13 @@ void BuildBar(GameSceneRefs& refs, BoosterController& controller) {
   AddImage(bar, "ui/rounded", kBarBack, false).type = Image::Type::Sliced;
   SceneObject& fill = Fill(engine, "BoosterBarFill", bar, 4);
   Image& fillImage = AddImage(fill, "ui/bar", kBarFill, false);
-  fillImage.type = Image::Type::Filled;
-  fillImage.fillMethod = Image::FillMethod::Horizontal;
+  // The fill amount sets the bar's length; the art is never cut.
+  fillImage.type = Image::Type::Sliced;
   fillImage.fillAmount = 0;
+  fill.AddComponent<SlicedBarFill>().margin = 4;
+  // Says what the bar is for, under it.
+  AddText(AtTop(engine, "BoosterBarCaption", bar, 0, -kBarHeight - 4, {kBarWidth, 30}),
+          "FILL IT FOR A BOOSTER", 24, kWhite, true);
   controller.boosterBarUI = &fillImage;
 
   SceneObject& icon = Place(engine, "BoosterActivationIcon", bar, {0, 0.5f}, {1, 0.5f}, {-8, 0}, {52, 52});
@@ -190,6 +202,11 @@ void BuildSlots(GameSceneRefs& refs, BoosterController& controller) {
       if (BoosterButtonController* s = handle.Get()) s->UseThisBooster();
     });
     controller.availableBoosterButtonList.emplace_back(&slot);
+    auto& name = slotObject.AddComponent<BoosterSlotName>();
+    name.slot = &slot;
+    name.caption =
+        &AddText(Place(engine, "Name", slotObject, {0.5f, 0}, {0.5f, 1}, {0, -2}, {kSlotSize + 12, 28}), "",
+                 22, kGold);
   }
   for (int id = 0; id < Booster::kindCount; ++id)
     controller.availableBoosters.push_back(MakeBoosterTemplate(id));
@@ -204,6 +221,7 @@ SceneObject& BuildDaubAnywherePanel(GameSceneRefs& refs) {
   SceneObject& timer = AtCentre(engine, "Timer", panel, 160, -40, {160, 130});
   auto& controller = panel.AddComponent<DaubAnywhereController>();
   controller.timerUI = &AddText(timer, "10", 96, kWhite);
+  AddCaption(engine, timer);
   return panel;
 }
 
@@ -253,6 +271,7 @@ SceneObject& BuildSelectExtraBallPanel(GameSceneRefs& refs, SceneObject& daubNow
   }
   SceneObject& timer = AtCentre(engine, "Timer", panel, kStep * 1.5f + 90, -46, {120, 120});
   controller.timerUI = &AddText(timer, "10", 80, kWhite);
+  AddCaption(engine, timer);
   return panel;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 #include "game/balls/BoardSelectionButton.h"
 #include "game/balls/UIController.h"
+#include "game/boards/BingoBoardController.h"
 #include "game/match/GameManager.h"
+#include "scenes/game/BoardTabBadge.h"
 #include "scenes/game/ButtonStateTint.h"
 #include "scenes/game/MatchPartsInternal.h"
 #include "scenes/game/MatchSceneKit.h"
@@ -11,9 +13,12 @@ namespace {
 
 using namespace kit;
 
+constexpr float kTab = layout::kTapTarget;
+constexpr float kTabGap = 14;
+
 void BuildBingoButton(GameSceneRefs& refs, MatchManagers& managers) {
   Engine& engine = *refs.engine;
-  SceneObject& o = Centered(engine, "BingoButton", *refs.bottomUi, {24, 0}, {260, 150});
+  SceneObject& o = Centered(engine, "BingoButton", *refs.bottomUi, {24, 0}, {240, layout::kBottomBarHeight});
   AddImage(o, "bingo/plain");
   Handle<GameManager> gm(managers.gameManager);
   Button& button = AddButton(o, [gm] {
@@ -25,9 +30,23 @@ void BuildBingoButton(GameSceneRefs& refs, MatchManagers& managers) {
   managers.ui->bingoButtonFoundPatternSprite = "board/pattern";
 }
 
+// A badge on the tab's top corner, for news from the board out of view.
+void AddBadge(Engine& engine, SceneObject& tab, int id, GameManager& gm) {
+  auto& badge = tab.AddComponent<BoardTabBadge>();
+  badge.boardID = id;
+  if (static_cast<std::size_t>(id) < gm.availableBingoBoards.size() && gm.availableBingoBoards[id])
+    badge.board = gm.availableBingoBoards[id]->GetComponent<BingoBoardController>();
+  // On its lower edge, clear of the caption above and of the screen edge beside the tabs.
+  SceneObject& o = Place(engine, "Badge", tab, {0.5f, 0}, {0.5f, 0.5f}, {0, 6}, {96, 48});
+  badge.badgeImage = &AddBox(o, "ui/rounded", kAccent);
+  badge.badgeText = &Label(engine, "Text", o, "", 34, kWhite, true);
+  badge.badge = &o;
+  o.SetActive(false);
+}
+
 void BuildSelectionButton(Engine& engine, SceneObject& group, int id, const Handle<GameManager>& gm) {
   SceneObject& o = Centered(engine, "SelectBoardButton_" + std::to_string(id), group,
-                            {(static_cast<float>(id) - 0.5f) * 110, 0}, {100, 100});
+                            {(static_cast<float>(id) - 0.5f) * (kTab + kTabGap), 0}, {kTab, kTab});
   o.SetTag("SelectBoardButton");
   AddImage(o, "ui/button", kPanel);
   auto& tint = o.AddComponent<ButtonStateTint>();
@@ -38,13 +57,15 @@ void BuildSelectionButton(Engine& engine, SceneObject& group, int id, const Hand
     if (gm) gm->SwitchBoard(id);
   });
   Label(engine, "Text", o, std::to_string(id + 1), 56, kWhite, true);
+  if (GameManager* manager = gm.Get()) AddBadge(engine, o, id, *manager);
 }
 
-// Board selection on the right; the booster slots take the left (x -456 to -116).
+// Board selection on the right of the bottom row, beside the bingo button and the booster slots.
 void BuildBoardSelection(GameSceneRefs& refs, MatchManagers& managers) {
   Engine& engine = *refs.engine;
-  SceneObject& group = Centered(engine, "BoardSelection", *refs.bottomUi, {330, 0}, {220, 150});
-  AddText(Place(engine, "Caption", group, {0.5f, 1}, {0.5f, 0}, {0, 0}, {220, 34}), "BOARD", 26, kWhite,
+  constexpr float kWidth = 2 * kTab + kTabGap;
+  SceneObject& group = Centered(engine, "BoardSelection", *refs.bottomUi, {330, 0}, {kWidth, kTab});
+  AddText(Place(engine, "Caption", group, {0.5f, 1}, {0.5f, 0}, {0, 4}, {kWidth, 34}), "BOARD", 26, kWhite,
           true);
   Handle<GameManager> gm(managers.gameManager);
   for (int id = 0; id < 2; ++id) BuildSelectionButton(engine, group, id, gm);

@@ -38,7 +38,8 @@ Prefab TextTemplate(const std::string& name, Color color) {
   return {name, [color](SceneObject& root) {
             Engine& engine = root.GetEngine();
             root.rect.sizeDelta = {900, 140};
-            root.AddComponent<UITextEffect>();
+            // The HUD is the safe area's width, at least 1080 units, less a margin.
+            root.AddComponent<UITextEffect>().maxHalfWidth = 520;
             SceneObject& label = FullScreen(engine, "Label", root);
             // A dark rim of offset copies under the text keeps it readable over any board colour.
             constexpr Vec2 kRim[] = {{-4, 0}, {4, 0}, {0, -4}, {0, 4}, {3, -5}};

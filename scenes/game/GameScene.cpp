@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "scenes/game/GameSceneParts.h"
+#include "scenes/game/MatchPartsInternal.h"
+#include "scenes/game/MatchScreenFit.h"
 
 namespace daub {
 namespace {
@@ -14,6 +16,28 @@ SceneObject& Layer(Engine& engine, const char* name, SceneObject& parent) {
   o.rect.anchorMax = {1, 1};
   o.rect.sizeDelta = {0, 0};
   return o;
+}
+
+SceneObject* Named(SceneObject& under, const std::string& name) { return under.FindDescendant(name); }
+
+void FitToScreen(GameSceneRefs& refs, SceneObject& safeArea) {
+  auto& fit = refs.managers->AddComponent<MatchScreenFit>();
+  fit.scaler = refs.canvas->GetComponent<CanvasScaler>();
+  fit.holder = refs.canvasHolder;
+  fit.background = Named(*refs.background, "MainBackground");
+  fit.safeArea = &safeArea;
+  fit.boardArea = refs.boardArea;
+  fit.bottomUi = refs.bottomUi;
+  fit.hud = refs.hud;
+  fit.boardHeaderY = layout::kBoardHeight * 0.5f - 12 - layout::kBoardHeaderHeight * 0.5f;
+  std::vector<Handle<SceneObject>> slots;
+  for (int i = 0; i < 3; ++i) slots.emplace_back(Named(*refs.bottomUi, "BoosterSlot_" + std::to_string(i)));
+  fit.bottomRow = {slots, {Named(*refs.bottomUi, "BingoButton")}, {Named(*refs.bottomUi, "BoardSelection")}};
+  fit.topBarHeight = layout::kTopBarHeight;
+  fit.boardWidth = layout::kBoardWidth;
+  fit.boardHeight = layout::kBoardHeight;
+  fit.boardY = layout::kBoardY;
+  fit.bottomBarHeight = layout::kBottomBarHeight;
 }
 
 }  // namespace
@@ -34,20 +58,23 @@ void BuildGameScene(Engine& engine) {
 
   refs.canvasHolder = &Layer(engine, "CanvasHolder", *refs.canvas);
   refs.background = &Layer(engine, "Background", *refs.canvasHolder);
-  refs.topUi = &Layer(engine, "TopUI", *refs.canvasHolder);
-  refs.boardArea = &Layer(engine, "BoardArea", *refs.canvasHolder);
-  refs.bottomUi = &engine.CreateObject("BottomUI", refs.canvasHolder);
+  // Every control lives inside the safe area; the background runs under a notch.
+  SceneObject& safeArea = Layer(engine, "SafeArea", *refs.canvasHolder);
+  refs.topUi = &Layer(engine, "TopUI", safeArea);
+  refs.boardArea = &Layer(engine, "BoardArea", safeArea);
+  refs.bottomUi = &engine.CreateObject("BottomUI", &safeArea);
   refs.bottomUi->rect.anchorMin = {0.5f, 0.5f};
   refs.bottomUi->rect.anchorMax = {0.5f, 0.5f};
   refs.bottomUi->rect.sizeDelta = {1080, 300};
-  refs.hud = &Layer(engine, "HUD", *refs.canvasHolder);
+  refs.hud = &Layer(engine, "HUD", safeArea);
   refs.hud->SetTag("HUD");
-  refs.panels = &Layer(engine, "Panels", *refs.canvasHolder);
+  refs.panels = &Layer(engine, "Panels", safeArea);
   refs.overlay = &Layer(engine, "Overlay", *refs.canvas);
 
   BuildMatchParts(refs);
   BuildBoosterParts(refs);
   BuildEffectParts(refs);
+  FitToScreen(refs, safeArea);
 }
 
 // Holds nothing of the match: a plain dark screen while the platform takes over.

@@ -94,11 +94,13 @@ void BuildGameoverPanel(GameSceneRefs& refs, MatchManagers& managers) {
       &Label(engine, "ThemeName", Centered(engine, "ThemeBox", card, {0, 450}, {800, 60}), "", 40, kWhite);
 
   GameoverPanelController& c = controller;
+  // Each label says what its count counts: bingo calls that ended with two or more patterns on
+  // the board, and scores that came in while double score was on.
   const Row rows[] = {{"Correct daubs", &c.noOfCorrectDaubtsUI, &c.noOfCorrectDaubtsScoreUI},
                       {"Speed bonus", &c.noOfSpeedBonusUI, &c.noOfSpeedBonusScoreUI},
                       {"Bingo patterns", &c.noOfFoundBingoPatternsUI, &c.noOfFoundBingoPatternsScoreUI},
-                      {"Several at once", &c.noOfMultipleBingosUI, &c.noOfMultipleBingosScoreUI},
-                      {"Bonus boosters", &c.noBonusBoosterUI, &c.bonusBoosterScoreUI},
+                      {"Calls, 2+ patterns", &c.noOfMultipleBingosUI, &c.noOfMultipleBingosScoreUI},
+                      {"Doubled scores", &c.noBonusBoosterUI, &c.bonusBoosterScoreUI},
                       {"Blackouts", &c.noOfBlackoutUI, &c.noOfBlackoutScoreUI},
                       {"Penalties", &c.noOfPenaltiesUI, &c.noOfPenaltiesScoreUI}};
   BuildTableHeader(engine, card);

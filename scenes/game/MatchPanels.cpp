@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "game/match/GameManager.h"
 #include "game/scoring/GameoverPanelController.h"
+#include "scenes/game/CountdownBackdrop.h"
 #include "scenes/game/MatchPartsInternal.h"
 #include "scenes/game/MatchSceneKit.h"
 
@@ -61,11 +62,27 @@ void BuildCountdownPanel(GameSceneRefs& refs, MatchManagers& managers) {
   const std::pair<Handle<SceneObject>*, const char*> steps[] = {
       {&gm.Three, "3"}, {&gm.Two, "2"}, {&gm.One, "1"}, {&gm.Go, "GO!"}};
   const char* names[] = {"Three", "Two", "One", "Go"};
+  auto& backdrop = panel.AddComponent<CountdownBackdrop>();
+  // Dims the board only while a step shows, and takes no taps.
+  Image& dim = AddImage(Stretch(engine, "Dim", panel), "", {0.05f, 0.03f, 0.12f, 0}, false);
+  dim.SetEnabled(false);
+  backdrop.dim = &dim;
+  constexpr Vec2 kRim[] = {{-7, 0}, {7, 0}, {0, -7}, {0, 7}, {5, -10}};
   for (std::size_t i = 0; i < 4; ++i) {
+    CountdownBackdrop::Step step;
+    for (const Vec2& offset : kRim) {
+      SceneObject& rim =
+          Centered(engine, std::string(names[i]) + "Rim", panel, {offset.x, 80 + offset.y}, {800, 400});
+      AddText(rim, steps[i].second, 300, {0.2f, 0.06f, 0.2f, 0.9f}, true);
+      rim.rect.localScale = {0, 0, 0};
+      step.rim.emplace_back(&rim);
+    }
     SceneObject& o = Centered(engine, names[i], panel, {0, 80}, {800, 400});
     AddText(o, steps[i].second, 300, kGold, true);
     o.rect.localScale = {0, 0, 0};  // each pops in when its turn comes
     *steps[i].first = &o;
+    step.step = &o;
+    backdrop.steps.push_back(std::move(step));
   }
   gm.countdownPanel = &panel;
 }

@@ -39,12 +39,18 @@ inline constexpr float kBallRowTop = 10;
 inline constexpr float kBallRowHeight = 170;
 // 190..300 from the top: the booster bar's strip (booster parts).
 inline constexpr float kStatusRowTop = 310;
-inline constexpr float kStatusRowHeight = 90;
-inline constexpr float kTopBarHeight = 400;
+inline constexpr float kStatusRowHeight = 136;
+inline constexpr float kTopBarHeight = kStatusRowTop + kStatusRowHeight;
 inline constexpr float kBoardY = -35;
 inline constexpr float kCellPitch = 136;
 inline constexpr float kCellSize = 128;
+inline constexpr float kBoardHeaderHeight = 70;
+inline constexpr float kBoardWidth = 5 * kCellPitch + 24;
+inline constexpr float kBoardHeight = 5 * kCellPitch + kBoardHeaderHeight + 24;
 inline constexpr float kBottomBarY = -650;  // the 2:1 and iPad rules move it to -600
+inline constexpr float kBottomBarHeight = 150;
+// Every tappable control is at least this big: 48 dp on a phone 1080 units wide.
+inline constexpr float kTapTarget = 128;
 }  // namespace layout
 
 }  // namespace daub

@@ -7,6 +7,7 @@
 #include "game/scoring/ScoreManager.h"
 #include "scenes/game/MatchPartsInternal.h"
 #include "scenes/game/MatchSceneKit.h"
+#include "scenes/game/ScoreChangeBadge.h"
 
 namespace daub {
 namespace {
@@ -34,11 +35,16 @@ void BuildBallRow(GameSceneRefs& refs, BingoNumberGenerator& generator) {
     generator.availableTopBallPositions.emplace_back(&slot);
   }
   generator.temporaryTopBallHolder = &SlotFrame(engine, "BallHolder", row, 0);
+  // Drawn from the back: balls on their way along, then the oldest slot, and the newest ball,
+  // which must be read for a perfect daub, last and on top of everything.
+  generator.temporaryTopBallHolder->SetSiblingIndex(0);
+  for (int i = 0; i < TopBallController::kSlotCount; ++i)
+    generator.availableTopBallPositions[static_cast<std::size_t>(i)]->SetSiblingIndex(1);
 }
 
 SceneObject& IconButton(Engine& engine, const std::string& name, SceneObject& row, float x,
                         const char* sprite, std::function<void()> onClick) {
-  SceneObject& o = Centered(engine, name, row, {x, 0}, {80, 80});
+  SceneObject& o = Centered(engine, name, row, {x, 0}, {layout::kTapTarget, layout::kTapTarget});
   AddImage(o, sprite);
   AddButton(o, std::move(onClick));
   return o;
@@ -49,24 +55,31 @@ void BuildStatusRow(GameSceneRefs& refs, MatchManagers& managers) {
   SceneObject& row = Place(engine, "StatusRow", *refs.topUi, {0.5f, 1}, {0.5f, 1},
                            {0, -layout::kStatusRowTop}, {kRowWidth, layout::kStatusRowHeight});
   Handle<UIController> ui(managers.ui);
-  IconButton(engine, "SettingsButton", row, -400, "icon/settings", [ui] {
+  // Each a full finger wide, with a finger's gap between them.
+  constexpr float kFirst = -kRowWidth / 2 + layout::kTapTarget / 2;
+  constexpr float kSecond = kFirst + layout::kTapTarget + 28;
+  IconButton(engine, "SettingsButton", row, kFirst, "icon/settings", [ui] {
     if (ui) ui->OnClickSettingsButton();
   });
-  IconButton(engine, "NumbersGridButton", row, -300, "icon/grid", [ui] {
+  IconButton(engine, "NumbersGridButton", row, kSecond, "icon/grid", [ui] {
     if (ui) ui->UpdateAllNumbersGridDisplayStatus();
   });
 
-  SceneObject& clock = Centered(engine, "Clock", row, {-20, 0}, {240, 100});
+  SceneObject& clock = Centered(engine, "Clock", row, {-5, 0}, {230, 100});
   AddBox(clock, "ui/rounded", kPanel);
   managers.gameManager->gameTimeUI = &Label(engine, "GameTime", clock, "02:00", 60, kGold, true);
 
   // The caption sits above the value, so a long score can never run into it.
-  SceneObject& score = Centered(engine, "ScoreBox", row, {310, 0}, {280, 100});
+  SceneObject& score = Centered(engine, "ScoreBox", row, {315, 0}, {270, 100});
   AddBox(score, "ui/rounded", kPanel);
-  AddText(Place(engine, "ScoreCaption", score, {0.5f, 1}, {0.5f, 1}, {0, -6}, {250, 26}), "SCORE", 22,
-          kScoreCaption, true);
+  Text& caption = AddText(Place(engine, "ScoreCaption", score, {0.5f, 1}, {0.5f, 1}, {0, -4}, {250, 30}),
+                          "SCORE", 26, kScoreCaption, true);
   Text& value =
       AddText(Place(engine, "Score", score, {0.5f, 0}, {0.5f, 0}, {0, 6}, {260, 60}), "0", 52, kWhite, true);
+  auto& badge = score.AddComponent<ScoreChangeBadge>();
+  badge.caption = &caption;
+  badge.score = &value;
+  badge.restingColor = kScoreCaption;
   managers.score->scoreUI = &value;
 }
 

@@ -28,6 +28,24 @@ TEST(OptionChecksTest, ScreenSizesSeedsAndFrameTimes) {
     EXPECT_FALSE(OptionChecks::ParseFrameTime(bad)) << bad;
 }
 
+TEST(OptionChecksTest, SafeAreaIsTopCommaBottomLeavingHalfTheScreen) {
+  struct Case {
+    const char* text;
+    int top;
+    int bottom;
+  };
+  for (const Case& c : {Case{"0,0", 0, 0}, Case{"132,102", 132, 102}, Case{"960,0", 960, 0}}) {
+    const auto insets = OptionChecks::ParseSafeArea(c.text, 1920);
+    ASSERT_TRUE(insets.has_value()) << c.text;
+    EXPECT_EQ(insets->top, c.top) << c.text;
+    EXPECT_EQ(insets->bottom, c.bottom) << c.text;
+  }
+  for (const char* bad : {"", "120", ",", "120,", ",80", "-1,0", "0,-1", "1.5,0", "10,10,10", "961,0",
+                          "500,500", "2147483647,2147483647", " 1,2", "a,b"}) {
+    EXPECT_FALSE(OptionChecks::ParseSafeArea(bad, 1920).has_value()) << bad;
+  }
+}
+
 TEST(CommandLineTest, BadOptionsExitTwoWithAReasonAndWriteNothing) {
   test::TempDir dir;
   const std::string data = dir.Path().string();
@@ -35,6 +53,10 @@ TEST(CommandLineTest, BadOptionsExitTwoWithAReasonAndWriteNothing) {
       {"drive", "--data-dir", data, "--screen", "wide"},
       {"drive", "--data-dir", data, "--seed", "-3"},
       {"drive", "--data-dir", data, "--dt", "0"},
+      {"drive", "--data-dir", data, "--safe-area", "notch"},
+      {"drive", "--data-dir", data, "--safe-area", "-20,0"},
+      // Half of a 640-pixel screen at most.
+      {"drive", "--data-dir", data, "--screen", "360x640", "--safe-area", "300,100"},
       {"drive", "--data-dir", data, "--bogus"},
       {"drive", "--data-dir", data + "/settings-file-not-folder"},
       {"teleport"},
@@ -84,6 +106,14 @@ TEST(CommandLineTest, BadOptionsExitTwoWithAReasonAndWriteNothing) {
     EXPECT_TRUE(r.out.empty()) << joined << ": " << r.out;
     EXPECT_EQ(dir.EntryCount(), 1u) << joined;  // only the file made above
   }
+}
+
+TEST(CommandLineTest, ABadSafeAreaIsNamedInTheMessage) {
+  test::TempDir dir;
+  const auto r = RunDaub(
+      {"sim", "--data-dir", dir.Path().string(), "--matches", "1", "--bot", "idle", "--safe-area", "40;40"});
+  EXPECT_EQ(r.exitStatus, 2);
+  EXPECT_NE(r.err.find("--safe-area"), std::string::npos) << r.err;
 }
 
 TEST(CommandLineTest, EveryCommandHasHelp) {

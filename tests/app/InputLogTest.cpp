@@ -112,6 +112,27 @@ std::string Edited(const std::string& from, const std::string& to) {
   return text;
 }
 
+TEST(InputLogTest, SafeAreaInsetsReadBackAndOldLogsHaveNone) {
+  InputLog log = SampleLog();
+  const std::string old = Text(log);
+  EXPECT_EQ(old.find("safeArea"), std::string::npos) << "a screen without insets keeps the old form";
+  EXPECT_EQ(Parse(old).start.screen.safeArea, SafeAreaInsets{});
+  log.start.screen.safeArea = {132, 102, 0, 8};
+  const std::string text = Text(log);
+  const InputLog back = Parse(text);
+  EXPECT_EQ(back.start.screen.safeArea, (SafeAreaInsets{132, 102, 0, 8}));
+  EXPECT_EQ(Text(back), text);
+  const auto edited = [&text](const std::string& from, const std::string& to) {
+    std::string t = text;
+    t.replace(t.find(from), from.size(), to);
+    return t;
+  };
+  for (const std::string& bad : {edited("\"top\":132", "\"top\":-1"), edited("\"top\":132", "\"top\":2400"),
+                                 edited("\"bottom\":102", "\"bottom\":\"a lot\"")}) {
+    EXPECT_THROW(Parse(bad), InputLogError) << bad.substr(0, 400);
+  }
+}
+
 TEST(InputLogTest, BadFilesAreRefusedWithTheLineAndTheReason) {
   const std::string good = Text(SampleLog());
   const std::string lastLineCut = good.substr(0, good.size() - 20);

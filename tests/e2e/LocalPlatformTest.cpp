@@ -64,6 +64,31 @@ TEST_F(LocalPlatformEndToEnd, TheLobbysChoicesStartTheMatchTheGamePlays) {
   EXPECT_TRUE(announced);
 }
 
+// What the menu asked is not asked again: its one-or-two-cards button is the lobby's choice.
+TEST_F(LocalPlatformEndToEnd, TheLobbyStartsFromTheMenusCardChoice) {
+  ASSERT_EQ(Cmd("until", {{"condition", {{"scene", "Menu"}}}, {"maxSeconds", 3}})["met"], true);
+  Cmd("settings", {{"set", {{"TutorialIsPassed", 1}}}});
+  Cmd("step", {{"frames", 1}});
+  struct Case {
+    const char* menuButton;
+    const char* chosen;
+    const char* other;
+  };
+  for (const Case& c : {Case{"PlayModeButton_2", "TwoCardsButton", "OneCardButton"},
+                        Case{"PlayModeButton_1", "OneCardButton", "TwoCardsButton"}}) {
+    Tap(c.menuButton);
+    ASSERT_EQ(Cmd("until", {{"condition", {{"scene", "PlatformLobby"}}}, {"maxSeconds", 5}})["met"], true);
+    Cmd("step", {{"frames", 2}});
+    EXPECT_NE(Cmd("object", {{"path", c.chosen}})["color"], Cmd("object", {{"path", c.other}})["color"]);
+    const json chosen = Cmd("object", {{"path", c.chosen}})["color"];
+    Tap(c.chosen);  // choosing it again changes nothing: it was the choice already
+    EXPECT_EQ(Cmd("object", {{"path", c.chosen}})["color"], chosen) << c.menuButton;
+    Tap("BackToGameButton");
+    ASSERT_EQ(Cmd("until", {{"condition", {{"scene", "Menu"}}}, {"maxSeconds", 5}})["met"], true);
+    Cmd("step", {{"frames", 2}});
+  }
+}
+
 TEST_F(LocalPlatformEndToEnd, BackLeavesThePlatformForTheGamesMenu) {
   ToTheLobby();
   Tap("BackToGameButton");

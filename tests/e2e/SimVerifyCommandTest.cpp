@@ -250,6 +250,21 @@ TEST_F(VerifyCommandTest, AHostileFileIsABadFileNeverACrash) {
   }
 }
 
+// Plays the driven match to its end, then checks that its log verifies with the score it had;
+// returns the match's last state.
+nlohmann::json FinishAndVerify(test::DriveClient& drive, const std::filesystem::path& log) {
+  EXPECT_TRUE(drive.Command("until", {{"gameFinished", true}, {"maxSeconds", 400}})["met"]);
+  const nlohmann::json state = drive.Command("state");
+  EXPECT_TRUE(drive.Command("until", {{"scene", "Dummy"}, {"maxSeconds", 30}})["met"]);
+  EXPECT_EQ(drive.Quit(), 0);
+  const auto r = RunDaub({"verify", log.string()});
+  EXPECT_EQ(r.exitStatus, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("recorded score:   " + std::to_string(state["score"]["total"].get<int>())),
+            std::string::npos)
+      << r.out;
+  return state;
+}
+
 // A match played through the driver with taps of its own, recorded with --record.
 TEST(DriveRecordTest, ADrivenMatchRecordsAndVerifies) {
   test::TempDir dir;
@@ -267,17 +282,29 @@ TEST(DriveRecordTest, ADrivenMatchRecordsAndVerifies) {
     drive.Command("tap", {{"path", "Board_0/Button_" + std::to_string(cell)}});
   }
   drive.Command("tapAt", {{"x", 540}, {"y", 400}});
-  ASSERT_TRUE(drive.Command("until", {{"gameFinished", true}, {"maxSeconds", 400}})["met"]);
-  const nlohmann::json state = drive.Command("state");
-  ASSERT_TRUE(drive.Command("until", {{"scene", "Dummy"}, {"maxSeconds", 30}})["met"]);
-  EXPECT_EQ(drive.Quit(), 0);
-
-  const auto r = RunDaub({"verify", log.string()});
-  EXPECT_EQ(r.exitStatus, 0) << r.out << r.err;
-  EXPECT_NE(r.out.find("recorded score:   " + std::to_string(state["score"]["total"].get<int>())),
-            std::string::npos)
-      << r.out;
+  const nlohmann::json state = FinishAndVerify(drive, log);
   EXPECT_EQ(state["score"]["noOfIncorrectBingoChecks"], 1);
+}
+
+// On a notched phone the taps land where the safe area put the controls; the replay must put
+// them in the same places.
+TEST(DriveRecordTest, AMatchOnANotchedScreenRecordsAndVerifies) {
+  test::TempDir dir;
+  const auto log = dir / "notch.jsonl";
+  test::DriveClient drive(test::DriveClient::Options{
+      {"--record", log.string(), "--screen", "1080x2400", "--safe-area", "300,200"}, {}, 60});
+  drive.Command("step", {{"seconds", 1}});
+  ASSERT_TRUE(drive.Command("beginMatch", {{"seed", 7}, {"rules", {{"mode", "2Card"}}}})["ok"]);
+  ASSERT_TRUE(drive.Command("until", {{"ballsCalled", 4}, {"maxSeconds", 30}})["met"]);
+  drive.Command("tap", {{"path", "SelectBoardButton_1"}});
+  drive.Command("step", {{"seconds", 1}});
+  // A third of a second apart, as a hand taps them.
+  for (int cell : {0, 6, 18, 24}) {
+    drive.Command("step", {{"seconds", 0.35}});
+    drive.Command("tap", {{"path", "Board_1/Button_" + std::to_string(cell)}});
+  }
+  drive.Command("tap", {{"path", "BingoButton"}});
+  FinishAndVerify(drive, log);
 }
 
 // Escape opens and closes the settings panel in the middle of a match; in development mode too

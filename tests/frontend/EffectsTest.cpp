@@ -104,6 +104,62 @@ TEST_F(Effects, TextsThatComeFastStackApartAndALaterOneLandsWhereAsked) {
   EXPECT_EQ(engine.FindByName("Later")->rect.anchoredPosition.y, 0);
 }
 
+// Long warnings and texts asked near an edge stay whole on the screen, and a grade with its
+// points beside it does not run into them.
+TEST_F(Effects, TextsStayInsideTheScreenAndApartFromTheirNeighbours) {
+  constexpr float kHalf = 520;
+  constexpr float kSize = 76;
+  const Prefab big{"Big", [](SceneObject& o) {
+                     o.AddComponent<UITextEffect>().maxHalfWidth = kHalf;
+                     o.AddComponent<daub::Text>().fontSize = kSize;
+                     o.AddComponent<Animator>().states["PopAndGoUp"] = AnimationClip{1, false, {}};
+                   }};
+  spawner->hudTextEffect = {big, big};
+  struct Ask {
+    float x;
+    const char* text;
+  };
+  // One burst per row: each is shown together, as the game shows them.
+  const std::vector<std::vector<Ask>> bursts = {
+      {{0, "Fast!"}, {250, "+172"}},
+      {{0, "Wrong Bingo Call!    -100"}},
+      {{0, "30 Seconds remaining!"}, {250, "+288"}},
+      {{480, "+1250"}},
+  };
+  for (const auto& burst : bursts) {
+    std::vector<const SceneObject*> made;
+    for (const Ask& ask : burst) {
+      spawner->CreateTextEffect(0, ask.x, 0, 0, ask.text, ask.text, true);
+      made.push_back(engine.FindByName(ask.text));
+    }
+    Step();
+    struct Span {
+      float left, right, bottom, top;
+    };
+    std::vector<Span> spans;
+    for (const SceneObject* o : made) {
+      ASSERT_NE(o, nullptr);
+      const auto* t = o->GetComponent<daub::Text>();
+      // A bold character of this font is at most 0.62 of its size wide; the pop enlarges it.
+      const float half = 0.62f * t->fontSize * static_cast<float>(t->text.size()) * 0.5f * 1.15f;
+      const float x = o->rect.anchoredPosition.x;
+      const float y = o->rect.anchoredPosition.y;
+      EXPECT_LE(x + half, kHalf + 0.01f) << t->text << " runs off the right edge";
+      EXPECT_GE(x - half, -kHalf - 0.01f) << t->text << " runs off the left edge";
+      // With a little room on either side, so neighbours read as two texts.
+      constexpr float kRoom = 10;
+      spans.push_back({x - half - kRoom, x + half + kRoom, y - t->fontSize * 0.6f, y + t->fontSize * 0.6f});
+    }
+    for (std::size_t i = 0; i < spans.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j) {
+        const bool overlap = spans[i].left < spans[j].right && spans[j].left < spans[i].right &&
+                             spans[i].bottom < spans[j].top && spans[j].bottom < spans[i].top;
+        EXPECT_FALSE(overlap) << burst[i].text << " runs into " << burst[j].text;
+      }
+    StepSeconds(1.3f);
+  }
+}
+
 // The game's texts are placed by their root and pop and rise on their label.
 TEST_F(Effects, TextWhoseLabelCarriesTheAnimatorPopsAndRises) {
   const Prefab labelled{"Labelled", [](SceneObject& o) {

@@ -123,6 +123,8 @@ TEST_F(BingoCalls, BlackoutAtOnceEndsAOneBoardMatchEarly) {
   EXPECT_EQ(Stored(), 14);
   EXPECT_EQ(h.EventsWith("shake").back()["shake"], (nlohmann::json{0.95f, 0.5f}));
   EXPECT_EQ(h.CountSound(19), 0) << "a blackout has no bingo sound";
+  EXPECT_EQ(h.CountSound(20), 1) << "but a fanfare of its own";
+  EXPECT_EQ(h.EventsWith("text").back()["text"], "BLACKOUT!");
   EXPECT_TRUE(h.LogContains(">>> Correct Number of Daubs 24"));
   EXPECT_FALSE(h.engine.Input().Enabled()) << "the celebration takes taps away";
 

@@ -1,0 +1,30 @@
+// A board out of view still asks for the player: its tab wears a badge with the newest number
+// when that board holds it undaubed, or "BINGO" when a pattern there waits to be called.
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace daub {
+
+class BingoBoardController;
+class Image;
+class SceneObject;
+class Text;
+
+class BoardTabBadge : public Component {
+ public:
+  int boardID = 0;
+  Handle<BingoBoardController> board;
+  Handle<SceneObject> badge;  // shown only while there is something to say
+  Handle<Image> badgeImage;
+  Handle<Text> badgeText;
+
+  void Update() override;
+  // What the badge says for `board` out of view: "BINGO", the newest number, or nothing.
+  static std::string MessageFor(const BingoBoardController& board);
+};
+
+}  // namespace daub

@@ -1,0 +1,150 @@
+#include "scenes/game/MatchScreenFit.h"
+
+#include <algorithm>
+
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+
+namespace daub {
+namespace {
+
+constexpr float kBoardMaxScale = 1.3f;
+// A board at most this share of the safe width (704 of 960), so the other board stays off screen.
+constexpr float kBoardRoomWidth = 960;
+constexpr float kBoardMargin = 30;   // above and below the boards
+constexpr float kBottomMargin = 40;  // under the bottom row, inside the safe area
+constexpr float kGroupGap = 12;      // between controls of one group
+// Taller than 2:1 the bottom row comes down into the extra room, by this share of it.
+constexpr float kTallDesignHeight = 1920;
+constexpr float kTallFrom = 2160;
+constexpr float kTallDrop = 0.375f;
+
+float Width(const SceneObject& o) { return o.rect.sizeDelta.x * o.rect.localScale.x; }
+
+}  // namespace
+
+void MatchScreenFit::Start() {
+  // The match's own rules placed the bottom group when the scene woke; that is the starting point.
+  if (SceneObject* bottom = bottomUi.Get()) ruleBottomY_ = bottom->rect.anchoredPosition.y;
+  started_ = true;
+  Apply();
+}
+
+void MatchScreenFit::Update() {
+  const Screen& screen = GetEngine().GetScreen();
+  if (screen.width != applied_.width || screen.height != applied_.height ||
+      !(screen.safeArea == applied_.safeArea))
+    Apply();
+}
+
+void MatchScreenFit::Apply() {
+  if (!started_) return;
+  const Screen& screen = GetEngine().GetScreen();
+  applied_ = screen;
+  if (screen.width <= 0 || screen.height <= 0) return;
+  const Vec2 room = FitHolder(screen);
+  const float bottomBarTop = PlaceBottomBar(room);
+  SpreadBottomRow(room.x);
+  PlaceBoards(room, bottomBarTop);
+}
+
+Vec2 MatchScreenFit::FitHolder(const Screen& screen) {
+  const auto w = static_cast<float>(screen.width);
+  const auto h = static_cast<float>(screen.height);
+  const float s = scaler ? scaler->ScaleFactor(w, h) : 1.0f;
+  const Vec2 canvas{w / s, h / s};
+  const SafeAreaInsets& insets = screen.safeArea;
+  const float top = static_cast<float>(insets.top) / s;
+  const float bottom = static_cast<float>(insets.bottom) / s;
+  const float left = static_cast<float>(insets.left) / s;
+  const float right = static_cast<float>(insets.right) / s;
+  const Vec2 usable{std::max(1.0f, canvas.x - left - right), std::max(1.0f, canvas.y - top - bottom)};
+  // A canvas short of room shows the whole layout smaller instead of cutting it.
+  const float k = std::min({1.0f, usable.x / kLayoutWidth, usable.y / kLayoutHeight});
+  const Vec2 holderSize{canvas.x / k, canvas.y / k};
+  if (SceneObject* o = holder.Get()) {
+    o->rect.localScale = {k, k, 1};
+    o->rect.sizeDelta = {holderSize.x - canvas.x, holderSize.y - canvas.y};
+  }
+  if (SceneObject* o = safeArea.Get()) {
+    o->rect.sizeDelta = {-(left + right) / k, -(top + bottom) / k};
+    o->rect.anchoredPosition.x = (left - right) * 0.5f / k;
+    o->rect.anchoredPosition.y = (bottom - top) * 0.5f / k;
+  }
+  CoverWithBackground(holderSize);
+  return {usable.x / k, usable.y / k};
+}
+
+void MatchScreenFit::CoverWithBackground(Vec2 holderSize) {
+  SceneObject* o = background.Get();
+  if (o == nullptr) return;
+  Vec2 size{holderSize.x, holderSize.x / kBackgroundAspect};
+  if (size.y < holderSize.y) size = {holderSize.y * kBackgroundAspect, holderSize.y};
+  o->rect.anchorMin = o->rect.anchorMax = {0.5f, 0.5f};
+  o->rect.pivot = {0.5f, 0.5f};
+  o->rect.anchoredPosition.x = o->rect.anchoredPosition.y = 0;
+  o->rect.sizeDelta = size;
+}
+
+float MatchScreenFit::PlaceBottomBar(Vec2 room) {
+  SceneObject* o = bottomUi.Get();
+  if (o == nullptr) return -room.y * 0.5f;
+  float target = ruleBottomY_;
+  if (room.y > kTallFrom + 1) target -= (room.y - kTallDesignHeight) * kTallDrop;
+  const float half = bottomBarHeight * 0.5f;
+  target = std::max(target, -room.y * 0.5f + kBottomMargin + half);
+  // Moved through its anchor: its anchored position stays the one the match's rules gave it.
+  o->rect.anchorMin.y = o->rect.anchorMax.y = 0.5f + (target - ruleBottomY_) / room.y;
+  float tallest = half;
+  for (const auto& group : bottomRow) {
+    for (const auto& handle : group) {
+      if (const SceneObject* c = handle.Get(); c != nullptr && c->ActiveSelf())
+        tallest = std::max(tallest, c->rect.sizeDelta.y * c->rect.localScale.y * 0.5f);
+    }
+  }
+  return target + tallest;
+}
+
+void MatchScreenFit::SpreadBottomRow(float width) {
+  std::vector<std::vector<SceneObject*>> groups;
+  float total = 0;
+  for (const auto& group : bottomRow) {
+    std::vector<SceneObject*> shown;
+    for (const auto& handle : group) {
+      if (SceneObject* c = handle.Get(); c != nullptr && c->ActiveSelf()) {
+        total += Width(*c) + (shown.empty() ? 0 : kGroupGap);
+        shown.push_back(c);
+      }
+    }
+    if (!shown.empty()) groups.push_back(std::move(shown));
+  }
+  if (groups.empty()) return;
+  const float gap = std::max(kGroupGap, (width - total) / static_cast<float>(groups.size() + 1));
+  float x = -(total + gap * static_cast<float>(groups.size() - 1)) * 0.5f;
+  for (const auto& group : groups) {
+    for (SceneObject* c : group) {
+      c->rect.anchoredPosition.x = x + Width(*c) * 0.5f;
+      x += Width(*c) + kGroupGap;
+    }
+    x += gap - kGroupGap;
+  }
+}
+
+void MatchScreenFit::PlaceBoards(Vec2 room, float bottomBarTop) {
+  SceneObject* o = boardArea.Get();
+  if (o == nullptr || boardWidth <= 0 || boardHeight <= 0) return;
+  const float top = room.y * 0.5f - topBarHeight;
+  const float bottom = bottomBarTop;
+  const float scale =
+      std::min({kBoardMaxScale, (top - bottom - 2 * kBoardMargin) / boardHeight, room.x / kBoardRoomWidth});
+  o->rect.localScale = {scale, scale, 1};
+  o->rect.anchoredPosition.y = (top + bottom) * 0.5f - boardY * scale;
+  if (SceneObject* band = hud.Get()) {
+    band->rect.anchorMin = {0, 0.5f};
+    band->rect.anchorMax = {1, 0.5f};
+    band->rect.sizeDelta = {0, 0};
+    band->rect.anchoredPosition.y = (top + bottom) * 0.5f + boardHeaderY * scale;
+  }
+}
+
+}  // namespace daub

@@ -1,0 +1,49 @@
+#include "scenes/game/ScoreChangeBadge.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+
+namespace daub {
+
+void ScoreChangeBadge::Start() {
+  if (!ReadScore(lastScore_)) lastScore_ = 0;
+}
+
+bool ScoreChangeBadge::ReadScore(std::int64_t& out) const {
+  const Text* text = score.Get();
+  if (text == nullptr || text->text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long long value = std::strtoll(text->text.c_str(), &end, 10);
+  if (errno != 0 || end == nullptr || *end != '\0') return false;
+  out = value;
+  return true;
+}
+
+std::string ScoreChangeBadge::Describe(std::int64_t delta) {
+  return delta > 0 ? "+" + std::to_string(delta) : "-" + std::to_string(-delta);
+}
+
+void ScoreChangeBadge::Update() {
+  Text* text = caption.Get();
+  if (text == nullptr) return;
+  // Unscaled: it reads on the screen's time, also while the settings panel slows the game.
+  const double now = GetEngine().GetTime().unscaledTime;
+  std::int64_t shown = 0;
+  if (ReadScore(shown) && shown != lastScore_) {
+    const std::int64_t delta = shown - lastScore_;
+    lastScore_ = shown;
+    text->text = Describe(delta);
+    text->color = delta > 0 ? kGain : kLoss;
+    shownUntil_ = now + kShowSeconds;
+  } else if (shownUntil_ >= 0 && now >= shownUntil_) {
+    text->text = restingText;
+    text->color = restingColor;
+    shownUntil_ = -1;
+  }
+}
+
+}  // namespace daub

@@ -1,0 +1,63 @@
+// The tab of the board out of view says when that board holds the newest number or a bingo.
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "game/balls/BingoNumberGenerator.h"
+#include "game/boards/BingoBoardController.h"
+#include "game/boards/BingoButtonController.h"
+#include "game/match/GameManager.h"
+#include "scenes/game/BoardTabBadge.h"
+#include "tests/support/MatchHarness.h"
+
+namespace daub {
+namespace {
+
+BingoBoardController& Board(int id) {
+  return *GameManager::instance->availableBingoBoards[static_cast<std::size_t>(id)]
+              ->GetComponent<BingoBoardController>();
+}
+
+// Found through its tab: a hidden badge is not found by path.
+SceneObject& BadgeOf(const MatchHarness& h, int id) {
+  SceneObject* tab = h.Find("SelectBoardButton_" + std::to_string(id));
+  SceneObject* badge = tab != nullptr ? tab->FindDescendant("Badge") : nullptr;
+  if (badge == nullptr) throw std::runtime_error("no badge on tab " + std::to_string(id));
+  return *badge;
+}
+
+TEST(BoardTabBadge, SaysTheNewestNumberOrABingoOfTheBoardOutOfView) {
+  MatchHarness h;
+  h.BeginAndStart("2Card");
+  ASSERT_TRUE(h.Until([] { return !BingoNumberGenerator::spawnedNumbers.empty(); }, 10));
+  BingoBoardController& hidden = Board(1);
+  const std::vector<int> numbers = hidden.CellNumbers();
+  // Which number the hidden board holds decides what the badge says.
+  const int newest = BingoNumberGenerator::spawnedNumbers.back();
+  const bool holds = std::find(numbers.begin(), numbers.end(), newest) != numbers.end();
+  EXPECT_EQ(BoardTabBadge::MessageFor(hidden), holds ? std::to_string(newest) : "");
+  h.Frames(2);
+  EXPECT_EQ(BadgeOf(h, 1).ActiveSelf(), holds);
+  EXPECT_FALSE(BadgeOf(h, 0).ActiveSelf()) << "the board in view needs no badge";
+
+  // A full first row daubed and not yet called: a bingo waits there.
+  for (int cell = 0; cell < 5; ++cell) hidden.AddButtonToCorrectButtonsArray(*hidden.buttons[cell]);
+  EXPECT_EQ(BoardTabBadge::MessageFor(hidden), "BINGO");
+  h.Frames(2);
+  EXPECT_TRUE(BadgeOf(h, 1).ActiveSelf());
+  EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->text, "BINGO");
+  hidden.savedFoundBingoPatterns = 1;  // called
+  EXPECT_NE(BoardTabBadge::MessageFor(hidden), "BINGO");
+
+  // Once in view, the board speaks for itself.
+  GameManager::instance->SwitchBoard(1);
+  hidden.savedFoundBingoPatterns = 0;
+  h.Frames(2);
+  EXPECT_FALSE(BadgeOf(h, 1).ActiveSelf());
+}
+
+}  // namespace
+}  // namespace daub
