@@ -102,7 +102,9 @@ TEST(IdenticalLogTest, EveryRecordedLogStillVerifies) {
     if (!name.ends_with(".log.jsonl")) continue;
     ++logs;
     const auto r = test::RunProcess(DAUB_BINARY, {"verify", entry.path().string()}, {}, kTimeoutSeconds);
-    EXPECT_EQ(r.exitStatus, 0) << name << ":\n" << r.out << r.err;
+    // The scripted sessions tap several cells in one frame on purpose, which no hand does: such a
+    // log re-plays to its score (3, consistent but implausible) rather than passing as a person's.
+    EXPECT_TRUE(r.exitStatus == 0 || r.exitStatus == 3) << name << ":\n" << r.out << r.err;
   }
   EXPECT_GE(logs, 2) << "the recorded logs are missing";
 }
