@@ -1,7 +1,9 @@
 #include "app/cli/OptionChecks.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 namespace daub {
@@ -32,9 +34,12 @@ std::optional<std::uint64_t> OptionChecks::ParseSeed(const std::string& text) {
 }
 
 std::optional<float> OptionChecks::ParseFrameTime(const std::string& text) {
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  // Plain decimal only: strtod alone would also take spaces, a sign, hex and "infinity".
+  if (text.empty() || text.find_first_not_of("0123456789.eE-") != std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || errno == ERANGE) return std::nullopt;
   if (!std::isfinite(value) || value <= 0 || value > 1) return std::nullopt;
   return static_cast<float>(value);
 }

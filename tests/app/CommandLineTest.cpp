@@ -23,7 +23,9 @@ TEST(OptionChecksTest, ScreenSizesSeedsAndFrameTimes) {
   for (const char* bad : {"", "-1", "12a", "18446744073709551616"})
     EXPECT_FALSE(OptionChecks::ParseSeed(bad)) << bad;
   EXPECT_FLOAT_EQ(*OptionChecks::ParseFrameTime("0.02"), 0.02f);
-  for (const char* bad : {"0", "-0.1", "2", "nan", "inf", "fast"})
+  // Also what a plain strtod would take: spaces, a sign, hex, and underflow to a tiny number.
+  for (const char* bad :
+       {"0", "-0.1", "2", "nan", "inf", "fast", " 0.5", "0.5 ", "+0.5", "0x0.1", "1e-400", "infinity"})
     EXPECT_FALSE(OptionChecks::ParseFrameTime(bad)) << bad;
 }
 

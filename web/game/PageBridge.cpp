@@ -1,0 +1,81 @@
+#include "web/game/PageBridge.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace daub {
+namespace {
+
+// clang-format off
+EM_JS(int, PageViewportPart, (int part), {
+  const page = Module['daubPage'];
+  const v = page ? page.viewport() : { width: 0, height: 0, top: 0, bottom: 0, left: 0, right: 0 };
+  return [v.width, v.height, v.top, v.bottom, v.left, v.right][part] | 0;
+});
+EM_JS(double, PagePixelRatio, (), { return window.devicePixelRatio || 1; });
+EM_JS(char*, PageQueryValue, (const char* name), {
+  const value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+  const text = value === null ? "" : (value === "" ? "1" : value);
+  const size = lengthBytesUTF8(text) + 1;
+  const buffer = _malloc(size);
+  stringToUTF8(text, buffer, size);
+  return buffer;
+});
+EM_JS(void, PageMark, (const char* name), {
+  const page = Module['daubPage'];
+  page.marks = page.marks || {};
+  page.marks[UTF8ToString(name)] = performance.now();
+});
+EM_JS(void, PageWriteBack, (), { Module['daubPage'].writeBack(); });
+EM_JS(void, PageFetchSounds, (const char* folder), { Module['daubPage'].fetchSounds(UTF8ToString(folder)); });
+EM_JS(char*, PageUserAgent, (), {
+  const text = navigator.userAgent || "";
+  const size = lengthBytesUTF8(text) + 1;
+  const buffer = _malloc(size);
+  stringToUTF8(text, buffer, size);
+  return buffer;
+});
+// clang-format on
+
+std::string TakeText(char* text) {
+  std::string s = text != nullptr ? text : "";
+  std::free(text);
+  return s;
+}
+
+int Scaled(int css, double ratio) { return static_cast<int>(std::lround(css * ratio)); }
+
+}  // namespace
+
+PageBridge::Viewport PageBridge::CurrentViewport() {
+  Viewport v;
+  v.cssWidth = PageViewportPart(0);
+  v.cssHeight = PageViewportPart(1);
+  v.cssInsets = {PageViewportPart(2), PageViewportPart(3), PageViewportPart(4), PageViewportPart(5)};
+  v.pixelRatio = PagePixelRatio();
+  return v;
+}
+
+Screen PageBridge::ScreenFor(const Viewport& v, const std::string& deviceModel) {
+  const double r = v.pixelRatio > 0 ? v.pixelRatio : 1;
+  const SafeAreaInsets insets{Scaled(v.cssInsets.top, r), Scaled(v.cssInsets.bottom, r),
+                              Scaled(v.cssInsets.left, r), Scaled(v.cssInsets.right, r)};
+  return Screen(std::max(1, Scaled(v.cssWidth, r)), std::max(1, Scaled(v.cssHeight, r)), deviceModel, insets);
+}
+
+std::string PageBridge::QueryValue(const std::string& name) { return TakeText(PageQueryValue(name.c_str())); }
+
+void PageBridge::WriteBackStore() { PageWriteBack(); }
+
+void PageBridge::Mark(const std::string& name) { PageMark(name.c_str()); }
+
+void PageBridge::FetchSounds(const std::string& folder) { PageFetchSounds(folder.c_str()); }
+
+double PageBridge::NowMilliseconds() { return emscripten_get_now(); }
+
+std::string PageBridge::UserAgent() { return TakeText(PageUserAgent()); }
+
+}  // namespace daub
