@@ -2,7 +2,7 @@
 #
 #   make              set up and build (build/default)
 #   make play         set up, build, start the game in a window
-#   make test         set up, build, run every test
+#   make test         set up, build, run every test (the browser's too; WEB_TESTS=0 skips those)
 #   make asan         build and test under the address and undefined-behaviour sanitizers
 #   make bench        build and run the benchmarks
 #   make soak         10,000 checked monkey matches under the sanitizers (scripts/soak)
@@ -57,8 +57,13 @@ build: build/default/build.ninja
 play: build
 	./build/default/daub play $(ARGS)
 
+# WEB_TESTS=0 leaves out the browser build and its tests.
+WEB_TESTS ?= 1
 test: build
 	ctest --preset default --no-tests=error
+ifeq ($(WEB_TESTS),1)
+	@$(MAKE) --no-print-directory SKIP_SETUP=1 web-test
+endif
 
 asan: build/asan/build.ninja
 	cmake --build --preset asan $(JOBS_FLAG)

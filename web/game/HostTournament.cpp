@@ -36,7 +36,7 @@ HostTournament::~HostTournament() {
 
 HostTournament* HostTournament::Current() { return current; }
 
-bool HostTournament::IsAsked() { return !PageBridge::QueryValue("host").empty(); }
+bool HostTournament::IsAsked() { return PageBridge::IsHostAsked(); }
 
 void HostTournament::Post(nlohmann::json message) const {
   message["daub"] = kProtocol;

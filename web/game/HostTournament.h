@@ -1,9 +1,11 @@
 // The tournament platform played by the page's host: a page that frames the game with "?host"
-// in its address (see web/host/README.md for the messages). The game says when the player is
-// ready, the host begins a match with its record (seed, rules, cash), the game sends its score
-// and hands over, and the host shows its own results. Messages go only to and come only from
-// the framing page of the origin "?host=ORIGIN" names (the game's own origin when it names
-// none). It counts and records everything the scripted platform does.
+// in its address, from an origin the build allows (see web/host/README.md for the messages). The game says
+// when the player is ready, the host begins a match with its record (seed, rules, cash), the game sends its
+// score and hands over, and the host shows its own results. Messages go only to and come only from the
+// framing page of the origin "?host=ORIGIN" names (the game's own origin when it names none), and only when
+// the build lists that origin (DAUB_WEB_HOST_ORIGINS) or it is the game's own: anyone can frame a page and
+// write an address, so the address alone proves nothing. It counts and records everything the scripted
+// platform does.
 #pragma once
 
 #include <functional>

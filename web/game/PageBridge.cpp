@@ -10,11 +10,12 @@ namespace daub {
 namespace {
 
 // clang-format off
-EM_JS(int, PageViewportPart, (int part), {
-  const page = Module['daubPage'];
-  const v = page ? page.viewport() : { width: 0, height: 0, top: 0, bottom: 0, left: 0, right: 0 };
-  return [v.width, v.height, v.top, v.bottom, v.left, v.right][part] | 0;
+// Six ints: width, height, then the insets top, bottom, left, right.
+EM_JS(void, PageViewport, (int* out), {
+  const v = Module['daubPage'].viewport();
+  [v.width, v.height, v.top, v.bottom, v.left, v.right].forEach(function(value, i) { HEAP32[(out >> 2) + i] = value | 0; });
 });
+EM_JS(int, PageHostAsked, (), { return Module['daubPage'].hostOrigin() !== null; });
 EM_JS(double, PagePixelRatio, (), { return window.devicePixelRatio || 1; });
 EM_JS(char*, PageQueryValue, (const char* name), {
   const value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
@@ -51,10 +52,12 @@ int Scaled(int css, double ratio) { return static_cast<int>(std::lround(css * ra
 }  // namespace
 
 PageBridge::Viewport PageBridge::CurrentViewport() {
+  int parts[6] = {};
+  PageViewport(parts);
   Viewport v;
-  v.cssWidth = PageViewportPart(0);
-  v.cssHeight = PageViewportPart(1);
-  v.cssInsets = {PageViewportPart(2), PageViewportPart(3), PageViewportPart(4), PageViewportPart(5)};
+  v.cssWidth = parts[0];
+  v.cssHeight = parts[1];
+  v.cssInsets = {parts[2], parts[3], parts[4], parts[5]};
   v.pixelRatio = PagePixelRatio();
   return v;
 }
@@ -69,6 +72,8 @@ Screen PageBridge::ScreenFor(const Viewport& v, const std::string& deviceModel) 
 std::string PageBridge::QueryValue(const std::string& name) { return TakeText(PageQueryValue(name.c_str())); }
 
 void PageBridge::WriteBackStore() { PageWriteBack(); }
+
+bool PageBridge::IsHostAsked() { return PageHostAsked() != 0; }
 
 void PageBridge::Mark(const std::string& name) { PageMark(name.c_str()); }
 

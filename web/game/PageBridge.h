@@ -26,6 +26,8 @@ class PageBridge {
   // The value of `name` in the page address's query ("?drive=local" -> "local"); empty when
   // absent, "1" when given without a value.
   static std::string QueryValue(const std::string& name);
+  // The address asks for a host page ("?host") of an origin the build allows.
+  static bool IsHostAsked();
   // Starts handing the stored files to the browser's storage (IndexedDB).
   static void WriteBackStore();
   // Starts fetching the sounds; the page calls back daub_sounds_ready once the effects and the

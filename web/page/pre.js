@@ -114,10 +114,18 @@ if (isPage) {
 }
 
 // ---- The host page (a tournament platform framing the game; see host/README.md). ----
+// The origin of the host the address asks for, when this build lets it play the platform: its
+// own origin, or one listed when it was built (Module.daubHostOrigins, from index.html).
 daubPage.hostOrigin = function () {
   const asked = new URLSearchParams(window.location.search).get('host');
   if (asked === null) return null;
-  return asked === '' || asked === '1' ? window.location.origin : asked;
+  const origin = asked === '' || asked === '1' ? window.location.origin : asked;
+  const allowed = [window.location.origin].concat(Module['daubHostOrigins'] || []);
+  if (allowed.indexOf(origin) < 0) {
+    console.warn('Daub: host ' + origin + ' is not one this build serves; the local platform plays');
+    return null;
+  }
+  return origin;
 };
 daubPage.postToHost = function (text) {
   const origin = daubPage.hostOrigin();

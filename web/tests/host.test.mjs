@@ -25,6 +25,13 @@ test('the host page gets exactly one score and one hand-over for a match', { tim
   };
 
   assert.equal((await drive({ cmd: 'until', condition: { scene: 'Menu' }, maxSeconds: 5 })).met, true);
+  // A record that is not one is refused, and nothing begins.
+  await page.evaluate(() => document.getElementById('game').contentWindow.postMessage(
+    { daub: 1, type: 'beginMatch', match: { seed: -3, rules: { Mode: 1 } } }, window.location.origin));
+  await settle();
+  assert.equal((await host()).refusals.length, 1);
+  assert.equal((await drive({ cmd: 'state' })).scene, 'Menu');
+  await page.evaluate(() => { window.daubHost.refusals = []; });
   // A returning player: PLAY goes to the platform, not to the tutorial.
   await drive({ cmd: 'settings', set: { TutorialIsPassed: 1 } });
   assert.equal((await drive({ cmd: 'tap', path: 'PlayButton' })).ok, true);
@@ -54,6 +61,30 @@ test('the host page gets exactly one score and one hand-over for a match', { tim
   assert.ok(['results', 'return'].includes(seen.handOvers[0].kind));
   if (seen.handOvers[0].kind === 'results') assert.equal(seen.handOvers[0].score, seen.scores[0].score);
   assert.deepEqual(seen.refusals, []);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('a host page of an origin the build does not list gets no platform', { timeout: 120000 }, async () => {
+  const context = await env.browser.newContext(phone);
+  const page = await context.newPage();
+  const problems = watchProblems(page);
+  // "localhost" and "127.0.0.1" are two origins: the host page on one frames the game on the other.
+  const port = new URL(env.server.url).port;
+  await page.goto(`http://localhost:${port}/host/index.html`);
+  await page.evaluate((gameUrl) => { document.getElementById('game').src = gameUrl; },
+    `http://127.0.0.1:${port}/index.html?host=${encodeURIComponent(`http://localhost:${port}`)}`);
+  const frame = await (await page.waitForSelector('#game')).contentFrame();
+  await frame.waitForURL(/127\.0\.0\.1/);
+  await frame.waitForFunction(() => typeof window.daubDrive === 'function', null, { timeout: 30000 });
+  const drive = (r) => frame.evaluate((request) => window.daubDrive(request), r);
+  assert.equal((await drive({ cmd: 'until', condition: { scene: 'Menu' }, maxSeconds: 5 })).met, true);
+  await drive({ cmd: 'settings', set: { TutorialIsPassed: 1 } });
+  await drive({ cmd: 'tap', path: 'PlayButton' });
+  assert.equal((await drive({ cmd: 'until', condition: { scene: 'PlatformLobby' }, maxSeconds: 5 })).met, true,
+    'the local platform plays instead');
+  await animationFrames(frame, 3);
+  assert.equal(await page.evaluate(() => window.daubHost.launches), 0);
   assert.deepEqual(problems, []);
   await context.close();
 });
