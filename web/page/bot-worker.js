@@ -1,32 +1,31 @@
 // The challenge bot's worker: a second instance of the game that runs one `daub sim` command
-// line and posts back its exit status and standard output.
-var output = [];
-var queued = [];
-var ready = false;
+// line and posts back its exit status and standard output. Its own names live in daubBot: the
+// game's script defines globals of its own (run, among others) in this same scope.
+var daubBot = { output: [], queued: [], ready: false };
 var Module = {
   noInitialRun: true,
-  print: function (line) { output.push(line); },
+  print: function (line) { daubBot.output.push(line); },
   printErr: function () {},
   onRuntimeInitialized: function () {
-    ready = true;
-    run();
+    daubBot.ready = true;
+    daubBot.runQueued();
   },
 };
-function run() {
-  while (ready && queued.length > 0) {
-    const args = queued.shift();
-    output = [];
+daubBot.runQueued = function () {
+  while (daubBot.ready && daubBot.queued.length > 0) {
+    const args = daubBot.queued.shift();
+    daubBot.output = [];
     let status = -1;
     try {
       status = Module.ccall('daub_run_command', 'number', ['string'], [JSON.stringify(args)]);
     } catch (e) {
       status = -1;
     }
-    postMessage({ status: status, output: output.join('\n') });
+    postMessage({ status: status, output: daubBot.output.join('\n') });
   }
-}
-onmessage = function (event) {
-  queued.push(event.data.args);
-  run();
+};
+self.onmessage = function (event) {
+  daubBot.queued.push(event.data.args);
+  daubBot.runQueued();
 };
 importScripts('daub.js');

@@ -44,7 +44,11 @@ export async function serve(folder = site) {
   return {
     url: `http://127.0.0.1:${port}/`,
     stop() {
-      if (server.exitCode === null) process.kill(server.pid, 'SIGTERM');
+      try {
+        if (server.exitCode === null) process.kill(server.pid, 'SIGTERM');
+      } catch {
+        // already gone
+      }
       fs.rmSync(path.dirname(portFile), { recursive: true, force: true });
     },
   };
