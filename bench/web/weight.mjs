@@ -23,15 +23,14 @@ try {
   for (let i = 0; i < loads; i++) {
     const context = await browser.newContext(phone);
     const page = await context.newPage();
+    // Bytes as they came over the wire, headers included, for every request of the page.
     let bytes = 0;
     let count = 0;
-    page.on('response', async (r) => {
-      try {
-        bytes += (await r.body()).length;
-        count++;
-      } catch {
-        // a response without a body (redirect)
-      }
+    const network = await context.newCDPSession(page);
+    await network.send('Network.enable');
+    network.on('Network.loadingFinished', (e) => {
+      bytes += e.encodedDataLength;
+      count++;
     });
     await page.goto(server.url);
     await page.waitForFunction(() => Module.daubPage.marks && Module.daubPage.marks.menu, null, { timeout: 60000 });
