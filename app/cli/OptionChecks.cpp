@@ -34,7 +34,8 @@ std::optional<std::uint64_t> OptionChecks::ParseSeed(const std::string& text) {
 }
 
 std::optional<float> OptionChecks::ParseFrameTime(const std::string& text) {
-  // Plain decimal only: strtod alone would also take spaces, a sign, hex and "infinity".
+  // strtod, not from_chars: the browser build's library cannot read doubles with it. Plain
+  // decimal only, as from_chars took: strtod alone would also take spaces, a sign, hex, "inf".
   if (text.empty() || text.find_first_not_of("0123456789.eE-") != std::string::npos) return std::nullopt;
   char* end = nullptr;
   errno = 0;

@@ -57,7 +57,9 @@ class WebGame {
   std::unique_ptr<App> app_;
   std::unique_ptr<WindowRenderer> window_;
   MixerAudioDevice* mixer_ = nullptr;  // owned by the engine, in play only
+#ifndef DAUB_TOURNAMENT_BUILD
   std::unique_ptr<Driver> driver_;
+#endif
   bool isDriven_ = false;
   bool isDrawDue_ = false;  // a driver request changed the game since the last picture
   bool isMenuShown_ = false;
