@@ -2,7 +2,7 @@
 #
 #   make              set up and build (build/default)
 #   make play         set up, build, start the game in a window
-#   make test         set up, build, run every test
+#   make test         set up, build, run every test (the browser's too; WEB_TESTS=0 skips those)
 #   make asan         build and test under the address and undefined-behaviour sanitizers
 #   make bench        build and run the benchmarks
 #   make soak         10,000 checked monkey matches under the sanitizers (scripts/soak)
@@ -10,6 +10,9 @@
 #   make format       rewrite our sources in the house style
 #   make format-check fail if any source is not in the house style
 #   make tidy         clang-tidy over our sources
+#   make web          build the game for the browser into build/web (libraries built once, cached)
+#   make web-serve    build it and serve it on 127.0.0.1 (WEB_LAN=1: on the local network too)
+#   make web-test     the browser tests: the page in headless Chromium
 #   make clean        remove every build folder
 #
 # SKIP_SETUP=1 skips the package check; JOBS=N limits parallel compile jobs; ARGS="..." is passed
@@ -30,10 +33,11 @@ CLANG_FORMAT ?= clang-format
 RUN_CLANG_TIDY ?= run-clang-tidy
 TIDY_DIRS := engine platform game frontend presentation ads scenes assets render app tests bench
 
-.PHONY: help sources-known setup configure build play test asan bench soak fuzz format format-check tidy tournament clean
+.PHONY: help sources-known setup configure build play test asan bench soak fuzz format format-check tidy tournament clean \
+        web web-tournament web-serve web-test
 
 help:
-	@sed -n '3,16p' Makefile | sed 's/^# \{0,1\}//'
+	@sed -n '3,19p' Makefile | sed 's/^# \{0,1\}//'
 
 setup:
 ifneq ($(SKIP_SETUP),1)
@@ -53,8 +57,13 @@ build: build/default/build.ninja
 play: build
 	./build/default/daub play $(ARGS)
 
+# WEB_TESTS=0 leaves out the browser build and its tests.
+WEB_TESTS ?= 1
 test: build
 	ctest --preset default --no-tests=error
+ifeq ($(WEB_TESTS),1)
+	@$(MAKE) --no-print-directory SKIP_SETUP=1 web-test
+endif
 
 asan: build/asan/build.ninja
 	cmake --build --preset asan $(JOBS_FLAG)
@@ -62,6 +71,32 @@ asan: build/asan/build.ninja
 
 tournament: build/tournament/build.ninja
 	cmake --build --preset tournament $(JOBS_FLAG)
+
+# The browser build takes its sounds from the desktop build's assets and its libraries from
+# scripts/web-deps (built once into a cache outside the checkout); configured again only when
+# that prefix changes.
+WEB_LAN ?= 0
+define build-web
+	cmake --build --preset default --target daub_asset_files $(JOBS_FLAG)
+	@prefix=$$(JOBS=$(JOBS) scripts/web-deps) && \
+	  if ! grep -qxF "DAUB_WEB_PREFIX:PATH=$$prefix" build/$(1)-cmake/CMakeCache.txt 2>/dev/null; then \
+	    cmake --preset $(1) -DDAUB_WEB_PREFIX="$$prefix" -DDAUB_HOST_ASSETS="$(CURDIR)/build/default/assets"; \
+	  fi
+	NODE_PATH=/usr/share/nodejs cmake --build --preset $(1) $(JOBS_FLAG)
+	@echo "$(1): the page is in build/$(1)"
+endef
+
+web: build/default/build.ninja
+	$(call build-web,web)
+
+web-tournament: build/default/build.ninja
+	$(call build-web,web-tournament)
+
+web-serve: web
+	python3 web/tools/serve.py build/web $(if $(filter 1,$(WEB_LAN)),--lan)
+
+web-test: web
+	scripts/web-test
 
 bench: build
 	@set -e; found=0; for b in build/default/bench/*; do \

@@ -18,13 +18,14 @@ std::filesystem::path AssetFolder::Find(const std::filesystem::path& chosen) {
   return exe.parent_path() / "assets";
 }
 
-std::filesystem::path AssetFolder::ClipFile(const std::filesystem::path& folder, std::string_view clip) {
+std::filesystem::path AssetFolder::ClipFile(const std::filesystem::path& folder, std::string_view clip,
+                                            std::string_view extension) {
   // Clip ids are our own names; anything that could step outside the folder is refused.
   if (clip.empty() || clip.front() == '/' || clip.find("..") != std::string_view::npos ||
       clip.find('\\') != std::string_view::npos) {
     return {};
   }
-  return folder / (std::string(clip) + ".wav");
+  return folder / (std::string(clip) + std::string(extension));
 }
 
 }  // namespace daub

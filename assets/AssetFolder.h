@@ -12,8 +12,9 @@ class AssetFolder {
   // `chosen` when given, else $DAUB_ASSETS when set, else "assets" beside the running program.
   static std::filesystem::path Find(const std::filesystem::path& chosen = {});
   // The file of an audio clip id ("sfx/3" -> <folder>/sfx/3.wav); empty for an id that is not
-  // a plain relative name.
-  static std::filesystem::path ClipFile(const std::filesystem::path& folder, std::string_view clip);
+  // a plain relative name. The browser build ships its sounds as ".ogg".
+  static std::filesystem::path ClipFile(const std::filesystem::path& folder, std::string_view clip,
+                                        std::string_view extension = ".wav");
 };
 
 }  // namespace daub

@@ -15,6 +15,11 @@
 namespace daub {
 namespace {
 
+FileSystem::CommitHook& Hook() {
+  static FileSystem::CommitHook hook;
+  return hook;
+}
+
 // Closes a descriptor on every path out of a function.
 class Descriptor {
  public:
@@ -156,7 +161,10 @@ bool FileSystem::WriteAtomically(const std::filesystem::path& path, const std::s
     return false;
   }
   SyncFolder(FolderOf(path));
+  if (Hook()) Hook()(path);
   return true;
 }
+
+void FileSystem::SetCommitHook(CommitHook hook) { Hook() = std::move(hook); }
 
 }  // namespace daub

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,12 @@ class FileSystem {
   // returned.
   bool WriteAtomically(const std::filesystem::path& path, const std::string& data,
                        const std::filesystem::path& backup = {});
+
+  // Runs after every completed atomic write, with the path written; null: nothing runs. The
+  // browser build's files live in memory, and this is where it hands them to the browser's
+  // storage. Main thread only, like every store.
+  using CommitHook = std::function<void(const std::filesystem::path&)>;
+  static void SetCommitHook(CommitHook hook);
 };
 
 }  // namespace daub

@@ -45,6 +45,8 @@ class WindowRenderer : public FrameDrawer {
   // The screen point under a point of the window (in window coordinates); nullopt on the bars.
   std::optional<Vec2> WindowToScreen(float windowX, float windowY) const;
   Viewport CurrentViewport() const;
+  // The SDL window itself, for a host that sizes it (the browser page fits it to the viewport).
+  SDL_Window* NativeWindow() const { return window_; }
 
   // The window size for a screen on a desktop whose usable area is given: the largest of a few
   // tidy fractions (1, 3/4, 2/3, 1/2, ...) that fits.

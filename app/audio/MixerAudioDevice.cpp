@@ -24,6 +24,8 @@ bool IsMusicClip(const AudioClip& clip) { return clip.rfind("music/", 0) == 0; }
 // A WAV file converted to the device's format, kept in a buffer of exactly its size. SDL_mixer's
 // own loader keeps the conversion's worst-case buffer, several times the sound, for every clip.
 Mix_Chunk* LoadClip(const MixerLibrary& mix, const std::filesystem::path& file) {
+  // Compressed clips are decoded by the mixer itself; its buffer is the decoded sound.
+  if (file.extension() != ".wav") return mix.LoadWavRw(SDL_RWFromFile(file.c_str(), "rb"), 1);
   SDL_AudioSpec wavFormat{};
   Uint8* wav = nullptr;
   Uint32 length = 0;
@@ -75,7 +77,8 @@ int MixerVolume(float volume, bool muted) {
 
 }  // namespace
 
-MixerAudioDevice::MixerAudioDevice(std::filesystem::path assetFolder) : folder_(std::move(assetFolder)) {}
+MixerAudioDevice::MixerAudioDevice(std::filesystem::path assetFolder, std::string clipExtension)
+    : folder_(std::move(assetFolder)), extension_(std::move(clipExtension)) {}
 
 MixerAudioDevice::~MixerAudioDevice() {
   if (!isOpen_) return;
@@ -151,7 +154,7 @@ bool MixerAudioDevice::Start(int id, Voice& v) {
 bool MixerAudioDevice::StartMusic(Voice& v) {
   // One music track at a time: a new loop replaces the old one.
   StopMusic();
-  const auto file = AssetFolder::ClipFile(folder_, v.clip);
+  const auto file = AssetFolder::ClipFile(folder_, v.clip, extension_);
   music_ = file.empty() ? nullptr : mix_->LoadMus(file.c_str());
   if (music_ == nullptr) {
     Missing(v.clip);
@@ -219,7 +222,7 @@ Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
     }
     return it->second;
   }
-  const auto file = AssetFolder::ClipFile(folder_, clip);
+  const auto file = AssetFolder::ClipFile(folder_, clip, extension_);
   Mix_Chunk* chunk = file.empty() ? nullptr : LoadClip(*mix_, file);
   if (chunk == nullptr) {
     Missing(clip);

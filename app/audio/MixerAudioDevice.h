@@ -1,8 +1,8 @@
 // The desktop's sound: SDL2_mixer behind the engine's audio sources. Clips are the build's WAV
-// files by id ("sfx/13" -> <assets>/sfx/13.wav), loaded on first use (a clip asked for plays at
-// once: loading one takes well under a millisecond). Looping "music/" clips
-// stream as the one music track; other clips play on mixer channels. Mute keeps a voice
-// running at volume 0, as a muted track should.
+// files by id ("sfx/13" -> <assets>/sfx/13.wav; the browser's are Ogg Vorbis), loaded on first use (a clip
+// asked for plays at once: loading one takes well under a millisecond). Looping "music/" clips stream as the
+// one music track; other clips play on mixer channels. Mute keeps a voice running at volume 0, as a muted
+// track should.
 //
 // The device opens when Open() is called (the desktop calls it once the first frame is on
 // screen, so start-up stays quick; SDL2_mixer itself is loaded then, see MixerLibrary); a loop asked for
@@ -30,7 +30,8 @@ namespace daub {
 
 class MixerAudioDevice : public AudioDevice {
  public:
-  explicit MixerAudioDevice(std::filesystem::path assetFolder);
+  // `clipExtension`: the clips' file type, ".wav" or one SDL2_mixer decodes (".ogg").
+  explicit MixerAudioDevice(std::filesystem::path assetFolder, std::string clipExtension = ".wav");
   ~MixerAudioDevice() override;
   MixerAudioDevice(const MixerAudioDevice&) = delete;
   MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
@@ -79,6 +80,7 @@ class MixerAudioDevice : public AudioDevice {
   void StopMusic();
 
   std::filesystem::path folder_;
+  std::string extension_;
   const MixerLibrary* mix_ = nullptr;  // loaded when the device opens
   bool isOpen_ = false;
   bool hasFailed_ = false;

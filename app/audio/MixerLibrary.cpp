@@ -33,6 +33,7 @@ Loaded Load() {
   Bind(h, "Mix_QuerySpec", m.QuerySpec, e);
   Bind(h, "Mix_AllocateChannels", m.AllocateChannels, e);
   Bind(h, "Mix_QuickLoad_RAW", m.QuickLoadRaw, e);
+  Bind(h, "Mix_LoadWAV_RW", m.LoadWavRw, e);
   Bind(h, "Mix_FreeChunk", m.FreeChunk, e);
   Bind(h, "Mix_PlayChannelTimed", m.PlayChannelTimed, e);
   Bind(h, "Mix_HaltChannel", m.HaltChannel, e);

@@ -1,6 +1,6 @@
 #include "app/cli/OptionChecks.h"
 
-#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -47,11 +47,13 @@ std::optional<std::uint64_t> OptionChecks::ParseSeed(const std::string& text) {
 }
 
 std::optional<float> OptionChecks::ParseFrameTime(const std::string& text) {
-  // strtod, not from_chars: the browser build's library has no from_chars for doubles.
-  if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
+  // strtod, not from_chars: the browser build's library cannot read doubles with it. Plain
+  // decimal only, as from_chars took: strtod alone would also take spaces, a sign, hex, "inf".
+  if (text.empty() || text.find_first_not_of("0123456789.eE-") != std::string::npos) return std::nullopt;
   char* end = nullptr;
+  errno = 0;
   const double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size()) return std::nullopt;
+  if (end != text.c_str() + text.size() || errno == ERANGE) return std::nullopt;
   if (!std::isfinite(value) || value <= 0 || value > 1) return std::nullopt;
   // The engine keeps time in floats: a value too small for one is zero (or nearly) there.
   const auto frameTime = static_cast<float>(value);

@@ -49,6 +49,11 @@ PlatformServices::PlatformServices(Engine& engine, bool local, bool failSubmissi
   });
 }
 
+void PlatformServices::ReplaceTournament(std::unique_ptr<ScriptedTournament> tournament) {
+  tournament_ = tournament.get();
+  TournamentPlatform::Install(std::move(tournament));
+}
+
 PlatformServices::~PlatformServices() {
   engine_.RemoveService(serviceId_);
   TournamentPlatform::Install(nullptr);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace daub {
 
@@ -22,6 +23,10 @@ class PlatformServices {
   ~PlatformServices();
   PlatformServices(const PlatformServices&) = delete;
   PlatformServices& operator=(const PlatformServices&) = delete;
+
+  // Installs `tournament` in place of the one installed so far (the browser's host page plays the
+  // platform); call it before the game launches the platform.
+  void ReplaceTournament(std::unique_ptr<ScriptedTournament> tournament);
 
   // The services installed by this object; they live until it is destroyed.
   ScriptedTournament& Tournament() { return *tournament_; }

@@ -16,6 +16,19 @@ void InstallCoreDriveSupport(DriveRegistry& registry) {
   state.Add("sceneTime", [](Engine& e) { return DriveJson::Number(e.GetTime().timeSinceLevelLoad); });
   state.Add("timeScale", [](Engine& e) { return DriveJson::Number(e.GetTime().timeScale); });
   state.Add("eventSystemEnabled", [](Engine& e) -> nlohmann::json { return e.Input().Enabled(); });
+  // The screen the game lays out on now (a browser's follows rotations), with the edges a
+  // notch or rounded corners take.
+  state.Add("screen", [](Engine& e) -> nlohmann::json {
+    const Screen& s = e.GetScreen();
+    return {{"width", s.width},
+            {"height", s.height},
+            {"deviceModel", s.deviceModel},
+            {"safeArea",
+             {{"top", s.safeArea.top},
+              {"bottom", s.safeArea.bottom},
+              {"left", s.safeArea.left},
+              {"right", s.safeArea.right}}}};
+  });
   // What happened since the previous `state` reply.
   state.Add("events", [](Engine& e) -> nlohmann::json {
     nlohmann::json events = nlohmann::json::array();

@@ -1,18 +1,18 @@
 #include "app/drive/DriveJson.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
+
+#include <fmt/format.h>
 
 namespace daub {
 
 nlohmann::json DriveJson::Number(float value) {
   if (!std::isfinite(value)) return nullptr;
-  // The shortest text that reads back as this float, read as a double.
-  char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  double d = 0;
-  std::from_chars(buffer, written.ptr, d);
-  return d;
+  // The shortest text that reads back as this float, read as a double (fmt and strtod rather
+  // than <charconv>, whose floating-point half the browser build's library lacks).
+  const std::string shortest = fmt::format("{}", value);
+  return std::strtod(shortest.c_str(), nullptr);
 }
 
 nlohmann::json DriveJson::FromRect(const Rect& rect) {

@@ -1,11 +1,22 @@
 #include "app/record/InputLogWriter.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include <fmt/format.h>
 
 namespace daub {
+namespace {
+
+// A float's bits (memcpy: the browser build's library has no std::bit_cast).
+std::uint32_t BitsOf(float f) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
+
+}  // namespace
 
 std::string BuildVersion() { return fmt::format("{}+{}", DAUB_VERSION, DAUB_COMMIT); }
 
@@ -28,7 +39,7 @@ void InputLogWriter::FlushRun() {
 
 void InputLogWriter::Frame(float dt) {
   // Bit equality: a run holds frames that replay identically.
-  if (runLength_ > 0 && std::bit_cast<std::uint32_t>(dt) != std::bit_cast<std::uint32_t>(runDt_)) FlushRun();
+  if (runLength_ > 0 && BitsOf(dt) != BitsOf(runDt_)) FlushRun();
   runDt_ = dt;
   ++runLength_;
   ++frames_;

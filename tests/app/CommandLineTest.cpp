@@ -23,8 +23,10 @@ TEST(OptionChecksTest, ScreenSizesSeedsAndFrameTimes) {
   for (const char* bad : {"", "-1", "12a", "18446744073709551616"})
     EXPECT_FALSE(OptionChecks::ParseSeed(bad)) << bad;
   EXPECT_FLOAT_EQ(*OptionChecks::ParseFrameTime("0.02"), 0.02f);
-  // 1e-320 is above 0 as a double but 0 as the engine's float; 1e-40 is barely a float at all.
-  for (const char* bad : {"0", "-0.1", "2", "nan", "inf", "fast", "1e-320", "1e-40", " 0.02", "0.02 ", ""})
+  // 1e-320 is above 0 as a double but 0 as the engine's float; 1e-40 is barely a float at all;
+  // also what a plain strtod would take: spaces, a sign, hex and "infinity".
+  for (const char* bad : {"0", "-0.1", "2", "nan", "inf", "fast", "1e-320", "1e-40", " 0.02", "0.02 ", "",
+                          "+0.5", "0x0.1", "1e-400", "infinity"})
     EXPECT_FALSE(OptionChecks::ParseFrameTime(bad)) << bad;
 }
 

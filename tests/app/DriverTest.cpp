@@ -296,6 +296,13 @@ TEST_F(DriverTest, StateHasTheCoreSectionsAndEventsSinceTheLastState) {
   ASSERT_TRUE(s["events"].is_array());
   EXPECT_EQ(s["events"], (json::array({{{"scene", "DriveTest"}}})));
   EXPECT_TRUE(Cmd("state")["events"].empty());
+  // The screen as it is now: a browser changes it on a rotation, and its insets with it.
+  app->GetEngine().GetScreen() = Screen(960, 540, "Browser", SafeAreaInsets{0, 0, 132, 0});
+  EXPECT_EQ(Cmd("state")["screen"],
+            (json{{"width", 960},
+                  {"height", 540},
+                  {"deviceModel", "Browser"},
+                  {"safeArea", {{"top", 0}, {"bottom", 0}, {"left", 132}, {"right", 0}}}}));
 }
 
 TEST_F(DriverTest, AreasCanAddStateSectionsConditionsAndTheMatchDelegate) {

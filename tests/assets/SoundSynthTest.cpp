@@ -97,6 +97,7 @@ TEST(WavFile, WritesAPlainPcmHeader) {
 TEST(AssetFolder, MapsClipIdsToFilesInsideTheFolder) {
   EXPECT_EQ(AssetFolder::ClipFile("/a", "sfx/3"), std::filesystem::path("/a/sfx/3.wav"));
   EXPECT_EQ(AssetFolder::ClipFile("/a", "voice/male/74"), std::filesystem::path("/a/voice/male/74.wav"));
+  EXPECT_EQ(AssetFolder::ClipFile("/a", "music/1", ".ogg"), std::filesystem::path("/a/music/1.ogg"));
   for (const char* bad : {"", "/etc/passwd", "../x", "sfx/../../x", "a\\b"}) {
     EXPECT_TRUE(AssetFolder::ClipFile("/a", bad).empty()) << bad;
   }

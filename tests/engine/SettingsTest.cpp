@@ -443,6 +443,29 @@ TEST_F(SettingsTest, FailedWriteLeavesTheOldFileWholeAndKeepsValuesInMemory) {
   }
 }
 
+// The browser build writes its store back to the browser after each completed save; a save
+// that failed must not, and must not be told it was committed.
+TEST_F(SettingsTest, CommitHookHearsOfEachCompletedSaveOnly) {
+  std::vector<fs::path> committed;
+  FileSystem::SetCommitHook([&](const fs::path& path) { committed.push_back(path); });
+  auto faulty = std::make_shared<FaultyFileSystem>();
+  {
+    SettingsStore store(folder, faulty);
+    store.SetInt("Volume", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(committed, std::vector<fs::path>{File()});
+    EXPECT_TRUE(store.Save()) << "nothing unsaved";
+    EXPECT_EQ(committed.size(), 1u) << "no write, no commit";
+    faulty->fault = FaultyFileSystem::Fault::FullDisk;
+    store.SetInt("Volume", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(committed.size(), 1u);
+    faulty->fault = FaultyFileSystem::Fault::None;
+  }
+  EXPECT_EQ(committed.size(), 2u) << "the closing save commits too";
+  FileSystem::SetCommitHook(nullptr);
+}
+
 TEST_F(SettingsTest, UnwritableFolderIsReportedNotFatal) {
   WriteText(folder / "plain-file", "x");
   SettingsStore store(folder / "plain-file" / "daub");

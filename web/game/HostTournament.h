@@ -1,0 +1,61 @@
+// The tournament platform played by the page's host: a page that frames the game with "?host"
+// in its address, from an origin the build allows (see web/host/README.md for the messages). The game says
+// when the player is ready, the host begins a match with its record (seed, rules, cash), the game sends its
+// score and hands over, and the host shows its own results. Messages go only to and come only from the
+// framing page of the origin "?host=ORIGIN" names (the game's own origin when it names none), and only when
+// the build lists that origin (DAUB_WEB_HOST_ORIGINS) or it is the game's own: anyone can frame a page and
+// write an address, so the address alone proves nothing. It counts and records everything the scripted
+// platform does.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/tournament/ScriptedTournament.h"
+
+namespace daub {
+
+class HostTournament : public ScriptedTournament {
+ public:
+  static constexpr int kProtocol = 1;
+
+  // The host's messages go through `post`; the page's is the framing window.
+  explicit HostTournament(std::function<void(const nlohmann::json&)> post);
+  ~HostTournament() override;
+  // The installed platform when it is this one, else null.
+  static HostTournament* Current();
+  // The page address asks for a host.
+  static bool IsAsked();
+  // Sends a message to the framing page, to the origin the address names.
+  static void PostToHost(const nlohmann::json& message);
+
+  void Launch(std::shared_ptr<MatchDelegate> matchDelegate) override;
+  void SubmitScore(int score, std::function<void()> onSuccess,
+                   std::function<void(std::string)> onFailure) override;
+  bool EndReplay() override;
+  void DisplayTournamentResultsWithScore(int score) override;
+  void ReturnToPlatform() override;
+  void Update(float unscaledDt) override;
+
+  // A message from the host, acted on at the next Update (on the game's frame).
+  void Receive(const std::string& text);
+  // The record of a match as the host sends it; nullopt (with `error`) when it is not one.
+  static std::optional<MatchInfo> ReadMatch(const nlohmann::json& match, std::string* error);
+
+ private:
+  void Act(const nlohmann::json& message);
+  void Post(nlohmann::json message) const;
+
+  std::function<void(const nlohmann::json&)> post_;
+  std::vector<std::string> inbox_;
+  std::function<void()> onAccepted_;
+  std::function<void(std::string)> onRefused_;
+  bool isAnswerDue_ = false;
+  bool isAccepted_ = false;
+};
+
+}  // namespace daub

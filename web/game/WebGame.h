@@ -1,0 +1,70 @@
+// The game in a page: the same App as the desktop, stepped from the browser's animation frames
+// (emscripten_set_main_loop) instead of a loop of its own. The screen is the viewport times the
+// device pixel ratio and follows resizes and rotations. Settings and history live in /data, an
+// IndexedDB-backed folder the page loads before the game starts. Sound opens once the effects
+// and music are fetched after the first frame, and the browser lets it play after the first
+// touch.
+//
+// "?drive" in the page address starts it as `daub drive` starts (scripted platform, seed 1,
+// silent, time standing still until a request moves it); "?drive=local" as
+// `daub drive --local-platform`. Either way, and in a normal game too unless it is a tournament
+// build, window.daubDrive(request) serves driver requests; once one came, only requests move
+// time, and the canvas is drawn on the next animation frame after requests (never once per
+// frame they step).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/core/App.h"
+#include "web/game/PageBridge.h"
+
+namespace daub {
+
+class Driver;
+class MixerAudioDevice;
+class WindowRenderer;
+
+class WebGame {
+ public:
+  // Where the page keeps the stored files and where it puts the fetched sounds.
+  static constexpr const char* kDataFolder = "/data";
+  static constexpr const char* kSoundFolder = "/assets";
+  // Longest frame time given to the game: a tab that was in the background resumes gently.
+  static constexpr float kMaxFrameSeconds = 0.1f;
+
+  // Builds the one game of the page; false (logged) when no canvas could be had.
+  static bool Start();
+  static WebGame* Current();
+
+  void Frame();
+  void SoundsReady();
+#ifndef DAUB_TOURNAMENT_BUILD
+  std::string Drive(std::string_view request);
+#endif
+
+ private:
+  enum class Mode { Play, Drive, DriveLocal };
+  explicit WebGame(Mode mode);
+  ~WebGame();
+  bool OpenWindow();
+  void FollowViewport();
+  static AppOptions OptionsFor(Mode mode, const Screen& screen);
+
+  Mode mode_;
+  PageBridge::Viewport viewport_;
+  std::unique_ptr<App> app_;
+  std::unique_ptr<WindowRenderer> window_;
+  MixerAudioDevice* mixer_ = nullptr;  // owned by the engine, in play only
+#ifndef DAUB_TOURNAMENT_BUILD
+  std::unique_ptr<Driver> driver_;
+#endif
+  bool isDriven_ = false;
+  bool isDrawDue_ = false;  // a driver request changed the game since the last picture
+  bool isMenuShown_ = false;
+  bool isFirstFrameDone_ = false;
+  double lastFrameMs_ = 0;
+};
+
+}  // namespace daub

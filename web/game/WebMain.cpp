@@ -1,0 +1,74 @@
+// The page's entry points: main starts the game on the browser's animation frames; the others
+// are called by the page's script (web/page/pre.js).
+#include <emscripten.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/cli/CommandLine.h"
+#include "web/game/HostTournament.h"
+#include "web/game/WebGame.h"
+
+namespace {
+
+void Frame() {
+  if (auto* game = daub::WebGame::Current()) game->Frame();
+}
+
+}  // namespace
+
+extern "C" {
+
+// Called back by the page once the sound effects and music are fetched.
+EMSCRIPTEN_KEEPALIVE void daub_sounds_ready() {
+  if (auto* game = daub::WebGame::Current()) game->SoundsReady();
+}
+
+// A message from the host page (already checked to come from the framing page of its origin).
+EMSCRIPTEN_KEEPALIVE void daub_host_message(const char* text) {
+  if (auto* host = daub::HostTournament::Current()) host->Receive(text);
+}
+
+// Runs a command line as `daub ARGS...` would (the challenge bot's worker runs `sim` with it);
+// its output goes to the page's print. `arguments` is a JSON array of texts.
+EMSCRIPTEN_KEEPALIVE int daub_run_command(const char* arguments) {
+  const nlohmann::json list = nlohmann::json::parse(arguments, nullptr, false);
+  if (!list.is_array()) return 2;
+  std::vector<std::string> words{"daub"};
+  for (const auto& word : list) {
+    if (!word.is_string()) return 2;
+    words.push_back(word.get<std::string>());
+  }
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const int status = daub::RunCommandLine(static_cast<int>(words.size()), argv.data());
+  std::cout.flush();
+  std::fflush(stdout);
+  return status;
+}
+
+#ifndef DAUB_TOURNAMENT_BUILD
+// One driver request in, its reply out (valid until the next call): window.daubDrive.
+EMSCRIPTEN_KEEPALIVE const char* daub_drive(const char* request) {
+  static std::string reply;
+  auto* game = daub::WebGame::Current();
+  reply = game != nullptr
+              ? game->Drive(request)
+              : R"({"ok":false,"error":{"type":"unavailable","message":"the game has not started"}})";
+  return reply.c_str();
+}
+#endif
+
+}  // extern "C"
+
+int main() {
+  if (!daub::WebGame::Start()) return 1;
+  // Every animation frame of the page; main returns, and the game lives on in the page.
+  emscripten_set_main_loop(Frame, 0, false);
+  return 0;
+}

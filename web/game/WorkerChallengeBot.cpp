@@ -1,0 +1,75 @@
+#include "web/game/WorkerChallengeBot.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "app/core/SimChallengeBot.h"
+#include "engine/Log.h"
+#include "web/game/PageBridge.h"
+
+namespace daub {
+namespace {
+
+// clang-format off
+EM_JS(int, PageStartBot, (const char* arguments), {
+  return Module['daubPage'].startBot(JSON.parse(UTF8ToString(arguments)));
+});
+// The job's state: 0 running, 1 done (its output in `out`), -1 failed or unknown.
+EM_JS(int, PagePollBot, (int job, char** out), {
+  const result = Module['daubPage'].pollBot(job);
+  if (result.state !== 1) return result.state;
+  const size = lengthBytesUTF8(result.output) + 1;
+  const buffer = _malloc(size);
+  stringToUTF8(result.output, buffer, size);
+  HEAPU32[out >> 2] = buffer;
+  return 1;
+});
+EM_JS(void, PageStopBot, (int job), { Module['daubPage'].stopBot(job); });
+// clang-format on
+
+}  // namespace
+
+void WorkerChallengeBot::Start(const Match& match) {
+  Stop();
+  match_ = match;
+  startedAt_ = PageBridge::NowMilliseconds();
+  job_ = PageStartBot(nlohmann::json(SimChallengeBot::Arguments(match)).dump().c_str());
+  status_ = job_ > 0 ? Status::Playing : Status::Failed;
+  if (status_ == Status::Failed) Log::Warning("Tournament platform: the bot's worker could not start");
+}
+
+ChallengeBot::Status WorkerChallengeBot::Poll() {
+  if (status_ != Status::Playing) return status_;
+  char* output = nullptr;
+  const int state = PagePollBot(job_, &output);
+  if (state == 0) {
+    if (PageBridge::NowMilliseconds() - startedAt_ < kTimeoutMilliseconds) return status_;
+    Stop();
+    Log::Warning("Tournament platform: the bot took too long and was stopped");
+    status_ = Status::Failed;
+    return status_;
+  }
+  const std::string text = output != nullptr ? output : "";
+  std::free(output);
+  job_ = 0;
+  const auto score = state == 1 ? SimChallengeBot::ReadScore(text, match_) : std::nullopt;
+  if (score) {
+    score_ = *score;
+    status_ = Status::Scored;
+  } else {
+    Log::Warning("Tournament platform: the bot's worker failed or did not say its score");
+    status_ = Status::Failed;
+  }
+  return status_;
+}
+
+void WorkerChallengeBot::Stop() {
+  if (job_ > 0) PageStopBot(job_);
+  job_ = 0;
+  status_ = Status::Idle;
+}
+
+}  // namespace daub

@@ -1,0 +1,53 @@
+// A small tournament platform for Daub in a host page (see README.md): it begins a match when
+// the player presses PLAY, accepts the score, and shows its own results after the hand-over.
+(function () {
+  const frame = document.getElementById('game');
+  const status = document.getElementById('status');
+  const results = document.getElementById('results');
+  const origin = window.location.origin;
+  frame.src = '../index.html?host=' + encodeURIComponent(origin);
+
+  // What the host saw, for its page and for tests.
+  const log = (window.daubHost = { launches: 0, scores: [], handOvers: [], refusals: [], matches: 0 });
+  const send = function (message) {
+    message.daub = 1;
+    frame.contentWindow.postMessage(message, origin);
+  };
+
+  window.addEventListener('message', function (event) {
+    if (event.source !== frame.contentWindow || event.origin !== origin) return;
+    const m = event.data;
+    if (!m || m.daub !== 1) return;
+    if (m.type === 'launched') {
+      log.launches++;
+      log.matches++;
+      const match = {
+        seed: Math.floor(Math.random() * 1000000),
+        rules: { Mode: document.getElementById('mode').value },
+        cash: document.getElementById('cash').checked,
+        matchId: 'host-' + Date.now() + '-' + log.matches,
+      };
+      if (window.daubHostNextMatch) Object.assign(match, window.daubHostNextMatch);
+      status.textContent = 'playing ' + match.matchId;
+      send({ type: 'beginMatch', match: match });
+    } else if (m.type === 'score') {
+      log.scores.push({ matchId: m.matchId, score: m.score });
+      status.textContent = 'score ' + m.score;
+      send({ type: 'scoreAnswer', accepted: true });
+    } else if (m.type === 'handOver') {
+      log.handOvers.push({ matchId: m.matchId, kind: m.kind, score: m.score });
+      document.getElementById('summary').textContent =
+        m.kind === 'results' ? 'Your score: ' + m.score : 'The match ended without a score.';
+      results.style.display = 'block';
+    } else if (m.type === 'refused') {
+      log.refusals.push(m.reason);
+      status.textContent = 'refused: ' + m.reason;
+    }
+  });
+
+  document.getElementById('again').addEventListener('click', function () {
+    results.style.display = 'none';
+    status.textContent = 'waiting for the player';
+    send({ type: 'exit' });
+  });
+})();

@@ -1,0 +1,31 @@
+// The challenge bot's worker: a second instance of the game that runs one `daub sim` command
+// line and posts back its exit status and standard output. Its own names live in daubBot: the
+// game's script defines globals of its own (run, among others) in this same scope.
+var daubBot = { output: [], queued: [], ready: false };
+var Module = {
+  noInitialRun: true,
+  print: function (line) { daubBot.output.push(line); },
+  printErr: function () {},
+  onRuntimeInitialized: function () {
+    daubBot.ready = true;
+    daubBot.runQueued();
+  },
+};
+daubBot.runQueued = function () {
+  while (daubBot.ready && daubBot.queued.length > 0) {
+    const args = daubBot.queued.shift();
+    daubBot.output = [];
+    let status = -1;
+    try {
+      status = Module.ccall('daub_run_command', 'number', ['string'], [JSON.stringify(args)]);
+    } catch (e) {
+      status = -1;
+    }
+    postMessage({ status: status, output: daubBot.output.join('\n') });
+  }
+};
+self.onmessage = function (event) {
+  daubBot.queued.push(event.data.args);
+  daubBot.runQueued();
+};
+importScripts('daub.js');

@@ -1,0 +1,192 @@
+// The page's side of the game (linked in front of the game's own script). Module.daubPage holds
+// what the game's C++ calls (web/game/PageBridge and friends): the viewport, the write-back of
+// the stored files, the sound fetching, the host page's messages and the bot's workers; and the
+// page's own set-up: the stored files loaded before the game starts, sound unlocked by the
+// first touch, window.daubDrive for automation.
+var daubPage = (Module['daubPage'] = Module['daubPage'] || {});
+var isPage = typeof window !== 'undefined' && typeof document !== 'undefined';
+
+// ---- Stored files: /data lives in IndexedDB, loaded before main runs. ----
+daubPage.writeBacks = 0;      // write-backs finished
+daubPage.writeBackFailures = 0;
+daubPage.isWriting = false;
+daubPage.isWriteDue = false;
+daubPage.storeReady = false;
+// One write-back at a time; saves during one are carried by the next, which starts at once
+// when it ends. Each one copies the whole folder's changes into IndexedDB.
+daubPage.writeBack = function () {
+  if (!daubPage.storeReady) return;
+  if (daubPage.isWriting) {
+    daubPage.isWriteDue = true;
+    return;
+  }
+  daubPage.isWriting = true;
+  FS.syncfs(false, function (error) {
+    daubPage.isWriting = false;
+    if (error) {
+      daubPage.writeBackFailures++;
+      console.warn('Daub: the browser did not store the game\'s files:', error);
+    } else {
+      daubPage.writeBacks++;
+    }
+    if (daubPage.isWriteDue) {
+      daubPage.isWriteDue = false;
+      daubPage.writeBack();
+    }
+  });
+};
+// True once nothing is waiting to be stored.
+daubPage.isStored = function () { return daubPage.storeReady && !daubPage.isWriting && !daubPage.isWriteDue; };
+
+Module['preRun'] = [].concat(Module['preRun'] || [], [function () {
+  if (!isPage) return;  // the bot's worker keeps nothing
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('daub-store');
+  FS.syncfs(true, function (error) {
+    // No storage (private mode, refused): the game runs on the empty folder and says so.
+    if (error) console.warn('Daub: no stored files could be read:', error);
+    daubPage.storeReady = !error;
+    removeRunDependency('daub-store');
+  });
+}]);
+
+if (isPage) {
+  // A tab going away gets one last write-back.
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') daubPage.writeBack();
+  });
+  window.addEventListener('pagehide', function () { daubPage.writeBack(); });
+}
+
+// ---- The viewport, in CSS pixels, with the safe-area insets. ----
+daubPage.viewport = function () {
+  const probe = document.getElementById('safe-area');
+  const style = probe ? getComputedStyle(probe) : null;
+  const px = function (v) { return style ? Math.round(parseFloat(style[v]) || 0) : 0; };
+  return {
+    width: Math.round(window.innerWidth), height: Math.round(window.innerHeight),
+    top: px('paddingTop'), bottom: px('paddingBottom'), left: px('paddingLeft'), right: px('paddingRight'),
+  };
+};
+
+// ---- Sound: fetched after the first frame, effects and music first, then the caller. ----
+daubPage.soundsFetched = 0;
+daubPage.fetchSounds = function (folder) {
+  const put = function (file, bytes) {
+    const path = folder + '/' + file;
+    FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+    FS.writeFile(path, new Uint8Array(bytes));
+    daubPage.soundsFetched++;
+  };
+  const fetchAll = function (files) {
+    return Promise.all(files.map(function (file) {
+      return fetch('assets/' + file)
+        .then(function (r) { if (!r.ok) throw new Error(r.status); return r.arrayBuffer(); })
+        .then(function (bytes) { put(file, bytes); })
+        .catch(function (e) { console.warn('Daub: no sound ' + file + ' (' + e + ')'); });
+    }));
+  };
+  fetch('assets/sounds.json')
+    .then(function (r) { return r.json(); })
+    .then(function (list) {
+      return fetchAll(list.early || []).then(function () {
+        Module['_daub_sounds_ready']();
+        return fetchAll(list.late || []);
+      });
+    })
+    .then(function () { daubPage.soundsDone = true; })
+    .catch(function (e) {
+      console.warn('Daub: the sounds could not be fetched (' + e + '); the game plays silently');
+      Module['_daub_sounds_ready']();
+    });
+};
+// Browsers start sound only inside a touch, click or key press; SDL's audio context is resumed
+// from each until it runs.
+if (isPage) {
+  const unlock = function () {
+    const context = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (context && context.state !== 'running') context.resume();
+  };
+  ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, unlock, { capture: true, passive: true });
+  });
+}
+
+// ---- The host page (a tournament platform framing the game; see host/README.md). ----
+// The origin of the host the address asks for, when this build lets it play the platform: its
+// own origin, or one listed when it was built (Module.daubHostOrigins, from index.html).
+daubPage.hostOrigin = function () {
+  const asked = new URLSearchParams(window.location.search).get('host');
+  if (asked === null) return null;
+  const origin = asked === '' || asked === '1' ? window.location.origin : asked;
+  const allowed = [window.location.origin].concat(Module['daubHostOrigins'] || []);
+  if (allowed.indexOf(origin) < 0) {
+    console.warn('Daub: host ' + origin + ' is not one this build serves; the local platform plays');
+    return null;
+  }
+  return origin;
+};
+daubPage.postToHost = function (text) {
+  const origin = daubPage.hostOrigin();
+  if (origin !== null && window.parent && window.parent !== window) window.parent.postMessage(JSON.parse(text), origin);
+};
+if (isPage && daubPage.hostOrigin() !== null) {
+  window.addEventListener('message', function (event) {
+    // Only the framing page, and only from the origin the address names, plays the platform.
+    if (event.source !== window.parent || event.origin !== daubPage.hostOrigin()) return;
+    if (!event.data || typeof event.data !== 'object' || event.data.daub === undefined) return;
+    if (!Module['_daub_host_message']) return;
+    Module['ccall']('daub_host_message', null, ['string'], [JSON.stringify(event.data)]);
+  });
+}
+
+// ---- The challenge bot: `daub sim` in a worker of its own, one per challenge. ----
+daubPage.bots = {};
+daubPage.nextBot = 1;
+daubPage.startBot = function (args) {
+  if (typeof Worker === 'undefined') return 0;
+  const job = daubPage.nextBot++;
+  const entry = { state: 0, output: '' };
+  try {
+    entry.worker = new Worker('bot-worker.js');
+  } catch (e) {
+    return 0;
+  }
+  entry.worker.onmessage = function (event) {
+    entry.state = event.data.status === 0 ? 1 : -1;
+    entry.output = event.data.output || '';
+    entry.worker.terminate();
+  };
+  entry.worker.onerror = function () {
+    entry.state = -1;
+    entry.worker.terminate();
+  };
+  entry.worker.postMessage({ args: args });
+  daubPage.bots[job] = entry;
+  return job;
+};
+daubPage.pollBot = function (job) {
+  const entry = daubPage.bots[job];
+  if (!entry) return { state: -1 };
+  if (entry.state !== 0) delete daubPage.bots[job];
+  return entry;
+};
+daubPage.stopBot = function (job) {
+  const entry = daubPage.bots[job];
+  if (!entry) return;
+  entry.worker.terminate();
+  delete daubPage.bots[job];
+};
+
+// ---- Automation: window.daubDrive(request) -> reply, as `daub drive` (not in tournament builds). ----
+Module['onRuntimeInitialized'] = (function (previous) {
+  return function () {
+    if (previous) previous();
+    if (!isPage || !Module['_daub_drive']) return;
+    window.daubDrive = function (request) {
+      const text = typeof request === 'string' ? request : JSON.stringify(request);
+      return JSON.parse(Module['ccall']('daub_drive', 'string', ['string'], [text]));
+    };
+  };
+})(Module['onRuntimeInitialized']);

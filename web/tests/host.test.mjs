@@ -1,0 +1,90 @@
+// The host page plays the tournament platform through the page's messages: PLAY launches it,
+// it begins a match with its own record, and for the whole match it receives exactly one score
+// and one hand-over. The game's time is stepped through daubDrive inside the frame.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { useServedPage, phone, animationFrames, watchProblems } from './support.mjs';
+
+const env = useServedPage();
+
+test('the host page gets exactly one score and one hand-over for a match', { timeout: 300000 }, async () => {
+  const context = await env.browser.newContext(phone);
+  const page = await context.newPage();
+  const problems = watchProblems(page);
+  await page.goto(env.server.url + 'host/index.html');
+  await page.evaluate(() => { window.daubHostNextMatch = { seed: 777, rules: { Mode: '1Card' }, cash: false }; });
+  const frame = await (await page.waitForSelector('#game')).contentFrame();
+  await frame.waitForFunction(() => typeof window.daubDrive === 'function', null, { timeout: 30000 });
+  const drive = (r) => frame.evaluate((request) => window.daubDrive(request), r);
+  const host = () => page.evaluate(() => window.daubHost);
+  // Messages between the two pages travel between animation frames.
+  const settle = async () => {
+    await animationFrames(frame, 2);
+    await drive({ cmd: 'step', frames: 1 });
+    await animationFrames(frame, 2);
+  };
+
+  assert.equal((await drive({ cmd: 'until', condition: { scene: 'Menu' }, maxSeconds: 5 })).met, true);
+  // A record that is not one is refused, and nothing begins.
+  await page.evaluate(() => document.getElementById('game').contentWindow.postMessage(
+    { daub: 1, type: 'beginMatch', match: { seed: -3, rules: { Mode: 1 } } }, window.location.origin));
+  await settle();
+  assert.equal((await host()).refusals.length, 1);
+  assert.equal((await drive({ cmd: 'state' })).scene, 'Menu');
+  await page.evaluate(() => { window.daubHost.refusals = []; });
+  // A returning player: PLAY goes to the platform, not to the tutorial.
+  await drive({ cmd: 'settings', set: { TutorialIsPassed: 1 } });
+  assert.equal((await drive({ cmd: 'tap', path: 'PlayButton' })).ok, true);
+  for (let i = 0; i < 30 && (await drive({ cmd: 'state' })).scene !== 'Game'; i++) {
+    await drive({ cmd: 'step', seconds: 0.25 });
+    await settle();
+  }
+  assert.equal((await host()).launches, 1);
+  assert.equal((await drive({ cmd: 'state' })).scene, 'Game', 'the host began the match');
+
+  assert.equal((await drive({ cmd: 'until', condition: { gameFinished: true }, maxSeconds: 200 })).met, true);
+  await drive({ cmd: 'step', seconds: 4 });
+  await drive({ cmd: 'tap', path: 'SubmitScoreBTN' });
+  for (let i = 0; i < 30 && (await host()).handOvers.length === 0; i++) {
+    await settle();
+    await drive({ cmd: 'step', seconds: 0.5 });
+  }
+  // Time goes on a while: nothing more may arrive.
+  for (let i = 0; i < 10; i++) {
+    await drive({ cmd: 'step', seconds: 1 });
+    await settle();
+  }
+  const seen = await host();
+  assert.equal(seen.scores.length, 1, JSON.stringify(seen));
+  assert.equal(seen.handOvers.length, 1, JSON.stringify(seen));
+  assert.equal(seen.handOvers[0].matchId, seen.scores[0].matchId);
+  assert.ok(['results', 'return'].includes(seen.handOvers[0].kind));
+  if (seen.handOvers[0].kind === 'results') assert.equal(seen.handOvers[0].score, seen.scores[0].score);
+  assert.deepEqual(seen.refusals, []);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('a host page of an origin the build does not list gets no platform', { timeout: 120000 }, async () => {
+  const context = await env.browser.newContext(phone);
+  const page = await context.newPage();
+  const problems = watchProblems(page);
+  // "localhost" and "127.0.0.1" are two origins: the host page on one frames the game on the other.
+  const port = new URL(env.server.url).port;
+  await page.goto(`http://localhost:${port}/host/index.html`);
+  await page.evaluate((gameUrl) => { document.getElementById('game').src = gameUrl; },
+    `http://127.0.0.1:${port}/index.html?host=${encodeURIComponent(`http://localhost:${port}`)}`);
+  const frame = await (await page.waitForSelector('#game')).contentFrame();
+  await frame.waitForURL(/127\.0\.0\.1/);
+  await frame.waitForFunction(() => typeof window.daubDrive === 'function', null, { timeout: 30000 });
+  const drive = (r) => frame.evaluate((request) => window.daubDrive(request), r);
+  assert.equal((await drive({ cmd: 'until', condition: { scene: 'Menu' }, maxSeconds: 5 })).met, true);
+  await drive({ cmd: 'settings', set: { TutorialIsPassed: 1 } });
+  await drive({ cmd: 'tap', path: 'PlayButton' });
+  assert.equal((await drive({ cmd: 'until', condition: { scene: 'PlatformLobby' }, maxSeconds: 5 })).met, true,
+    'the local platform plays instead');
+  await animationFrames(frame, 3);
+  assert.equal(await page.evaluate(() => window.daubHost.launches), 0);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
