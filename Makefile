@@ -98,6 +98,8 @@ web-serve: web
 web-test: web
 	scripts/web-test
 
+web-unit: ; JOBS=$(JOBS) scripts/web-unit  # the unit suites built for the browser, run under node
+
 bench: build
 	@set -e; found=0; for b in build/default/bench/*; do \
 	  [[ -f $$b && -x $$b ]] || continue; found=1; \

@@ -1,4 +1,4 @@
-#include <bit>
+#include <cstring>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -8,6 +8,16 @@
 
 namespace daub {
 namespace {
+
+// A number's bits, so that -0 and NaN compare exactly (memcpy: the browser build's library has no
+// std::bit_cast).
+template <typename Bits, typename Number>
+Bits BitsOf(Number n) {
+  static_assert(sizeof(Bits) == sizeof(Number));
+  Bits bits{};
+  std::memcpy(&bits, &n, sizeof bits);
+  return bits;
+}
 
 // A small log with everything a log can hold: odd floats, both tap phases, a key, a state.
 InputLog SampleLog() {
@@ -65,8 +75,7 @@ TEST(InputLogTest, WhatIsWrittenReadsBackBitForBit) {
   EXPECT_EQ(back.start.match.cash, log.start.match.cash);
   EXPECT_EQ(back.start.settings, log.start.settings);
   EXPECT_EQ(back.start.engineRandom, log.start.engineRandom);
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(back.start.time->time),
-            std::bit_cast<std::uint64_t>(log.start.time->time));
+  EXPECT_EQ(BitsOf<std::uint64_t>(back.start.time->time), BitsOf<std::uint64_t>(log.start.time->time));
   EXPECT_EQ(back.start.time->timeSinceLevelLoad, log.start.time->timeSinceLevelLoad);
   EXPECT_EQ(back.start.time->frameCount, 777);
   EXPECT_EQ(back.start.screen.deviceModel, "iPad Pro");
@@ -76,8 +85,7 @@ TEST(InputLogTest, WhatIsWrittenReadsBackBitForBit) {
   EXPECT_TRUE(back.start.localPlatform);
   ASSERT_EQ(back.frameTimes.size(), log.frameTimes.size());
   for (std::size_t i = 0; i < log.frameTimes.size(); ++i)
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(back.frameTimes[i]),
-              std::bit_cast<std::uint32_t>(log.frameTimes[i]));
+    EXPECT_EQ(BitsOf<std::uint32_t>(back.frameTimes[i]), BitsOf<std::uint32_t>(log.frameTimes[i]));
   ASSERT_EQ(back.taps.size(), log.taps.size());
   for (std::size_t i = 0; i < log.taps.size(); ++i) {
     EXPECT_EQ(back.taps[i].frame, log.taps[i].frame);

@@ -40,15 +40,18 @@ class Ads : public FrontFixture {
 };
 
 TEST_F(Ads, InitialisesOnItsFirstFrameWithItsGameIdAndTestMode) {
+#if defined(__EMSCRIPTEN__)
+  const std::string supported = "WebGL >>> supported by Advertisement and its game id is : 1234567";
+#else
+  const std::string supported = "Linux >>> supported by Advertisement and its game id is : 1234567";
+#endif
   EXPECT_TRUE(LogHas(">>> Start Ad Initilization"));
-  EXPECT_TRUE(LogHas("Linux >>> supported by Advertisement and its game id is : 1234567"));
+  EXPECT_TRUE(LogHas(supported));
   EXPECT_EQ(ads->GameId(), "1234567");
   EXPECT_FALSE(ads->TestMode());
   EXPECT_TRUE(LogHas(">>> Init Success"));
   // Every DebugLog message also goes to the subscribers.
-  EXPECT_EQ(counts.debug,
-            (std::vector<std::string>{"Linux >>> supported by Advertisement and its game id is : 1234567",
-                                      ">>> Init Success"}));
+  EXPECT_EQ(counts.debug, (std::vector<std::string>{supported, ">>> Init Success"}));
 }
 
 TEST_F(Ads, FailedInitialisationIsOnlyLogged) {
