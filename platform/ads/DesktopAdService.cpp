@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "platform/PlatformJournal.h"
 #include "platform/ads/AdsShowListener.h"
+#include "platform/screen/SafeAreaLayer.h"
 
 namespace daub {
 
@@ -102,7 +103,9 @@ void DesktopAdService::Open() {
   stretch(shade);
   shade.AddComponent<Image>().color = {0.02f, 0.01f, 0.06f, 0.94f};
 
-  SceneObject& card = box("AdCard", root, {0, 0}, {900, 1320});
+  // The shade runs under a notch; the card and its close button keep clear of it.
+  SceneObject& safe = SafeAreaLayer::Create(*engine, root, {940, 1560}).Object();  // card and close button
+  SceneObject& card = box("AdCard", safe, {0, 0}, {900, 1320});
   auto& cardImage = card.AddComponent<Image>();
   cardImage.sprite = "ui/panel";
   cardImage.type = Image::Type::Sliced;
@@ -118,7 +121,7 @@ void DesktopAdService::Open() {
        {0.16f, 0.12f, 0.3f, 1}, true);
   countdown_ = text(box("AdCountdown", card, {0, -500}, {820, 60}), "", 40, {0.45f, 0.42f, 0.55f, 1}, false);
 
-  SceneObject& close = box(kCloseButtonName, root, {390, 700}, {140, 140});
+  SceneObject& close = box(kCloseButtonName, safe, {390, 700}, {140, 140});
   close.AddComponent<Image>().sprite = "icon/close";
   close.AddComponent<Button>().AddListener([this] { Close(); });
   close.SetActive(false);

@@ -9,6 +9,7 @@
 #include "frontend/SettingsPanelController.h"
 #include "frontend/SettingsShortcut.h"
 #include "frontend/TutorialController.h"
+#include "platform/screen/SafeAreaLayer.h"
 #include "presentation/AudioButtonStateController.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SfxPlayer.h"
@@ -107,11 +108,13 @@ void BuildMenuScene(Engine& engine) {
   seabed.rect.pivot = {0.5f, 0};
   seabed.rect.sizeDelta = {0, 600};  // the picture is 1080 x 600 units
   AddImage(seabed, "menu/seabed", kPaper, false);
-  MakeLabel(engine, "Title", canvas, {0, 560}, {900, 220}, "DAUB", 180, kAccent, true);
-  MakeLabel(engine, "Subtitle", canvas, {0, 420}, {900, 80}, "Bingo against the clock", 52, kSeaInk, true);
-  AddImage(Box(engine, "Mascot", canvas, {0, 110}, {420, 420}), "theme/0/mascot", kPaper, false);
+  // Every control keeps clear of a notch; the sky and the sea floor run under it.
+  SceneObject& safe = SafeAreaLayer::Create(engine, canvas).Object();
+  MakeLabel(engine, "Title", safe, {0, 560}, {900, 220}, "DAUB", 180, kAccent, true);
+  MakeLabel(engine, "Subtitle", safe, {0, 420}, {900, 80}, "Bingo against the clock", 52, kSeaInk, true);
+  AddImage(Box(engine, "Mascot", safe, {0, 110}, {420, 420}), "theme/0/mascot", kPaper, false);
 
-  SceneObject& holder = FullScreen(engine, "ButtonHolder", canvas);
+  SceneObject& holder = FullScreen(engine, "ButtonHolder", safe);
   holder.AddComponent<Animator>().states["HideEverything"] = HideEverything();
   Button& play =
       MakeButton(engine, "PlayButton", holder, {0, -220}, {640, 180}, "ui/button", kAccent, "PLAY", 80);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "frontend/SettingsPanelController.h"
+#include "platform/screen/SafeAreaLayer.h"
 #include "scenes/front/SceneContent.h"
 #include "scenes/front/Widgets.h"
 
@@ -36,7 +37,10 @@ SettingsPanelController& BuildSettingsPanel(Engine& engine, SceneObject& parent,
   panel.availableHapticToggleIcons = {"haptic/off", "haptic/on"};
   panel.availableVoiceIdTitles = content::VoiceNames();
 
-  SceneObject& card = Box(engine, "Card", root, {0, 0}, {900, 1420});
+  // The shade covers the whole screen, the card only the part clear of a notch; it is shown
+  // smaller only where that part is short of the card and a margin.
+  SceneObject& safe = SafeAreaLayer::Create(engine, root, {940, 1460}).Object();
+  SceneObject& card = Box(engine, "Card", safe, {0, 0}, {900, 1420});
   // The panel's backdrop ends under its last button: the menu's panel has no end-game button.
   const float bottom = options.withEndGameButton ? -710.0f : -550.0f;
   SceneObject& backdrop =

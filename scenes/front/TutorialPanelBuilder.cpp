@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "frontend/TutorialController.h"
+#include "platform/screen/SafeAreaLayer.h"
 #include "scenes/front/SceneContent.h"
 #include "scenes/front/Widgets.h"
 
@@ -14,7 +15,10 @@ TutorialController& BuildTutorialPanel(Engine& engine, SceneObject& parent) {
   AddImage(panel, "", kDim);  // takes the taps meant for what lies below
   auto& tutorial = panel.AddComponent<TutorialController>();
 
-  SceneObject& card = Box(engine, "Card", panel, {0, 0}, {940, 1500});
+  // The shade covers the whole screen, the card only the part clear of a notch; it is shown
+  // smaller only where that part is short of the card and a margin.
+  SceneObject& safe = SafeAreaLayer::Create(engine, panel, {980, 1540}).Object();
+  SceneObject& card = Box(engine, "Card", safe, {0, 0}, {940, 1500});
   AddImage(card, "ui/panel", kPanel).type = Image::Type::Sliced;
   tutorial.headerUI = &MakeLabel(engine, "Header", card, {0, 640}, {860, 110}, "", 64, kAccent, true);
   SceneObject& slide = Box(engine, "Slide", card, {0, 270}, {820, 560});

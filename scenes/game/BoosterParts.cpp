@@ -23,17 +23,20 @@ namespace daub {
 namespace {
 
 // Canvas units. The top group is anchored to the top edge: the ball row takes 10..180 from the
-// top, the booster strip 190..300, the clock and score 310..400; the boards start below. The
-// smallest canvas is 960 x 1600.
-constexpr float kBarTop = -225;  // centred in the booster strip
-constexpr float kBarWidth = 560;
+// top, the booster strip 190..300 (the double score badge), the clock and score 310..400; the
+// boards start below. The bar sits in the bottom group, right above the slots it fills, and the
+// screen fit keeps it spanning them. The smallest canvas is 960 x 1600.
+constexpr float kBadgeTop = -213;  // in the booster strip
 constexpr float kBarHeight = 40;
+constexpr float kBarOverSlots = 8;  // between the slots' top and the bar
+constexpr float kCaptionHeight = 30;
 constexpr float kPanelTop = -10;  // panels cover the ball row and the booster strip, nothing lower
 constexpr float kPanelWidth = 900;
 constexpr float kPanelHeight = 290;
 constexpr float kSlotSize = 128;  // a full finger wide
 constexpr float kSlotGap = 12;
 constexpr float kSlotsLeft = -456;  // the left part of the bottom group (its centre is x 0)
+constexpr float kSlotsWidth = 3 * kSlotSize + 2 * kSlotGap;
 
 const char* const kBallSprites[] = {"ball/B", "ball/I", "ball/N", "ball/G", "ball/O"};
 const char* const kTemplateNames[] = {"ExtraTimeBooster", "DoubleScoreBooster", "DaubAnywhereBooster",
@@ -148,7 +151,10 @@ Prefab MakeBoosterTemplate(int id) {
 
 void BuildBar(GameSceneRefs& refs, BoosterController& controller) {
   Engine& engine = *refs.engine;
-  SceneObject& bar = AtTop(engine, "BoosterBar", *refs.topUi, 0, kBarTop, {kBarWidth, kBarHeight});
+  const float barWidth = kSlotsWidth;
+  const float barY = kSlotSize / 2 + kBarOverSlots + kBarHeight / 2;
+  SceneObject& bar =
+      AtCentre(engine, "BoosterBar", *refs.bottomUi, kSlotsLeft + barWidth / 2, barY, {barWidth, kBarHeight});
   AddImage(bar, "ui/rounded", kBarBack, false).type = Image::Type::Sliced;
   SceneObject& fill = Fill(engine, "BoosterBarFill", bar, 4);
   Image& fillImage = AddImage(fill, "ui/bar", kBarFill, false);
@@ -156,12 +162,13 @@ void BuildBar(GameSceneRefs& refs, BoosterController& controller) {
   fillImage.type = Image::Type::Sliced;
   fillImage.fillAmount = 0;
   fill.AddComponent<SlicedBarFill>().margin = 4;
-  // Says what the bar is for, under it.
-  AddText(AtTop(engine, "BoosterBarCaption", bar, 0, -kBarHeight - 4, {kBarWidth, 30}),
+  // Says what the bar is for, over it.
+  AddText(Place(engine, "BoosterBarCaption", bar, {0.5f, 1}, {0.5f, 0}, {0, 4}, {barWidth, kCaptionHeight}),
           "FILL IT FOR A BOOSTER", 24, kWhite, true);
   controller.boosterBarUI = &fillImage;
 
-  SceneObject& icon = Place(engine, "BoosterActivationIcon", bar, {0, 0.5f}, {1, 0.5f}, {-8, 0}, {52, 52});
+  // A star at the bar's end, where the fill is heading.
+  SceneObject& icon = Place(engine, "BoosterActivationIcon", bar, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {52, 52});
   AddImage(icon, "fx/star", kGold, false);
   controller.boosterActivationIcon = &icon;
 
@@ -171,10 +178,9 @@ void BuildBar(GameSceneRefs& refs, BoosterController& controller) {
   AddText(Fill(engine, "Label", full), "FULL!", 32, kGold);
   controller.fullTextIndicatorUI = &full;
 
-  // Double score: a badge right of the bar with a draining bar of its own.
-  SceneObject& dbl =
-      Place(engine, "DoubleScoreUI", *refs.topUi, {0.5f, 1}, {0, 1}, {kBarWidth / 2 + 20, kBarTop + 12},
-            {160, kBarHeight + 24});  // 213..277 from the top
+  // Double score: a badge in the booster strip with a draining bar of its own.
+  SceneObject& dbl = Place(engine, "DoubleScoreUI", *refs.topUi, {0.5f, 1}, {0.5f, 1}, {0, kBadgeTop},
+                           {160, kBarHeight + 24});  // 213..277 from the top
   AddImage(dbl, "ui/rounded", {0.55f, 0.1f, 0.45f, 0.95f}, false).type = Image::Type::Sliced;
   AddText(AtTop(engine, "DoubleScoreText", dbl, 0, 0, {160, 40}), "2X SCORE", 26, kGold);
   SceneObject& dblBar = Place(engine, "DoubleScoreBar", dbl, {0.5f, 0}, {0.5f, 0}, {0, 6}, {136, 10});

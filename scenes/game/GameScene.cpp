@@ -33,6 +33,13 @@ void FitToScreen(GameSceneRefs& refs, SceneObject& safeArea) {
   std::vector<Handle<SceneObject>> slots;
   for (int i = 0; i < 3; ++i) slots.emplace_back(Named(*refs.bottomUi, "BoosterSlot_" + std::to_string(i)));
   fit.bottomRow = {slots, {Named(*refs.bottomUi, "BingoButton")}, {Named(*refs.bottomUi, "BoardSelection")}};
+  fit.firstGroupBar = Named(*refs.bottomUi, "BoosterBar");
+  if (SceneObject* bar = fit.firstGroupBar.Get()) {
+    const SceneObject* caption = Named(*bar, "BoosterBarCaption");
+    fit.firstGroupBarTop =
+        bar->rect.anchoredPosition.y + bar->rect.sizeDelta.y * 0.5f +
+        (caption != nullptr ? caption->rect.anchoredPosition.y + caption->rect.sizeDelta.y : 0);
+  }
   fit.topBarHeight = layout::kTopBarHeight;
   fit.boardWidth = layout::kBoardWidth;
   fit.boardHeight = layout::kBoardHeight;

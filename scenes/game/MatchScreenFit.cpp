@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "platform/screen/SafeAreaLayer.h"
 
 namespace daub {
 namespace {
@@ -31,10 +32,7 @@ void MatchScreenFit::Start() {
 }
 
 void MatchScreenFit::Update() {
-  const Screen& screen = GetEngine().GetScreen();
-  if (screen.width != applied_.width || screen.height != applied_.height ||
-      !(screen.safeArea == applied_.safeArea))
-    Apply();
+  if (SafeRoom::Changed(applied_, GetEngine().GetScreen())) Apply();
 }
 
 void MatchScreenFit::Apply() {
@@ -49,16 +47,13 @@ void MatchScreenFit::Apply() {
 }
 
 Vec2 MatchScreenFit::FitHolder(const Screen& screen) {
-  const auto w = static_cast<float>(screen.width);
-  const auto h = static_cast<float>(screen.height);
-  const float s = scaler ? scaler->ScaleFactor(w, h) : 1.0f;
-  const Vec2 canvas{w / s, h / s};
-  const SafeAreaInsets& insets = screen.safeArea;
-  const float top = static_cast<float>(insets.top) / s;
-  const float bottom = static_cast<float>(insets.bottom) / s;
-  const float left = static_cast<float>(insets.left) / s;
-  const float right = static_cast<float>(insets.right) / s;
-  const Vec2 usable{std::max(1.0f, canvas.x - left - right), std::max(1.0f, canvas.y - top - bottom)};
+  const SafeRoom room = SafeRoom::Of(screen, scaler.Get());
+  const Vec2 canvas = room.canvas;
+  const Vec2 usable = room.usable;
+  const float top = room.top;
+  const float bottom = room.bottom;
+  const float left = room.left;
+  const float right = room.right;
   // A canvas short of room shows the whole layout smaller instead of cutting it.
   const float k = std::min({1.0f, usable.x / kLayoutWidth, usable.y / kLayoutHeight});
   const Vec2 holderSize{canvas.x / k, canvas.y / k};
@@ -102,12 +97,14 @@ float MatchScreenFit::PlaceBottomBar(Vec2 room) {
         tallest = std::max(tallest, c->rect.sizeDelta.y * c->rect.localScale.y * 0.5f);
     }
   }
+  if (firstGroupBar) tallest = std::max(tallest, firstGroupBarTop);
   return target + tallest;
 }
 
 void MatchScreenFit::SpreadBottomRow(float width) {
   std::vector<std::vector<SceneObject*>> groups;
   float total = 0;
+  SceneObject* barOver = nullptr;  // the first group's first control, once placed
   for (const auto& group : bottomRow) {
     std::vector<SceneObject*> shown;
     for (const auto& handle : group) {
@@ -116,6 +113,7 @@ void MatchScreenFit::SpreadBottomRow(float width) {
         shown.push_back(c);
       }
     }
+    if (groups.empty() && &group == &bottomRow.front() && !shown.empty()) barOver = shown.front();
     if (!shown.empty()) groups.push_back(std::move(shown));
   }
   if (groups.empty()) return;
@@ -127,6 +125,10 @@ void MatchScreenFit::SpreadBottomRow(float width) {
       x += Width(*c) + kGroupGap;
     }
     x += gap - kGroupGap;
+  }
+  if (SceneObject* bar = firstGroupBar.Get(); bar != nullptr && barOver != nullptr) {
+    const float left = barOver->rect.anchoredPosition.x - Width(*barOver) * 0.5f;
+    bar->rect.anchoredPosition.x = left + Width(*bar) * 0.5f;
   }
 }
 

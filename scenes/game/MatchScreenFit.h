@@ -38,6 +38,10 @@ class MatchScreenFit : public Component {
   // Left to right along the bottom row: groups of controls that stand close together (the
   // booster slots), spread with equal room between the groups. Hidden controls are skipped.
   std::vector<std::vector<Handle<SceneObject>>> bottomRow;
+  // Drawn right over the first group and spanning it (the booster bar over its slots), so it
+  // moves with the group; its top, caption included, stands this high over the row's centre.
+  Handle<SceneObject> firstGroupBar;
+  float firstGroupBarTop = 0;
   float topBarHeight = 0;  // canvas units the top group takes below the safe area's top
   float boardWidth = 0;    // one board at scale 1
   float boardHeight = 0;

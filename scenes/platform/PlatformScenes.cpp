@@ -4,6 +4,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "platform/screen/SafeAreaLayer.h"
 #include "platform/tournament/LocalTournament.h"
 #include "platform/tournament/PlatformLobbyController.h"
 #include "platform/tournament/PlatformResultsController.h"
@@ -21,12 +22,14 @@ constexpr Color kSoft{0.80f, 0.78f, 0.95f, 1};
 constexpr Color kNight{0.62f, 0.6f, 0.78f, 1};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1};
 
-SceneObject& PlatformCanvas(Engine& engine) {
+// The canvas and its backdrop; returns the layer the controls go in.
+SceneObject& ControlsLayer(Engine& engine) {
   SceneObject& canvas = engine.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
   CanvasFit::Apply(canvas.AddComponent<CanvasScaler>(), engine.GetScreen());
   AddImage(FullScreen(engine, "Backdrop", canvas), "theme/2/background", kNight, false);
-  return canvas;
+  // The night sky runs under a notch; everything else keeps clear of it.
+  return SafeAreaLayer::Create(engine, canvas).Object();
 }
 
 SceneObject& Card(Engine& engine, const std::string& name, SceneObject& parent, Vec2 position, Vec2 size,
@@ -54,11 +57,11 @@ void OnClick(Button& button, C& controller, Fn fn) {
 
 // The recent matches: a card hung from under the best score that the controller sizes to the
 // entries in use, each entry a band: the match and its score, then its seed and outcome.
-void BuildHistoryCard(Engine& engine, SceneObject& canvas, PlatformResultsController& results) {
+void BuildHistoryCard(Engine& engine, SceneObject& safe, PlatformResultsController& results) {
   constexpr float kTop = 40;  // under the best score line; the play button starts at -490
   constexpr float kHeader = 106;
   constexpr float kEntry = 100;
-  SceneObject& card = Box(engine, "HistoryCard", canvas, {0, kTop}, {980, kHeader});
+  SceneObject& card = Box(engine, "HistoryCard", safe, {0, kTop}, {980, kHeader});
   card.rect.pivot = {0.5f, 1};
   AddImage(card, "ui/panel", kCard, false).type = Image::Type::Sliced;
   SceneObject& title = Box(engine, "Title", card, {0, -48}, {920, 60});
@@ -93,25 +96,25 @@ void BuildHistoryCard(Engine& engine, SceneObject& canvas, PlatformResultsContro
 
 void BuildPlatformLobbyScene(Engine& engine) {
   const Handle<AudioSource> clicks = Clicks(engine);
-  SceneObject& canvas = PlatformCanvas(engine);
-  MakeLabel(engine, "Heading", canvas, {0, 780}, {1000, 130}, "TOURNAMENT", 104, kAccent, true);
-  MakeLabel(engine, "Subheading", canvas, {0, 680}, {1000, 70}, "Local platform  -  choose your match", 44,
+  SceneObject& safe = ControlsLayer(engine);
+  MakeLabel(engine, "Heading", safe, {0, 780}, {1000, 130}, "TOURNAMENT", 104, kAccent, true);
+  MakeLabel(engine, "Subheading", safe, {0, 680}, {1000, 70}, "Local platform  -  choose your match", 44,
             kSoft);
 
-  SceneObject& match = Card(engine, "MatchCard", canvas, {0, 430}, {980, 330}, "MATCH");
+  SceneObject& match = Card(engine, "MatchCard", safe, {0, 430}, {980, 330}, "MATCH");
   Button& practice = MakeButton(engine, "PracticeButton", match, {-235, 10}, {430, 130}, "ui/button", kAccent,
                                 "PRACTICE", 50);
   Button& cash =
       MakeButton(engine, "CashButton", match, {235, 10}, {430, 130}, "ui/button", kAccent, "CASH MATCH", 50);
   Text& hint = MakeLabel(engine, "MatchHint", match, {0, -110}, {920, 60}, "", 36, kSoft);
 
-  SceneObject& cards = Card(engine, "CardsCard", canvas, {0, 110}, {980, 260}, "CARDS");
+  SceneObject& cards = Card(engine, "CardsCard", safe, {0, 110}, {980, 260}, "CARDS");
   Button& one =
       MakeButton(engine, "OneCardButton", cards, {-235, -20}, {430, 130}, "ui/button", kAccent, "1 CARD", 50);
   Button& two = MakeButton(engine, "TwoCardsButton", cards, {235, -20}, {430, 130}, "ui/button", kAccent,
                            "2 CARDS", 50);
 
-  SceneObject& seed = Card(engine, "SeedCard", canvas, {0, -250}, {980, 400}, "SEED");
+  SceneObject& seed = Card(engine, "SeedCard", safe, {0, -250}, {980, 400}, "SEED");
   Button& minus =
       MakeButton(engine, "SeedMinusButton", seed, {-380, 40}, {140, 140}, "ui/button", kCool, "-", 80);
   Button& plus =
@@ -125,10 +128,10 @@ void BuildPlatformLobbyScene(Engine& engine) {
                             "REPLAY LAST", 44);
 
   Button& start =
-      MakeButton(engine, "StartMatchButton", canvas, {0, -580}, {640, 180}, "ui/button", kGo, "PLAY", 84);
+      MakeButton(engine, "StartMatchButton", safe, {0, -580}, {640, 180}, "ui/button", kGo, "PLAY", 84);
   Button& back =
-      MakeButton(engine, "BackToGameButton", canvas, {0, -760}, {360, 110}, "ui/button", kPanel, "BACK", 48);
-  Text& record = MakeLabel(engine, "RecordText", canvas, {0, -870}, {1000, 60}, "", 36, kSoft);
+      MakeButton(engine, "BackToGameButton", safe, {0, -760}, {360, 110}, "ui/button", kPanel, "BACK", 48);
+  Text& record = MakeLabel(engine, "RecordText", safe, {0, -870}, {1000, 60}, "", 36, kSoft);
 
   auto& lobby = engine.CreateObject("PlatformLobby").AddComponent<PlatformLobbyController>();
   lobby.practiceButton = practice.GetComponent<Image>();
@@ -153,27 +156,27 @@ void BuildPlatformLobbyScene(Engine& engine) {
 
 void BuildPlatformResultsScene(Engine& engine) {
   const Handle<AudioSource> clicks = Clicks(engine);
-  SceneObject& canvas = PlatformCanvas(engine);
-  MakeLabel(engine, "Heading", canvas, {0, 780}, {1000, 130}, "MATCH OVER", 104, kAccent, true);
+  SceneObject& safe = ControlsLayer(engine);
+  MakeLabel(engine, "Heading", safe, {0, 780}, {1000, 130}, "MATCH OVER", 104, kAccent, true);
 
   // Taller than the score needs, for a challenge's two lines about the bot.
-  SceneObject& scoreCard = Card(engine, "ScoreCard", canvas, {0, 400}, {980, 560}, "YOUR SCORE");
+  SceneObject& scoreCard = Card(engine, "ScoreCard", safe, {0, 400}, {980, 560}, "YOUR SCORE");
   Text& score = MakeLabel(engine, "ScoreText", scoreCard, {0, 80}, {920, 190}, "", 170, kPaper, true);
   Text& status = MakeLabel(engine, "StatusText", scoreCard, {0, -60}, {920, 60}, "", 44, kSoft, true);
   Text& detail = MakeLabel(engine, "DetailText", scoreCard, {0, -122}, {920, 56}, "", 36, kSoft);
   Text& bot = MakeLabel(engine, "BotText", scoreCard, {0, -180}, {920, 56}, "", 40, kPaper);
   Text& verdict = MakeLabel(engine, "VerdictText", scoreCard, {0, -236}, {920, 52}, "", 40, kSoft, true);
-  Text& best = MakeLabel(engine, "BestText", canvas, {0, 85}, {980, 60}, "", 42, kPaper);
+  Text& best = MakeLabel(engine, "BestText", safe, {0, 85}, {980, 60}, "", 42, kPaper);
 
   auto& results = engine.CreateObject("PlatformResults").AddComponent<PlatformResultsController>();
-  BuildHistoryCard(engine, canvas, results);
+  BuildHistoryCard(engine, safe, results);
 
-  Button& again = MakeButton(engine, "PlayAgainButton", canvas, {0, -580}, {640, 180}, "ui/button", kGo,
-                             "PLAY AGAIN", 72);
-  Button& lobby = MakeButton(engine, "ResultsLobbyButton", canvas, {-200, -770}, {360, 110}, "ui/button",
-                             kCool, "LOBBY", 48);
-  Button& menu = MakeButton(engine, "PlatformMenuButton", canvas, {200, -770}, {360, 110}, "ui/button",
-                            kPanel, "MENU", 48);
+  Button& again =
+      MakeButton(engine, "PlayAgainButton", safe, {0, -580}, {640, 180}, "ui/button", kGo, "PLAY AGAIN", 72);
+  Button& lobby = MakeButton(engine, "ResultsLobbyButton", safe, {-200, -770}, {360, 110}, "ui/button", kCool,
+                             "LOBBY", 48);
+  Button& menu = MakeButton(engine, "PlatformMenuButton", safe, {200, -770}, {360, 110}, "ui/button", kPanel,
+                            "MENU", 48);
 
   results.scoreText = &score;
   results.statusText = &status;

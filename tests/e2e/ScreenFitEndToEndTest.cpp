@@ -39,7 +39,7 @@ struct Box {
 const std::vector<std::string> kTappable = {"BoosterSlot_0",     "BoosterSlot_1",       "BoosterSlot_2",
                                             "BingoButton",       "SelectBoardButton_0", "SelectBoardButton_1",
                                             "NumbersGridButton", "SettingsButton"};
-const std::vector<std::string> kSeen = {"Clock", "ScoreBox"};
+const std::vector<std::string> kSeen = {"Clock", "ScoreBox", "BoosterBar", "BoosterBarCaption"};
 
 // Pixels of 48 dp: a phone is about 411 dp across, a 4:3 tablet about 768.
 double FingerPixels(const ScreenCase& c) {
@@ -106,6 +106,23 @@ TEST_P(ScreenFit, EveryControlIsOnScreenAFingerWideApartAndHitFirst) {
     EXPECT_EQ(hit["target"], b.name) << hit.dump();
     Cmd("step", {{"frames", 2}});
   }
+}
+
+// The booster bar reads as one thing with the slots it fills: right over them, as wide as the
+// three together, its caption over it.
+TEST_P(ScreenFit, TheBoosterBarSpansItsSlotsRightAboveThem) {
+  StartTwoBoardMatch();
+  const Box bar = Read("BoosterBar");
+  const Box caption = Read("BoosterBarCaption");
+  const Box first = Read("BoosterSlot_0");
+  const Box last = Read("BoosterSlot_2");
+  EXPECT_NEAR(bar.x, first.x, 1);
+  EXPECT_NEAR(bar.x + bar.w, last.x + last.w, 1);
+  const double barBottom = bar.y + bar.h;
+  EXPECT_LE(barBottom, first.y) << "the bar is over the slots";
+  EXPECT_LE(first.y - barBottom, first.h * 0.25) << "the bar stands apart from the slots";
+  EXPECT_LE(caption.y + caption.h, bar.y) << "the caption is over the bar";
+  EXPECT_LE(bar.y - (caption.y + caption.h), bar.h) << "the caption stands apart from the bar";
 }
 
 // The background art covers the whole screen, notch included, at its own shape: cropped, never

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Ui.h"
 #include "platform/ads/AdsInitializationListener.h"
 #include "platform/ads/AdsLoadListener.h"
 #include "platform/ads/AdsShowListener.h"
@@ -127,6 +129,52 @@ TEST_F(DesktopAdServiceTest, AFailingAdFailsAtOnceWithNothingOnScreen) {
   Seconds(0.2f);
   EXPECT_TRUE(ads.IsAdOnScreen());
 }
+
+// On a notched phone the card and its close button keep clear of the notch and the rounded
+// corners, while the shade still covers the whole screen.
+struct NotchedScreen {
+  int width;
+  int height;
+  SafeAreaInsets insets;
+};
+
+class DesktopAdServiceNotchTest : public DesktopAdServiceTest,
+                                  public ::testing::WithParamInterface<NotchedScreen> {};
+
+TEST_P(DesktopAdServiceNotchTest, TheCardAndItsCloseButtonStayInTheSafeArea) {
+  const NotchedScreen& s = GetParam();
+  engine.GetScreen() = Screen{s.width, s.height, "Desktop", s.insets};
+  ads.Show("Interstitial", listener);
+  Seconds(DesktopAdService::kCloseAfterSeconds + 0.5f);
+  const auto w = static_cast<float>(s.width);
+  const auto h = static_cast<float>(s.height);
+  const Rect safe{static_cast<float>(s.insets.left), static_cast<float>(s.insets.top),
+                  w - static_cast<float>(s.insets.left + s.insets.right),
+                  h - static_cast<float>(s.insets.top + s.insets.bottom)};
+  for (const char* name : {"AdCard", DesktopAdService::kCloseButtonName}) {
+    const SceneObject* o = engine.FindByName(name);
+    ASSERT_NE(o, nullptr) << name;
+    const Rect r = UiLayout::ScreenRect(*o, w, h);
+    EXPECT_GE(r.x, safe.x - 0.5f) << name;
+    EXPECT_GE(r.y, safe.y - 0.5f) << name << " is under the notch";
+    EXPECT_LE(r.x + r.width, safe.x + safe.width + 0.5f) << name;
+    EXPECT_LE(r.y + r.height, safe.y + safe.height + 0.5f) << name << " is under the bottom edge";
+  }
+  const Rect close = UiLayout::ScreenRect(*engine.FindByName(DesktopAdService::kCloseButtonName), w, h);
+  const SceneObject* hit = engine.Input().HitTest({close.x + close.width / 2, close.y + close.height / 2});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->Name(), DesktopAdService::kCloseButtonName);
+  const Rect shade = UiLayout::ScreenRect(*engine.FindByName("Shade"), w, h);
+  EXPECT_LE(shade.y, 0.5f);
+  EXPECT_GE(shade.y + shade.height, h - 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DesktopAdServiceNotchTest,
+                         ::testing::Values(NotchedScreen{1080, 2400, {140, 90}},
+                                           NotchedScreen{1170, 2532, {160, 100}},
+                                           NotchedScreen{1080, 1920, {110, 60}},
+                                           NotchedScreen{1080, 1920, {220, 180}},
+                                           NotchedScreen{1536, 2048, {40, 40, 30, 30}}));
 
 }  // namespace
 }  // namespace daub
