@@ -136,22 +136,29 @@ void Engine::RunStartAndUpdate() {
 
 void Engine::RunTimers() {
   // A component that gets its first timer during the pass is stepped in it when it comes later
-  // in creation order, as a walk over every component would do.
+  // in creation order, as a walk over every component would do. The list only grows during the
+  // pass, so the walk moves on by index and looks its place up again only after a growth.
   const std::uint64_t limit = nextOrder_;
-  std::uint64_t cursor = 0;
   bool idle = false;
-  for (;;) {
-    const auto it =
-        std::lower_bound(timed_.begin(), timed_.end(), cursor,
-                         [](const Component* c, std::uint64_t order) { return c->order_ < order; });
-    if (it == timed_.end() || (*it)->order_ >= limit) break;
-    Component* c = *it;
-    cursor = c->order_ + 1;
+  std::size_t i = 0;
+  while (i < timed_.size()) {
+    Component* c = timed_[i];
+    if (c->order_ >= limit) break;
     if (c->destroying_ || !c->HasTimers()) {
       idle = true;
+      ++i;
       continue;
     }
+    const std::size_t count = timed_.size();
     c->StepTimers(time_.time, time_.unscaledTime, time_.frameCount);
+    if (timed_.size() == count) {
+      ++i;
+      continue;
+    }
+    const auto next =
+        std::upper_bound(timed_.begin(), timed_.end(), c->order_,
+                         [](std::uint64_t order, const Component* other) { return order < other->order_; });
+    i = static_cast<std::size_t>(next - timed_.begin());
   }
   if (idle) {
     std::erase_if(timed_, [](Component* c) {
