@@ -243,9 +243,19 @@ void Engine::Unlist(const std::vector<Component*>& leaving) {
   if (!any) return;
   std::erase_if(updaters_, [](const Component* c) { return c->unlisted_; });
   std::erase_if(timed_, [](const Component* c) { return c->unlisted_; });
-  for (Component*& c : components_) {
-    if (c != nullptr && c->unlisted_) c = nullptr;
+  // Each knows its place, so a few leaving do not walk the whole list.
+  for (Component* c : leaving) {
+    if (c->listIndex_ < components_.size() && components_[c->listIndex_] == c) {
+      components_[c->listIndex_] = nullptr;
+      ++freedComponents_;
+    }
   }
+}
+
+void Engine::CompactComponents() {
+  std::erase(components_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->listIndex_ = i;
+  freedComponents_ = 0;
 }
 
 // ---- scenes ----
@@ -286,7 +296,7 @@ void Engine::BeginSceneLoad() {
   }
   FlushDestroyed();
   std::erase_if(roots_, [](const auto& r) { return !r->persistent_; });
-  std::erase(components_, nullptr);
+  CompactComponents();
 
   time_.timeSinceLevelLoad = 0;
   activeScene_ = name;
@@ -307,6 +317,7 @@ void Engine::BeginSceneLoad() {
 
 void Engine::RegisterComponent(Component& c) {
   c.order_ = nextOrder_++;
+  c.listIndex_ = components_.size();
   components_.push_back(&c);
 }
 
@@ -456,10 +467,9 @@ void Engine::FlushDestroyed() {
   Unlist(destroyedComponents_);
   for (Component* c : destroyedComponents_)
     std::erase_if(c->object_->components_, [c](const auto& p) { return p.get() == c; });
-  const bool removedComponents = !destroyedComponents_.empty();
   destroyedComponents_.clear();
   if (destroyQueue_.empty()) {
-    if (removedComponents) std::erase(components_, nullptr);
+    if (freedComponents_ * 2 > components_.size()) CompactComponents();
     return;
   }
   while (!destroyQueue_.empty()) {
@@ -472,7 +482,7 @@ void Engine::FlushDestroyed() {
       std::erase_if(list, [o](const auto& p) { return p.get() == o; });
     }
   }
-  std::erase(components_, nullptr);
+  if (freedComponents_ * 2 > components_.size()) CompactComponents();
 }
 
 // ---- objects ----
