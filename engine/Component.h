@@ -111,6 +111,7 @@ class Component : public Tracked {
   int timerBusy_ = 0;  // >0 while a routine of this component may be executing
   // The engine's bookkeeping: creation order, and membership of its per-frame lists.
   std::uint64_t order_ = 0;
+  std::size_t listIndex_ = 0;  // where it stands in the engine's list of every component
   bool noUpdate_ = false;
   bool startCandidate_ = false;
   bool updating_ = false;

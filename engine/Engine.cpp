@@ -136,22 +136,29 @@ void Engine::RunStartAndUpdate() {
 
 void Engine::RunTimers() {
   // A component that gets its first timer during the pass is stepped in it when it comes later
-  // in creation order, as a walk over every component would do.
+  // in creation order, as a walk over every component would do. The list only grows during the
+  // pass, so the walk moves on by index and looks its place up again only after a growth.
   const std::uint64_t limit = nextOrder_;
-  std::uint64_t cursor = 0;
   bool idle = false;
-  for (;;) {
-    const auto it =
-        std::lower_bound(timed_.begin(), timed_.end(), cursor,
-                         [](const Component* c, std::uint64_t order) { return c->order_ < order; });
-    if (it == timed_.end() || (*it)->order_ >= limit) break;
-    Component* c = *it;
-    cursor = c->order_ + 1;
+  std::size_t i = 0;
+  while (i < timed_.size()) {
+    Component* c = timed_[i];
+    if (c->order_ >= limit) break;
     if (c->destroying_ || !c->HasTimers()) {
       idle = true;
+      ++i;
       continue;
     }
+    const std::size_t count = timed_.size();
     c->StepTimers(time_.time, time_.unscaledTime, time_.frameCount);
+    if (timed_.size() == count) {
+      ++i;
+      continue;
+    }
+    const auto next =
+        std::upper_bound(timed_.begin(), timed_.end(), c->order_,
+                         [](std::uint64_t order, const Component* other) { return order < other->order_; });
+    i = static_cast<std::size_t>(next - timed_.begin());
   }
   if (idle) {
     std::erase_if(timed_, [](Component* c) {
@@ -236,9 +243,19 @@ void Engine::Unlist(const std::vector<Component*>& leaving) {
   if (!any) return;
   std::erase_if(updaters_, [](const Component* c) { return c->unlisted_; });
   std::erase_if(timed_, [](const Component* c) { return c->unlisted_; });
-  for (Component*& c : components_) {
-    if (c != nullptr && c->unlisted_) c = nullptr;
+  // Each knows its place, so a few leaving do not walk the whole list.
+  for (Component* c : leaving) {
+    if (c->listIndex_ < components_.size() && components_[c->listIndex_] == c) {
+      components_[c->listIndex_] = nullptr;
+      ++freedComponents_;
+    }
   }
+}
+
+void Engine::CompactComponents() {
+  std::erase(components_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->listIndex_ = i;
+  freedComponents_ = 0;
 }
 
 // ---- scenes ----
@@ -279,7 +296,7 @@ void Engine::BeginSceneLoad() {
   }
   FlushDestroyed();
   std::erase_if(roots_, [](const auto& r) { return !r->persistent_; });
-  std::erase(components_, nullptr);
+  CompactComponents();
 
   time_.timeSinceLevelLoad = 0;
   activeScene_ = name;
@@ -300,6 +317,7 @@ void Engine::BeginSceneLoad() {
 
 void Engine::RegisterComponent(Component& c) {
   c.order_ = nextOrder_++;
+  c.listIndex_ = components_.size();
   components_.push_back(&c);
 }
 
@@ -449,10 +467,9 @@ void Engine::FlushDestroyed() {
   Unlist(destroyedComponents_);
   for (Component* c : destroyedComponents_)
     std::erase_if(c->object_->components_, [c](const auto& p) { return p.get() == c; });
-  const bool removedComponents = !destroyedComponents_.empty();
   destroyedComponents_.clear();
   if (destroyQueue_.empty()) {
-    if (removedComponents) std::erase(components_, nullptr);
+    if (freedComponents_ * 2 > components_.size()) CompactComponents();
     return;
   }
   while (!destroyQueue_.empty()) {
@@ -465,7 +482,7 @@ void Engine::FlushDestroyed() {
       std::erase_if(list, [o](const auto& p) { return p.get() == o; });
     }
   }
-  std::erase(components_, nullptr);
+  if (freedComponents_ * 2 > components_.size()) CompactComponents();
 }
 
 // ---- objects ----

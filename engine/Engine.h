@@ -187,6 +187,8 @@ class Engine {
   void TakeWokenInPass(std::size_t& index, std::size_t& end);
   // Takes components that are about to be freed out of every list.
   void Unlist(const std::vector<Component*>& leaving);
+  // Drops the places of freed components from the list of every component.
+  void CompactComponents();
   static void InsertInOrder(std::vector<Component*>& list, Component& c);
   void RunStartAndUpdate();
   void RunTimers();
@@ -211,6 +213,7 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::unordered_map<std::string, std::vector<SceneObject*>> tagged_;  // looked up by tag, never walked
   std::vector<Component*> components_;                                 // creation order; null once destroyed
+  std::size_t freedComponents_ = 0;  // nulls in components_, dropped once they are half of it
   std::uint64_t nextOrder_ = 1;
   std::set<std::pair<std::uint64_t, Component*>> startCandidates_;  // by creation order
   std::vector<Component*> updaters_;                                // started, with an Update

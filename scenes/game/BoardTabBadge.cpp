@@ -50,12 +50,34 @@ std::string BoardTabBadge::MessageFor(const BingoBoardController& board) {
   return "";
 }
 
+void BoardTabBadge::ReadInputs(const BingoBoardController& board, Inputs& out) {
+  out.board = &board;
+  out.cells.clear();
+  for (const Handle<SceneObject>& cell : board.buttons) out.cells.push_back(cell.Get());
+  out.daubed.clear();
+  for (const Handle<SceneObject>& button : board.correctlyPressedButtons) out.daubed.push_back(button.Get());
+  out.calledPatterns = board.savedFoundBingoPatterns;
+  out.anyNumber = !BingoNumberGenerator::spawnedNumbers.empty();
+  out.newest = out.anyNumber ? BingoNumberGenerator::spawnedNumbers.back() : 0;
+  out.numbers = board.CellNumbers();
+}
+
+const std::string& BoardTabBadge::CachedMessageFor(const BingoBoardController& board) {
+  ReadInputs(board, reading_);
+  if (!seenAny_ || !(reading_ == seen_)) {
+    seenAny_ = true;
+    std::swap(seen_, reading_);
+    message_ = MessageFor(board);
+  }
+  return message_;
+}
+
 void BoardTabBadge::Update() {
   SceneObject* shown = badge.Get();
   const BingoBoardController* b = board.Get();
   if (shown == nullptr || b == nullptr) return;
   const bool outOfView = GameManager::gameMode == 2 && GameManager::activeBoardID != boardID;
-  const std::string message = outOfView ? MessageFor(*b) : std::string();
+  const std::string message = outOfView ? CachedMessageFor(*b) : std::string();
   if (message.empty()) {
     if (shown->ActiveSelf()) shown->SetActive(false);
     return;

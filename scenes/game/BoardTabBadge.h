@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -25,6 +26,27 @@ class BoardTabBadge : public Component {
   void Update() override;
   // What the badge says for `board` out of view: "BINGO", the newest number, or nothing.
   static std::string MessageFor(const BingoBoardController& board);
+
+ private:
+  // Everything MessageFor reads: while it is unchanged, so is the message, and most frames of a
+  // match change none of it.
+  struct Inputs {
+    const BingoBoardController* board = nullptr;
+    std::vector<const SceneObject*> cells;
+    std::vector<const SceneObject*> daubed;
+    int calledPatterns = 0;
+    bool anyNumber = false;
+    int newest = 0;
+    std::vector<int> numbers;
+    bool operator==(const Inputs&) const = default;
+  };
+  static void ReadInputs(const BingoBoardController& board, Inputs& out);
+  const std::string& CachedMessageFor(const BingoBoardController& board);
+
+  Inputs seen_;
+  Inputs reading_;
+  bool seenAny_ = false;
+  std::string message_;
 };
 
 }  // namespace daub

@@ -1,6 +1,7 @@
 #include "scenes/game/CountdownBackdrop.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -8,16 +9,33 @@
 
 namespace daub {
 
+Text* CountdownBackdrop::TextOf(const SceneObject& object, Handle<Text>& cache) {
+  // Components are only ever added after the others, so the first text stays the first while
+  // it lives.
+  if (Text* text = cache.Get()) return text;
+  Text* text = object.GetComponent<Text>();
+  cache = text;
+  return text;
+}
+
 bool CountdownBackdrop::AnyStepShown() {
   bool shown = false;
-  for (const Step& s : steps) {
+  for (Step& s : steps) {
     const SceneObject* step = s.step.Get();
-    const Text* text = step != nullptr ? step->GetComponent<Text>() : nullptr;
+    const Text* text = step != nullptr ? TextOf(*step, s.text) : nullptr;
     if (text == nullptr) continue;
-    for (const Handle<SceneObject>& handle : s.rim) {
-      if (SceneObject* rim = handle.Get()) {
-        rim->rect.localScale = step->rect.localScale;
-        if (Text* rimText = rim->GetComponent<Text>()) rimText->color.a = text->color.a * 0.9f;
+    // Compared bit for bit, so the rim gets exactly what it would have been given.
+    if (!s.rimSet || std::memcmp(&s.rimScale, &step->rect.localScale, sizeof(Vec3)) != 0 ||
+        std::memcmp(&s.rimAlpha, &text->color.a, sizeof(float)) != 0) {
+      s.rimSet = true;
+      s.rimScale = step->rect.localScale;
+      s.rimAlpha = text->color.a;
+      s.rimTexts.resize(s.rim.size());
+      for (std::size_t i = 0; i < s.rim.size(); ++i) {
+        if (SceneObject* rim = s.rim[i].Get()) {
+          rim->rect.localScale = step->rect.localScale;
+          if (Text* rimText = TextOf(*rim, s.rimTexts[i])) rimText->color.a = text->color.a * 0.9f;
+        }
       }
     }
     shown = shown || (text->color.a > 0.01f && step->rect.localScale.x > 0.01f);

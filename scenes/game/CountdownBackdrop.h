@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace daub {
 
@@ -22,6 +23,14 @@ class CountdownBackdrop : public Component {
   struct Step {
     Handle<SceneObject> step;              // the step the countdown pops and fades
     std::vector<Handle<SceneObject>> rim;  // its rim copies
+    // The texts of the step and of its rim, found on first use: looking components up on
+    // two dozen objects every frame of a match cost more than the rest of the frame's work.
+    Handle<Text> text;
+    std::vector<Handle<Text>> rimTexts;
+    // What the rim was last given: most frames the step stands still and the rim is left be.
+    bool rimSet = false;
+    Vec3 rimScale;
+    float rimAlpha = 0;
   };
   Handle<Image> dim;
   std::vector<Step> steps;
@@ -31,6 +40,8 @@ class CountdownBackdrop : public Component {
  private:
   // Whether any step can be seen now.
   bool AnyStepShown();
+  // The object's text, remembered in `cache` while it lives.
+  static Text* TextOf(const SceneObject& object, Handle<Text>& cache);
 };
 
 }  // namespace daub

@@ -12,14 +12,20 @@ void ScoreChangeBadge::Start() {
   if (!ReadScore(lastScore_)) lastScore_ = 0;
 }
 
-bool ScoreChangeBadge::ReadScore(std::int64_t& out) const {
+bool ScoreChangeBadge::ReadScore(std::int64_t& out) {
   const Text* text = score.Get();
   if (text == nullptr || text->text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long long value = std::strtoll(text->text.c_str(), &end, 10);
-  if (errno != 0 || end == nullptr || *end != '\0') return false;
-  out = value;
+  if (!parsed_ || text->text != parsedText_) {
+    parsed_ = true;
+    parsedText_ = text->text;
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text->text.c_str(), &end, 10);
+    parsedOk_ = errno == 0 && end != nullptr && *end == '\0';
+    parsedValue_ = value;
+  }
+  if (!parsedOk_) return false;
+  out = parsedValue_;
   return true;
 }
 

@@ -31,11 +31,16 @@ class ScoreChangeBadge : public Component {
   static std::string Describe(std::int64_t delta);
 
  private:
-  // The number `score` shows, when it shows one.
-  bool ReadScore(std::int64_t& out) const;
+  // The number `score` shows, when it shows one. Asked every frame while the text changes a few
+  // times a match, so the last text read and what it said are kept.
+  bool ReadScore(std::int64_t& out);
 
   std::int64_t lastScore_ = 0;
   double shownUntil_ = -1;
+  bool parsed_ = false;
+  std::string parsedText_;
+  bool parsedOk_ = false;
+  std::int64_t parsedValue_ = 0;
 };
 
 }  // namespace daub

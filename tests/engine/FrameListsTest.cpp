@@ -107,5 +107,35 @@ TEST_F(FrameLists, DestroyedComponentsLeaveEveryList) {
   EXPECT_EQ(engine.LiveObjectCount(), 0u);
 }
 
+// Components leave a few at a time, by their own destruction or their object's, while others
+// stay and new ones come: whoever is left is still found, and updated, in creation order.
+TEST_F(FrameLists, SurvivorsStayFoundInCreationOrderAsOthersLeave) {
+  std::vector<Logged*> alive;
+  int made = 0;
+  const auto expectSurvivors = [&] {
+    std::vector<Logged*> found = engine.FindObjectsOfType<Logged>();
+    EXPECT_EQ(found, alive);
+    std::vector<std::string> updates;
+    for (const Logged* c : alive) updates.push_back(c->Object().Name() + ":Update");
+    EXPECT_EQ(Frame(), updates);
+  };
+  for (int round = 0; round < 6; ++round) {
+    for (int i = 0; i < 8; ++i) alive.push_back(&Add("c" + std::to_string(made++)));
+    Frame();  // they start
+    log.clear();
+    // Every third goes, alternately by itself and with its object.
+    for (std::size_t i = alive.size(); i-- > 0;) {
+      if (i % 3 != static_cast<std::size_t>(round % 3)) continue;
+      if (i % 2 == 0)
+        engine.Destroy(static_cast<Component&>(*alive[i]));
+      else
+        engine.Destroy(alive[i]->Object());
+      alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    engine.StepFixed();
+    expectSurvivors();
+  }
+}
+
 }  // namespace
 }  // namespace daub
