@@ -10,10 +10,6 @@ namespace daub {
 
 namespace {
 
-void PlaySound(int id) {
-  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlaySfx(id);
-}
-
 void Hide(const Handle<SceneObject>& object) {
   if (SceneObject* o = object.Get()) o->SetActive(false);
 }
@@ -35,12 +31,12 @@ void MenuController::Awake() {
 }
 
 void MenuController::OnClickPlayButton() {
-  PlaySound(0);
+  SfxPlayer::Play(0);
   ClickOnGameModeButton(0);
 }
 
 void MenuController::ClickOnGameModeButton(int modeID) {
-  PlaySound(0);
+  SfxPlayer::Play(0);
   SettingsStore& prefs = GetEngine().Settings();
   if (prefs.GetInt("TutorialIsPassed", 0) == 0) {
     DisplayTutorialPanel();
@@ -56,12 +52,12 @@ void MenuController::ClickOnGameModeButton(int modeID) {
 }
 
 void MenuController::DisplayTutorialPanel() {
-  PlaySound(0);
+  SfxPlayer::Play(0);
   Show(tutorialPanel);
 }
 
 void MenuController::OnClickSettingsButton() {
-  PlaySound(16);
+  SfxPlayer::Play(16);
   Show(settingsPanel);
 }
 

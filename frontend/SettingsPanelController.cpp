@@ -15,14 +15,6 @@ int SettingsPanelController::voiceID = 0;
 
 namespace {
 
-void PlaySound(int id) {
-  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlaySfx(id);
-}
-
-void PlayTaunt(int id) {
-  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlayTaunt(id);
-}
-
 const std::string* Entry(const std::vector<std::string>& list, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
   return &list[static_cast<std::size_t>(index)];
@@ -71,7 +63,7 @@ void SettingsPanelController::SetSoundSliderValue() {
 }
 
 void SettingsPanelController::ClickOnHapticButton() {
-  PlaySound(0);
+  SfxPlayer::Play(0);
   if (isHapticFeedbackEnabled != 0) {
     isHapticFeedbackEnabled = 0;
   } else {
@@ -88,31 +80,31 @@ void SettingsPanelController::ClickOnPrevVoiceButton() { SwitchVoice(); }
 
 // With two voices both buttons go to the other one, and let the player hear it.
 void SettingsPanelController::SwitchVoice() {
-  PlaySound(0);
+  SfxPlayer::Play(0);
   if (voiceID != 0) {
     voiceID = 0;
-    PlayTaunt(1);
+    SfxPlayer::Taunt(1);
   } else {
     voiceID = 1;
-    PlayTaunt(0);
+    SfxPlayer::Taunt(0);
   }
   ShowVoice();
   GetEngine().Settings().SetInt("voiceID", voiceID);
 }
 
 void SettingsPanelController::ClickOnTutorialButton() {
-  PlaySound(0);
+  SfxPlayer::Play(0);
   if (SceneObject* tutorial = tutorialPanel.Get()) tutorial->SetActive(true);
 }
 
 void SettingsPanelController::ClickOnCloseButton() {
-  PlaySound(17);
+  SfxPlayer::Play(17);
   GetEngine().GetTime().timeScale = 1;
   Object().SetActive(false);
 }
 
 void SettingsPanelController::ClickOnEndGameButton() {
-  PlaySound(0);
+  SfxPlayer::Play(0);
   GetEngine().GetTime().timeScale = 1;
   Log::Info("Vop ClickOnEndGameButton");
   if (GameManager* match = GameManager::instance) {

@@ -11,9 +11,7 @@ TutorialController* TutorialController::instance = nullptr;
 
 namespace {
 
-void PlayClick() {
-  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlaySfx(0);
-}
+void PlayClick() { SfxPlayer::Play(0); }
 
 void SetText(const Handle<Text>& text, const std::vector<std::string>& entries, int index) {
   if (!text) return;

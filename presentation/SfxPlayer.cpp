@@ -21,6 +21,14 @@ void SfxPlayer::PlaySfx(int sfxID) { PlayFrom(availableSfx, sfxID, "sound"); }
 
 void SfxPlayer::PlayTaunt(int tauntID) { PlayFrom(availableTaunts, tauntID, "taunt"); }
 
+void SfxPlayer::Play(int sfxID) {
+  if (instance != nullptr) instance->PlaySfx(sfxID);
+}
+
+void SfxPlayer::Taunt(int tauntID) {
+  if (instance != nullptr) instance->PlayTaunt(tauntID);
+}
+
 bool SfxPlayer::PlayFrom(const std::vector<AudioClip>& clips, int id, const char* kind) {
   if (id < 0 || static_cast<std::size_t>(id) >= clips.size()) {
     Log::Warning(std::string("<b>No ") + kind + " clip " + std::to_string(id) + "</b>");

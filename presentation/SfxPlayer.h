@@ -20,6 +20,9 @@ class SfxPlayer : public Component {
 
   void PlaySfx(int sfxID);
   void PlayTaunt(int tauntID);
+  // Through the scene's player; silent in scenes that have none (tests, tools, early start-up).
+  static void Play(int sfxID);
+  static void Taunt(int tauntID);
 
   void Awake() override;
   void OnDestroy() override;

@@ -1,6 +1,7 @@
 // The "balls" state section: what has been called and the balls in the row.
 #include "app/drive/DriveJson.h"
 #include "app/drive/MatchDriveSupport.h"
+#include "app/record/GameStateJson.h"
 #include "engine/Engine.h"
 #include "game/balls/BingoNumberGenerator.h"
 #include "game/balls/TopBallController.h"
@@ -26,12 +27,12 @@ nlohmann::json OnScreen(Engine& engine) {
 nlohmann::json BallsStateSection(Engine& engine) {
   if (BingoNumberGenerator::instance == nullptr) return nullptr;
   const TopBallController* newest = BingoNumberGenerator::NewestBall();
-  return {{"spawnedNumbers", BingoNumberGenerator::spawnedNumbers},
-          {"ballSpawnerCounter", BingoNumberGenerator::ballSpawnerCounter},
-          {"timerOnLastBallIsEnabled", BingoNumberGenerator::timerOnLastBallIsEnabled},
-          {"newestRemainingTimePercent",
-           newest != nullptr ? DriveJson::Number(newest->remainingTimePercent) : nlohmann::json()},
-          {"onScreen", OnScreen(engine)}};
+  nlohmann::json balls = GameStateJson(DriveJson::Number).Balls();
+  balls["timerOnLastBallIsEnabled"] = BingoNumberGenerator::timerOnLastBallIsEnabled;
+  balls["newestRemainingTimePercent"] =
+      newest != nullptr ? DriveJson::Number(newest->remainingTimePercent) : nlohmann::json();
+  balls["onScreen"] = OnScreen(engine);
+  return balls;
 }
 
 }  // namespace daub

@@ -3,6 +3,7 @@
 
 #include "app/drive/DriveJson.h"
 #include "app/drive/MatchDriveSupport.h"
+#include "app/record/GameStateJson.h"
 #include "engine/Ui.h"
 #include "game/balls/UIController.h"
 #include "game/boards/BingoBoardController.h"
@@ -43,25 +44,14 @@ nlohmann::json FreeNumbers(const BingoBoardController& board) {
   return free;
 }
 
-nlohmann::json CorrectlyPressed(const BingoBoardController& board) {
-  nlohmann::json cells = nlohmann::json::array();
-  for (const auto& handle : board.correctlyPressedButtons) {
-    const auto* cell = handle ? handle->GetComponent<BingoButtonController>() : nullptr;
-    if (cell != nullptr) cells.push_back(cell->CellIndex());
-  }
-  return cells;
-}
-
 nlohmann::json Board(const SceneObject& object, const BingoBoardController& board) {
-  return {{"boardID", board.boardID},
-          {"shown", object.ActiveInHierarchy()},
-          {"x", DriveJson::Number(object.rect.anchoredPosition.x)},
-          {"y", DriveJson::Number(object.rect.anchoredPosition.y)},
-          {"numbers", board.CellNumbers()},
-          {"cells", Cells(board)},
-          {"freeNumbers", FreeNumbers(board)},
-          {"savedFoundBingoPatterns", board.savedFoundBingoPatterns},
-          {"correctlyPressed", CorrectlyPressed(board)}};
+  nlohmann::json entry = GameStateJson(DriveJson::Number).Board(board);
+  entry["shown"] = object.ActiveInHierarchy();
+  entry["x"] = DriveJson::Number(object.rect.anchoredPosition.x);
+  entry["y"] = DriveJson::Number(object.rect.anchoredPosition.y);
+  entry["cells"] = Cells(board);
+  entry["freeNumbers"] = FreeNumbers(board);
+  return entry;
 }
 
 }  // namespace

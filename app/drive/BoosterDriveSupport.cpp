@@ -2,6 +2,7 @@
 
 #include "app/drive/DriveJson.h"
 #include "app/drive/DriveRegistry.h"
+#include "app/record/GameStateJson.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "game/boosters/BoosterButtonController.h"
@@ -75,19 +76,14 @@ nlohmann::json DaubAnywhere(const BoosterController& boosters) {
 nlohmann::json BoostersSection(Engine&) {
   const BoosterController* boosters = BoosterController::instance;
   if (boosters == nullptr) return nullptr;
-  return {{"boosterBallFillAmount", DriveJson::Number(BoosterController::boosterBallFillAmount)},
-          {"barFill", FillOf(boosters->boosterBarUI)},
-          {"readyToUseBoosterIDs", boosters->readyToUseBoosterIDs},
-          {"freeToSelectBoosterIDs", boosters->freeToSelectBoosterIDs},
-          {"slots", Slots(*boosters)},
-          {"isDoubleScoreEnabled", BoosterController::isDoubleScoreEnabled},
-          {"isDaubAnywhereEnabled", BoosterController::isDaubAnywhereEnabled},
-          {"isExtraBallEnabled", BoosterController::isExtraBallEnabled},
-          {"isDaubNowEnabled", BoosterController::isDaubNowEnabled},
-          {"doubleScoreBarFill", FillOf(boosters->DoubleScoreBarUI)},
-          {"daubNow", DaubNow(*boosters)},
-          {"selectExtraBall", SelectExtraBall(*boosters)},
-          {"daubAnywhere", DaubAnywhere(*boosters)}};
+  nlohmann::json state = GameStateJson(DriveJson::Number).Boosters();
+  state["barFill"] = FillOf(boosters->boosterBarUI);
+  state["slots"] = Slots(*boosters);
+  state["doubleScoreBarFill"] = FillOf(boosters->DoubleScoreBarUI);
+  state["daubNow"] = DaubNow(*boosters);
+  state["selectExtraBall"] = SelectExtraBall(*boosters);
+  state["daubAnywhere"] = DaubAnywhere(*boosters);
+  return state;
 }
 
 nlohmann::json UiKeys(Engine&) {

@@ -1,6 +1,7 @@
 // The "match" state section: the shared match state, the clock and the submission.
 #include "app/drive/DriveJson.h"
 #include "app/drive/MatchDriveSupport.h"
+#include "app/record/GameStateJson.h"
 #include "engine/Ui.h"
 #include "game/match/GameManager.h"
 
@@ -11,24 +12,12 @@ nlohmann::json MatchStateSection(Engine&) {
   if (gm == nullptr) return nullptr;
   nlohmann::json fired = nlohmann::json::array();
   for (bool f : gm->firedTimerPopups) fired.push_back(f);
-  return {{"gameMode", GameManager::gameMode},
-          {"activeBoardID", GameManager::activeBoardID},
-          {"gameIsStarted", GameManager::gameIsStarted},
-          {"gameIsFinished", GameManager::gameIsFinished},
-          {"gameIsPaused", GameManager::gameIsPaused},
-          {"pauseTimerOnTopBall", GameManager::pauseTimerOnTopBall},
-          {"extraTime", DriveJson::Number(GameManager::extraTime)},
-          {"totalDecisionTime", DriveJson::Number(GameManager::totalDecisionTime)},
-          {"actualStartTime", DriveJson::Number(GameManager::actualStartTime)},
-          {"maxTime", gm->maxTime},
-          {"remainingTime", DriveJson::Number(gm->remainingTime)},
-          {"clockText", gm->gameTimeUI ? nlohmann::json(gm->gameTimeUI->text) : nlohmann::json()},
-          {"firedTimerPopups", fired},
-          {"isZGame", gm->isZGame},
-          {"zGameCounter", gm->zGameCounter},
-          {"adConditionMathced", gm->adConditionMathced},
-          {"callback", PlatformShowResultName(gm->callback)},
-          {"isClickSubmitScoreBtn", gm->isClickSubmitScoreBtn}};
+  nlohmann::json match = GameStateJson(DriveJson::Number).Match();
+  match["maxTime"] = gm->maxTime;
+  match["clockText"] = gm->gameTimeUI ? nlohmann::json(gm->gameTimeUI->text) : nlohmann::json();
+  match["firedTimerPopups"] = std::move(fired);
+  match["zGameCounter"] = gm->zGameCounter;
+  return match;
 }
 
 }  // namespace daub

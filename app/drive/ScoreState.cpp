@@ -1,5 +1,7 @@
 // The "score" state section: the running score, the ledger and the game-over breakdown.
+#include "app/drive/DriveJson.h"
 #include "app/drive/MatchDriveSupport.h"
+#include "app/record/GameStateJson.h"
 #include "engine/Ui.h"
 #include "game/scoring/GameoverPanelController.h"
 #include "game/scoring/ScoreManager.h"
@@ -38,23 +40,11 @@ nlohmann::json Breakdown() {
 nlohmann::json ScoreStateSection(Engine&) {
   const ScoreManager* ledger = ScoreManager::instance;
   if (ledger == nullptr) return nullptr;
-  using S = ScoreManager;
-  return {{"gameScore", S::gameScore},
-          {"scoreText", Shown(ledger->scoreUI)},
-          {"total", S::GetTotalScore()},
-          {"totalScore", S::totalScore},
-          {"numberOfCorrectNormalDaubs", S::numberOfCorrectNormalDaubs},
-          {"numberOfCorrectFastDaubs", S::numberOfCorrectFastDaubs},
-          {"numberOfCorrectPerfectDaubs", S::numberOfCorrectPerfectDaubs},
-          {"speedyDaubsScore", S::speedyDaubsScore},
-          {"foundBingoPatterns", S::foundBingoPatterns},
-          {"foundMultipleBingoPatternsAtOnce", S::foundMultipleBingoPatternsAtOnce},
-          {"noOfBonusBoosters", S::noOfBonusBoosters},
-          {"bonusBoosterScore", S::bonusBoosterScore},
-          {"noOfDaubPenalties", S::noOfDaubPenalties},
-          {"noOfIncorrectBingoChecks", S::noOfIncorrectBingoChecks},
-          {"noOfBlackouts", S::noOfBlackouts},
-          {"breakdown", Breakdown()}};
+  nlohmann::json score = GameStateJson(DriveJson::Number).Score();
+  score["scoreText"] = Shown(ledger->scoreUI);
+  score["totalScore"] = ScoreManager::totalScore;
+  score["breakdown"] = Breakdown();
+  return score;
 }
 
 }  // namespace daub

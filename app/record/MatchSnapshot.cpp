@@ -1,71 +1,15 @@
 #include "app/record/MatchSnapshot.h"
 
-#include <fmt/format.h>
-
+#include "app/record/GameStateJson.h"
 #include "engine/SceneObject.h"
-#include "game/balls/BingoNumberGenerator.h"
 #include "game/boards/BingoBoardController.h"
-#include "game/boards/BingoButtonController.h"
-#include "game/boosters/BoosterController.h"
 #include "game/match/GameManager.h"
-#include "game/scoring/ScoreManager.h"
 
 namespace daub {
 namespace {
 
-const char* CallbackName(PlatformShowResult r) {
-  switch (r) {
-    case PlatformShowResult::Success:
-      return "Success";
-    case PlatformShowResult::None:
-      return "None";
-    case PlatformShowResult::Failure:
-      return "Failure";
-  }
-  return "Unknown";
-}
-
-nlohmann::json Score() {
-  return {
-      {"total", ScoreManager::GetTotalScore()},
-      {"gameScore", ScoreManager::gameScore},
-      {"numberOfCorrectNormalDaubs", ScoreManager::numberOfCorrectNormalDaubs},
-      {"numberOfCorrectFastDaubs", ScoreManager::numberOfCorrectFastDaubs},
-      {"numberOfCorrectPerfectDaubs", ScoreManager::numberOfCorrectPerfectDaubs},
-      {"speedyDaubsScore", ScoreManager::speedyDaubsScore},
-      {"foundBingoPatterns", ScoreManager::foundBingoPatterns},
-      {"foundMultipleBingoPatternsAtOnce", ScoreManager::foundMultipleBingoPatternsAtOnce},
-      {"noOfBonusBoosters", ScoreManager::noOfBonusBoosters},
-      {"bonusBoosterScore", ScoreManager::bonusBoosterScore},
-      {"noOfDaubPenalties", ScoreManager::noOfDaubPenalties},
-      {"noOfIncorrectBingoChecks", ScoreManager::noOfIncorrectBingoChecks},
-      {"noOfBlackouts", ScoreManager::noOfBlackouts},
-  };
-}
-
-nlohmann::json Match() {
-  nlohmann::json m = {
-      {"gameMode", GameManager::gameMode},
-      {"activeBoardID", GameManager::activeBoardID},
-      {"gameIsStarted", GameManager::gameIsStarted},
-      {"gameIsFinished", GameManager::gameIsFinished},
-      {"gameIsPaused", GameManager::gameIsPaused},
-      {"pauseTimerOnTopBall", GameManager::pauseTimerOnTopBall},
-      {"extraTime", static_cast<double>(GameManager::extraTime)},
-      {"totalDecisionTime", static_cast<double>(GameManager::totalDecisionTime)},
-      {"actualStartTime", static_cast<double>(GameManager::actualStartTime)},
-  };
-  if (const GameManager* gm = GameManager::instance) {
-    m["remainingTime"] = static_cast<double>(gm->remainingTime);
-    m["callback"] = CallbackName(gm->callback);
-    m["isClickSubmitScoreBtn"] = gm->isClickSubmitScoreBtn;
-    m["isZGame"] = gm->isZGame;
-    m["adConditionMathced"] = gm->adConditionMathced;
-  }
-  return m;
-}
-
-nlohmann::json Boards() {
+// Every board slot in order, null where the board is gone, so board indices stay put.
+nlohmann::json Boards(const GameStateJson& writer) {
   nlohmann::json boards = nlohmann::json::array();
   const GameManager* gm = GameManager::instance;
   if (gm == nullptr) return boards;
@@ -76,49 +20,21 @@ nlohmann::json Boards() {
       boards.push_back(nullptr);
       continue;
     }
-    nlohmann::json daubs = nlohmann::json::array();
-    for (const Handle<SceneObject>& cell : board->correctlyPressedButtons) {
-      const auto* button = cell ? cell->GetComponent<BingoButtonController>() : nullptr;
-      daubs.push_back(button != nullptr ? button->CellIndex() : -1);
-    }
-    boards.push_back({
-        {"boardID", board->boardID},
-        {"shown", o->ActiveSelf()},
-        {"numbers", board->CellNumbers()},
-        {"correctlyPressed", std::move(daubs)},
-        {"freeNumbers", board->AllFreeNumbers()},
-        {"savedFoundBingoPatterns", board->savedFoundBingoPatterns},
-    });
+    nlohmann::json entry = writer.Board(*board);
+    entry["shown"] = o->ActiveSelf();
+    entry["freeNumbers"] = board->AllFreeNumbers();
+    boards.push_back(std::move(entry));
   }
   return boards;
-}
-
-nlohmann::json Boosters() {
-  nlohmann::json b = {
-      {"boosterBallFillAmount", static_cast<double>(BoosterController::boosterBallFillAmount)},
-      {"isDoubleScoreEnabled", BoosterController::isDoubleScoreEnabled},
-      {"isDaubAnywhereEnabled", BoosterController::isDaubAnywhereEnabled},
-      {"isExtraBallEnabled", BoosterController::isExtraBallEnabled},
-      {"isDaubNowEnabled", BoosterController::isDaubNowEnabled},
-  };
-  if (const BoosterController* c = BoosterController::instance) {
-    b["readyToUseBoosterIDs"] = c->readyToUseBoosterIDs;
-    b["freeToSelectBoosterIDs"] = c->freeToSelectBoosterIDs;
-  }
-  return b;
 }
 
 }  // namespace
 
 nlohmann::json MatchSnapshot::Take() {
+  const GameStateJson writer(GameStateJson::ExactFloat);
   return {
-      {"score", Score()},
-      {"match", Match()},
-      {"balls",
-       {{"spawnedNumbers", BingoNumberGenerator::spawnedNumbers},
-        {"ballSpawnerCounter", BingoNumberGenerator::ballSpawnerCounter}}},
-      {"boards", Boards()},
-      {"boosters", Boosters()},
+      {"score", writer.Score()},  {"match", writer.Match()},       {"balls", writer.Balls()},
+      {"boards", Boards(writer)}, {"boosters", writer.Boosters()},
   };
 }
 

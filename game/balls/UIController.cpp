@@ -35,7 +35,7 @@ void UIController::UpdateBingoButton(int status) {
 }
 
 void UIController::OnClickSettingsButton() {
-  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlaySfx(16);
+  SfxPlayer::Play(16);
   GetEngine().GetTime().timeScale = 0.001f;
   if (settingsPanel) settingsPanel->SetActive(true);
 }

@@ -29,10 +29,6 @@ std::vector<int> Range(int first, int last) {
 
 BingoBoardController::NumberList EmptyList() { return std::make_shared<std::vector<int>>(); }
 
-void PlaySfx(int id) {
-  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlaySfx(id);
-}
-
 void BingoButtonLook(int status) {
   if (UIController::instance != nullptr) UIController::instance->UpdateBingoButton(status);
 }
@@ -220,7 +216,7 @@ void BingoBoardController::CheckBingoCondition(bool applyResultToBoard) {
     return;
   }
   Vibration::Vibrate(Vibration::smallVibrationForce);
-  PlaySfx(0);
+  SfxPlayer::Play(0);
   const int count = static_cast<int>(std::count(results.begin(), results.end(), true));
   int saved = GetEngine().Settings().GetInt(SavedPatternsKey(), 0);
   // Only this board writes the count, from 0 to every pattern; anything else came from outside
@@ -254,17 +250,11 @@ void BingoBoardController::StorePatternCount(int count) {
 }
 
 void BingoBoardController::ApplyBlackout(int count, int saved) {
-  ++ScoreManager::noOfBlackouts;
-  if (ScoreManager::instance != nullptr) {
-    ScoreManager::instance->AddScore(
-        (BingoConditionChecker::kPatternCount - saved) * Config::bingoPatternScore, 0.5f);
-  }
-  ScoreManager::foundBingoPatterns += count - saved;
-  if (count > 1) ++ScoreManager::foundMultipleBingoPatternsAtOnce;
+  ScoreManager::RecordBlackout(count, saved);
   StorePatternCount(count);
   Shake(0.95f, 0.5f);
   // A blackout gets its own moment, as a bingo does: a headline and a fanfare of its own.
-  PlaySfx(20);
+  SfxPlayer::Play(20);
   if (VfxSpawner::instance != nullptr) {
     VfxSpawner::instance->CreateTextEffect(0, 0, 0, 0, "BlackoutTextEffect", "BLACKOUT!", true);
   }
@@ -277,33 +267,28 @@ void BingoBoardController::ApplyBlackout(int count, int saved) {
 
 void BingoBoardController::ApplyGoodCall(int count, int saved) {
   Shake(0.45f, 0.15f);
-  PlaySfx(19);
+  SfxPlayer::Play(19);
   // A cosmetic choice: the engine's stream, never the match's.
   if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlayTaunt(GetEngine().Random().Range(5, 9));
   if (ParticleManager::instance != nullptr) ParticleManager::instance->CreateParticle(3, 0, 0, 0);
   if (VfxSpawner::instance != nullptr) {
     VfxSpawner::instance->CreateTextEffect(0, 0, 0, 0, "BingoCallTextEffect", "Awesome!", true);
   }
-  if (ScoreManager::instance != nullptr)
-    ScoreManager::instance->AddScore((count - saved) * Config::bingoPatternScore, 0.5f);
-  ScoreManager::foundBingoPatterns += count - saved;
-  if (count > 1) ++ScoreManager::foundMultipleBingoPatternsAtOnce;
+  ScoreManager::RecordBingoPatterns(count, saved);
   StorePatternCount(count);
   BingoButtonLook(0);
   Log::Info(fmt::format(">>>>> No Of Found Patterns {}", count));
 }
 
 void BingoBoardController::ApplyWrongCall() {
-  PlaySfx(27);
+  SfxPlayer::Play(27);
   Vibration::Vibrate(Vibration::HighVibrationForce);
-  if (ScoreManager::instance != nullptr)
-    ScoreManager::instance->AddPenalty(Config::incorrectBingoCheckScore, 0.5f);
+  ScoreManager::RecordIncorrectBingoCheck();
   if (VfxSpawner::instance != nullptr) {
     VfxSpawner::instance->CreateTextEffect(
         1, 0, 0, 0, "WrongBingoCallTextEffect",
         fmt::format("Wrong Bingo Call!    {}", Config::incorrectBingoCheckScore), false);
   }
-  ++ScoreManager::noOfIncorrectBingoChecks;
 }
 
 }  // namespace daub

@@ -28,34 +28,19 @@
 namespace daub {
 namespace {
 
-void PlaySfx(int id) {
-  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlaySfx(id);
-}
-
-void PlayTaunt(int id) {
-  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlayTaunt(id);
-}
-
 void ShowText(int templateIndex, const char* name, const std::string& text, bool forced) {
   if (VfxSpawner::instance != nullptr)
     VfxSpawner::instance->CreateTextEffect(templateIndex, 0, 0, 0, name, text, forced);
 }
 
-void AddScore(int amount) {
-  if (ScoreManager::instance != nullptr) ScoreManager::instance->AddScore(amount, 0.5f);
-}
-
-void FillBoosterBar(float amount) {
-  if (BoosterController::instance != nullptr) BoosterController::instance->FillBoosterBar(amount);
+// A late daub fills nothing and leaves the bar alone.
+void FillBoosterBar(DaubGrade grade) {
+  if (grade == DaubGrade::Late || BoosterController::instance == nullptr) return;
+  BoosterController::instance->FillBoosterBar(BoosterFillFor(grade));
 }
 
 // Cosmetic draws use the engine's stream, never the match's.
 Pcg32& CosmeticRandom() { return Engine::Current().Random(); }
-
-// The speed bonus: the remaining fraction times the multiplier, fraction dropped.
-int SpeedBonus(float remaining, int multiplier) {
-  return static_cast<int>(remaining * static_cast<float>(multiplier));
-}
 
 }  // namespace
 
@@ -191,48 +176,39 @@ void BingoButtonController::JudgeNewestBall() {
   const TopBallController* ball = BingoNumberGenerator::NewestBall();
   const float tp = ball != nullptr ? ball->remainingTimePercent : 0.0f;
   Log::Info(fmt::format("remainingTimePercent: {}%", tp * 100));
-  if (tp >= Config::minTimerForPerfectDaub) {
+  const DaubGrade grade = GradeTimedDaub(tp);
+  if (grade == DaubGrade::Perfect) {
     Log::Info("Perfect daub!");
-    PlaySfx(15);
-    PlayTaunt(CosmeticRandom().Range(5, 9));
+    SfxPlayer::Play(15);
+    SfxPlayer::Taunt(CosmeticRandom().Range(5, 9));
     ShowText(0, "TopTextEffect", "Perfect!", true);
-    const int bonus = SpeedBonus(tp, Config::perfectDaubScoreRemainingTimeMultiplier);
-    ++ScoreManager::numberOfCorrectPerfectDaubs;
-    ScoreManager::speedyDaubsScore += bonus;
-    AddScore(Config::perfectDaubScore + bonus);
-    FillBoosterBar(Config::perfectDaubBoosterfill);
-  } else if (tp > 0) {
+  } else if (grade == DaubGrade::Fast) {
     Log::Info("Fast daub!");
-    PlaySfx(15);
-    if (CosmeticRandom().NextFloat() > 0.9f) PlayTaunt(CosmeticRandom().Range(2, 5));
+    SfxPlayer::Play(15);
+    if (CosmeticRandom().NextFloat() > 0.9f) SfxPlayer::Taunt(CosmeticRandom().Range(2, 5));
     ShowText(0, "TopTextEffect", "Fast!", true);
-    const int bonus = SpeedBonus(tp, Config::fastDaubScoreRemainingTimeMultiplier);
-    ++ScoreManager::numberOfCorrectFastDaubs;
-    ScoreManager::speedyDaubsScore += bonus;
-    AddScore(Config::fastDaubScore + bonus);
-    FillBoosterBar(Config::fastDaubBoosterfill);
   }
+  ScoreManager::RecordDaub(grade, tp);
+  FillBoosterBar(grade);
 }
 
 void BingoButtonController::DaubNormal() {
   Log::Info("<color=yellow>Slow, but correct pick!</color>");
-  PlaySfx(14);
-  if (CosmeticRandom().NextFloat() > 0.95f) PlayTaunt(3);
+  SfxPlayer::Play(14);
+  if (CosmeticRandom().NextFloat() > 0.95f) SfxPlayer::Taunt(3);
   ShowDaubed();
   ShowText(0, "TopTextEffect", "Nice", true);
-  FillBoosterBar(Config::normalDaubBoosterfill);
-  ++ScoreManager::numberOfCorrectNormalDaubs;
-  AddScore(Config::normalDaubScore);
+  FillBoosterBar(DaubGrade::Normal);
+  ScoreManager::RecordDaub(DaubGrade::Normal);
 }
 
 void BingoButtonController::WrongPick() {
   Log::Info("<color=red>wrong pick!</color>");
-  PlaySfx(28);
+  SfxPlayer::Play(28);
   StartRoutine(MakeButtonUnclickableCo());
   AnimateButtonColor();
   ShowText(1, "PenaltyTextEffect", fmt::format("Oops!    {}", Config::penaltyScore), false);
-  ++ScoreManager::noOfDaubPenalties;
-  if (ScoreManager::instance != nullptr) ScoreManager::instance->AddPenalty(Config::penaltyScore, 0.5f);
+  ScoreManager::RecordDaubPenalty();
   Vibration::Vibrate(Vibration::HighVibrationForce);
 }
 
@@ -249,12 +225,11 @@ void BingoButtonController::AfterDaub() {
 void BingoButtonController::ProcessDaubAnywhereClick() {
   Log::Info("<color=green>Daub Anywhere booster used on button: " + Object().Name() + "</color>");
   GameManager::pauseTimerOnTopBall = false;
-  PlaySfx(1);
+  SfxPlayer::Play(1);
   ShowDaubed();
   ShowDaubMark();
   ShowText(0, "TopTextEffect", "Good Choice!", true);
-  ++ScoreManager::numberOfCorrectNormalDaubs;
-  AddScore(Config::normalDaubScore);
+  ScoreManager::RecordDaub(DaubGrade::Normal);
   if (DaubAnywhereController::instance != nullptr) {
     DaubAnywhereController::instance->AddDaubAnywhereDecisionTimeToTotalDecisionTime(-1);
   }
@@ -266,33 +241,23 @@ void BingoButtonController::ProcessDaubNowClick() {
   Log::Info("<color=green>DaubNow Booster used on button: " + Object().Name() + "</color>");
   GameManager::pauseTimerOnTopBall = false;
   if (numberValue == DaubNowPanelController::ballNumber) {
-    PlaySfx(2);
+    SfxPlayer::Play(2);
     const float tp = DaubNowPanelController::instance != nullptr
                          ? DaubNowPanelController::instance->remainingTimePercent
                          : 0;
     Log::Info(fmt::format("remainingTimeOnDaubNowBall: {}", tp));
-    if (tp >= Config::minTimerForPerfectDaub) {
-      Log::Info("=====> PerfectDaub on DaubNow Panel");
-      FillBoosterBar(Config::perfectDaubBoosterfill);
-      ++ScoreManager::numberOfCorrectPerfectDaubs;
-      const int bonus = SpeedBonus(tp, Config::perfectDaubScoreRemainingTimeMultiplier);
-      ScoreManager::speedyDaubsScore += bonus;
-      AddScore(Config::perfectDaubScore + bonus);
-    } else if (tp > 0) {
-      Log::Info("=====> FastDaub on DaubNow Panel");
-      FillBoosterBar(Config::fastDaubBoosterfill);
-      ++ScoreManager::numberOfCorrectFastDaubs;
-      const int bonus = SpeedBonus(tp, Config::fastDaubScoreRemainingTimeMultiplier);
-      ScoreManager::speedyDaubsScore += bonus;
-      AddScore(Config::fastDaubScore + bonus);
-    }
+    const DaubGrade grade = GradeTimedDaub(tp);
+    if (grade == DaubGrade::Perfect) Log::Info("=====> PerfectDaub on DaubNow Panel");
+    if (grade == DaubGrade::Fast) Log::Info("=====> FastDaub on DaubNow Panel");
+    FillBoosterBar(grade);
+    ScoreManager::RecordDaub(grade, tp);
     ShowDaubed();
     ShowDaubMark();
     ShowText(0, "TopTextEffect", "Well Played!", true);
     AfterDaub();
   } else {
     Log::Info("<color=red>wrong pick [DaubNow Booster]!</color>");
-    PlaySfx(28);
+    SfxPlayer::Play(28);
     StartRoutine(MakeButtonUnclickableCo());
     AnimateButtonColor();
     ShowText(1, "PenaltyTextEffect", "Oh No! Wrong number!", false);

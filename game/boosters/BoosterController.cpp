@@ -30,10 +30,6 @@ bool BoosterController::isDaubNowEnabled = false;
 
 namespace {
 
-void PlaySfx(int id) {
-  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlaySfx(id);
-}
-
 int StackLimit() { return Config::maximumBoostersToStack; }
 
 }  // namespace
@@ -78,7 +74,7 @@ void BoosterController::PopulateFreeToSelectBoostersList() {
 void BoosterController::FillBoosterBar(float amount) {
   boosterBallFillAmount += amount;
   if (boosterBallFillAmount >= 1) {
-    PlaySfx(6);
+    SfxPlayer::Play(6);
     boosterBallFillAmount -= 1;
     SpawnRandomBooster(-1);
   }
@@ -279,7 +275,7 @@ void BoosterController::ActivateBooster(int) {}
 // ---- The effects ----
 
 void BoosterController::GrantExtraTime() {
-  PlaySfx(23);
+  SfxPlayer::Play(23);
   GameManager::extraTime += static_cast<float>(Config::boosterExtraTime);
   if (VfxSpawner::instance != nullptr) {
     VfxSpawner::instance->CreateTextEffect(
@@ -288,7 +284,7 @@ void BoosterController::GrantExtraTime() {
 }
 
 void BoosterController::ActivateDoubleScore() {
-  PlaySfx(30);
+  SfxPlayer::Play(30);
   // A second one while the period runs is spent without extending it.
   if (isDoubleScoreEnabled) return;
   isDoubleScoreEnabled = true;
@@ -312,7 +308,7 @@ Routine BoosterController::RunDoubleScoreTimerCo() {
 
 void BoosterController::ActivateBoosterDaubAnywhere() {
   GameManager::pauseTimerOnTopBall = true;
-  PlaySfx(3);
+  SfxPlayer::Play(3);
   isDaubAnywhereEnabled = true;
   SetShown(daubAnywherePanel, true);
   if (SceneObject* panel = daubAnywherePanel.Get()) {
@@ -322,7 +318,7 @@ void BoosterController::ActivateBoosterDaubAnywhere() {
 
 void BoosterController::ActivateSelectExtraBall() {
   GameManager::pauseTimerOnTopBall = true;
-  PlaySfx(3);
+  SfxPlayer::Play(3);
   isExtraBallEnabled = true;
   // The panel fills itself (or closes at once) when it is enabled.
   SetShown(selectExtraBallPanel, true);

@@ -37,10 +37,6 @@ float GameManager::actualStartTime = 0;
 
 namespace {
 
-void PlaySfx(int id) {
-  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlaySfx(id);
-}
-
 // height / width rounded to two decimals, halves to even (the default rounding mode).
 float RoundedAspectRatio(float width, float height) {
   const float ratio = height / width;
@@ -207,7 +203,7 @@ Routine GameManager::IntroTimerCo() {
 void GameManager::CloseIntroTheme() {
   if (isClickIntoThemeStarted) return;
   isClickIntoThemeStarted = true;
-  PlaySfx(31);
+  SfxPlayer::Play(31);
   if (introThemeAnimator) introThemeAnimator->Play("IntroThemeOut");
   StartRoutine(CloseIntroThemeCo());
 }
@@ -330,7 +326,7 @@ void GameManager::StartTheCountdown() {
   Log::Info("Vop Countdown Numbet SFX Hire");
   if (countdownPanel) countdownPanel->SetActive(true);
   BuildCountdownSequence();
-  PlaySfx(32);
+  SfxPlayer::Play(32);
 }
 
 void GameManager::BuildCountdownSequence() {
@@ -353,7 +349,7 @@ void GameManager::UpdateGameTimer() {
   remainingTime = ((actualStartTime + static_cast<float>(maxTime)) + extraTime) + totalDecisionTime - now;
   HandleTimerBasedNotifications();
   if (remainingTime <= 0) {
-    PlaySfx(29);
+    SfxPlayer::Play(29);
     FinishMatch();
     Invoke("DisplayGameoverPanel", 1.5f, [this] { DisplayGameoverPanel(); });
     return;
@@ -383,7 +379,7 @@ void GameManager::HandleTimerBasedNotifications() {
   if (!(remainingTime < highest)) return;
   for (std::size_t i = 0; i < popups.size() && i < firedTimerPopups.size(); ++i) {
     if (!(remainingTime < popups[i].below) || firedTimerPopups[i]) continue;
-    if (popups[i].playsSound) PlaySfx(13);
+    if (popups[i].playsSound) SfxPlayer::Play(13);
     firedTimerPopups[i] = true;
     if (VfxSpawner::instance != nullptr) {
       VfxSpawner::instance->CreateTextEffect(0, 0, 0, 0, "TimerNotification", popups[i].text, true);
@@ -415,10 +411,10 @@ Routine GameManager::EffectCreationCo() {
   DisableEventSystem();
   Log::Info(">> User have completed games ");
   co_await WaitSeconds{0.12f};
-  if (SfxPlayer::instance != nullptr) SfxPlayer::instance->PlayTaunt(11);
+  SfxPlayer::Taunt(11);
   if (ParticleManager::instance != nullptr) ParticleManager::instance->CreateParticle(5, 0, 0, 0);
   co_await WaitSeconds{1};
-  PlaySfx(33);
+  SfxPlayer::Play(33);
   if (ParticleManager::instance != nullptr) ParticleManager::instance->CreateParticle(6, 0, 1.8f, 0);
   co_await WaitSeconds{1};
   EndTheGameImmediately();
@@ -429,7 +425,7 @@ void GameManager::DisplayGameoverPanel() {
   if (gameoverShown_) return;
   gameoverShown_ = true;
   if (gameoverPanel) gameoverPanel->SetActive(true);
-  PlaySfx(12);
+  SfxPlayer::Play(12);
 }
 
 void GameManager::CallTheSubmitScore() {
@@ -472,7 +468,7 @@ void GameManager::ShowInterstitial() {
 void GameManager::ClickOnSubmitButton() {
   if (isClickSubmitScoreBtn) return;
   isClickSubmitScoreBtn = true;
-  PlaySfx(0);
+  SfxPlayer::Play(0);
   Log::Info(std::string(">> Submission state: ") + PlatformShowResultName(callback));
   TournamentPlatform& platform = TournamentPlatform::Instance();
   if (callback != PlatformShowResult::Success) {

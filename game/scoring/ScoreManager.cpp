@@ -45,6 +45,74 @@ void ScoreManager::ResetLedger() {
   noOfDaubPenalties = noOfIncorrectBingoChecks = noOfBlackouts = 0;
 }
 
+namespace {
+
+void Award(std::int32_t points) {
+  if (ScoreManager::instance != nullptr) ScoreManager::instance->AddScore(points, 0.5f);
+}
+
+void Deduct(std::int32_t points) {
+  if (ScoreManager::instance != nullptr) ScoreManager::instance->AddPenalty(points, 0.5f);
+}
+
+// The speed bonus: the remaining fraction times the multiplier, fraction dropped.
+std::int32_t SpeedBonus(float remaining, int multiplier) {
+  return static_cast<std::int32_t>(remaining * static_cast<float>(multiplier));
+}
+
+// A fast or perfect daub: its count, its speed bonus, and its points with the bonus.
+void RecordTimedDaub(std::int32_t& counter, std::int32_t points, int multiplier, float remaining) {
+  const std::int32_t bonus = SpeedBonus(remaining, multiplier);
+  ++counter;
+  ScoreManager::speedyDaubsScore += bonus;
+  Award(points + bonus);
+}
+
+}  // namespace
+
+// Each counter moves before its award, so the total the award works out includes it.
+void ScoreManager::RecordDaub(DaubGrade grade, float remainingTimePercent) {
+  switch (grade) {
+    case DaubGrade::Perfect:
+      RecordTimedDaub(numberOfCorrectPerfectDaubs, Config::perfectDaubScore,
+                      Config::perfectDaubScoreRemainingTimeMultiplier, remainingTimePercent);
+      return;
+    case DaubGrade::Fast:
+      RecordTimedDaub(numberOfCorrectFastDaubs, Config::fastDaubScore,
+                      Config::fastDaubScoreRemainingTimeMultiplier, remainingTimePercent);
+      return;
+    case DaubGrade::Normal:
+      ++numberOfCorrectNormalDaubs;
+      Award(Config::normalDaubScore);
+      return;
+    case DaubGrade::Late:
+      return;
+  }
+}
+
+void ScoreManager::RecordDaubPenalty() {
+  ++noOfDaubPenalties;
+  Deduct(Config::penaltyScore);
+}
+
+// The patterns are counted after their award, so the award's stored total does not show them
+// yet; the submitted total is worked out afresh from the counters.
+void ScoreManager::RecordBingoPatterns(int found, int saved) {
+  Award((found - saved) * Config::bingoPatternScore);
+  foundBingoPatterns += found - saved;
+  if (found > 1) ++foundMultipleBingoPatternsAtOnce;
+}
+
+void ScoreManager::RecordBlackout(int found, int saved) {
+  ++noOfBlackouts;
+  RecordBingoPatterns(found, saved);
+}
+
+void ScoreManager::RecordIncorrectBingoCheck() {
+  Deduct(Config::incorrectBingoCheckScore);
+  ++noOfIncorrectBingoChecks;
+}
+
 void ScoreManager::AddScore(std::int32_t amount, float delay) {
   std::int32_t award = amount;
   if (BoosterController::isDoubleScoreEnabled) {

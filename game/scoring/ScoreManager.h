@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "game/scoring/DaubGrade.h"
 
 namespace daub {
 
@@ -30,6 +31,16 @@ class ScoreManager : public Component {
   static std::int32_t noOfBlackouts;
 
   Handle<Text> scoreUI;
+
+  // The scoring events. Only these write the ledger's counters; each awards its points through
+  // the scene's ledger when there is one (the counters are kept either way).
+  // A daub of a called number; `remainingTimePercent` gives a timed grade its speed bonus.
+  static void RecordDaub(DaubGrade grade, float remainingTimePercent = 0);
+  static void RecordDaubPenalty();
+  // The board now shows `found` patterns, `saved` of them already paid for.
+  static void RecordBingoPatterns(int found, int saved);
+  static void RecordBlackout(int found, int saved);
+  static void RecordIncorrectBingoCheck();
 
   void AddScore(std::int32_t amount, float delay);
   void AddPenalty(std::int32_t amount, float delay);

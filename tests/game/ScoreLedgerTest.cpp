@@ -1,9 +1,13 @@
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/Ui.h"
 #include "game/boosters/BoosterController.h"
+#include "game/match/Config.h"
+#include "game/scoring/DaubGrade.h"
 #include "game/scoring/ScoreManager.h"
 #include "tests/support/MatchHarness.h"
 
@@ -105,6 +109,90 @@ TEST_F(ScoreLedger, DisplaySettlesOnTheLatestScore) {
   EXPECT_EQ(Display(), "250") << "the first refresh already shows the score of the moment";
   h.Seconds(0.2f);
   EXPECT_EQ(Display(), "250");
+}
+
+TEST(DaubGradeTest, TheNewestBallsTimeLeftGradesTheDaub) {
+  const float perfectFrom = Config::minTimerForPerfectDaub;
+  const struct {
+    float remaining;
+    DaubGrade grade;
+  } cases[] = {
+      {1.0f, DaubGrade::Perfect},
+      {perfectFrom, DaubGrade::Perfect},
+      {std::nextafter(perfectFrom, 0.0f), DaubGrade::Fast},
+      {1e-6f, DaubGrade::Fast},
+      {0.0f, DaubGrade::Late},
+      {-0.1f, DaubGrade::Late},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GradeTimedDaub(c.remaining), c.grade) << c.remaining;
+}
+
+TEST(DaubGradeTest, ALateDaubFillsNothingAndBetterGradesFillMore) {
+  EXPECT_EQ(BoosterFillFor(DaubGrade::Late), 0.0f);
+  EXPECT_EQ(BoosterFillFor(DaubGrade::Normal), Config::normalDaubBoosterfill);
+  EXPECT_EQ(BoosterFillFor(DaubGrade::Fast), Config::fastDaubBoosterfill);
+  EXPECT_EQ(BoosterFillFor(DaubGrade::Perfect), Config::perfectDaubBoosterfill);
+}
+
+// Each scoring event as the board and its cells report it: the counters it moves, the running
+// score it awards and the total stored at that award (a daub is in it; a bingo's patterns are
+// counted after their award, as the driver's "totalScore" has always shown).
+TEST_F(ScoreLedger, EachScoringEventBooksItsOwnCountersAndPoints) {
+  struct Counters {
+    int normal = 0, fast = 0, perfect = 0, speedy = 0, patterns = 0, multiple = 0, penalties = 0, checks = 0,
+        blackouts = 0;
+    bool operator==(const Counters&) const = default;
+  };
+  const struct {
+    const char* name;
+    std::function<void()> record;
+    Counters counters;
+    int gameScore;
+    int totalScore;
+  } cases[] = {
+      {"perfect",
+       [] { ScoreManager::RecordDaub(DaubGrade::Perfect, 0.8f); },
+       {.perfect = 1, .speedy = 80},
+       280,
+       280},
+      {"fast", [] { ScoreManager::RecordDaub(DaubGrade::Fast, 0.3f); }, {.fast = 1, .speedy = 15}, 165, 165},
+      {"normal", [] { ScoreManager::RecordDaub(DaubGrade::Normal); }, {.normal = 1}, 100, 100},
+      {"late", [] { ScoreManager::RecordDaub(DaubGrade::Late, 0.0f); }, {}, 0, 0},
+      {"wrong daub", [] { ScoreManager::RecordDaubPenalty(); }, {.penalties = 1}, 0, 0},
+      {"two bingos, one paid",
+       [] { ScoreManager::RecordBingoPatterns(3, 1); },
+       {.patterns = 2, .multiple = 1},
+       2000,
+       0},
+      {"first bingo", [] { ScoreManager::RecordBingoPatterns(1, 0); }, {.patterns = 1}, 1000, 0},
+      {"blackout",
+       [] { ScoreManager::RecordBlackout(12, 10); },
+       {.patterns = 2, .multiple = 1, .blackouts = 1},
+       2000,
+       5000},
+      {"wrong bingo call", [] { ScoreManager::RecordIncorrectBingoCheck(); }, {.checks = 1}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    ScoreManager::ResetLedger();
+    ScoreManager::totalScore = 0;
+    c.record();
+    using S = ScoreManager;
+    const Counters booked{
+        S::numberOfCorrectNormalDaubs, S::numberOfCorrectFastDaubs, S::numberOfCorrectPerfectDaubs,
+        S::speedyDaubsScore,           S::foundBingoPatterns,       S::foundMultipleBingoPatternsAtOnce,
+        S::noOfDaubPenalties,          S::noOfIncorrectBingoChecks, S::noOfBlackouts};
+    EXPECT_TRUE(booked == c.counters) << c.name;
+    EXPECT_EQ(S::gameScore, c.gameScore) << c.name;
+    EXPECT_EQ(S::totalScore, c.totalScore) << c.name;
+  }
+}
+
+TEST_F(ScoreLedger, DoubleScoreDoublesATimedDaubWithItsSpeedBonus) {
+  BoosterController::isDoubleScoreEnabled = true;
+  ScoreManager::RecordDaub(DaubGrade::Perfect, 0.6f);
+  EXPECT_EQ(ScoreManager::gameScore, 2 * 260);
+  EXPECT_EQ(ScoreManager::GetBoostersData(), (ScoreManager::Row{1, 260}));
+  EXPECT_EQ(ScoreManager::GetTotalScore(), 2 * 260);
 }
 
 }  // namespace
