@@ -26,9 +26,6 @@ using namespace palette;
 
 namespace {
 
-// The menu wears the seaside theme: its texts are in the deep sea's blue, which reads on the
-// bright water and sky.
-
 SceneObject& MakeCanvas(Engine& engine) {
   SceneObject& canvas = engine.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
