@@ -10,6 +10,7 @@
 #include "platform/PlatformJournal.h"
 #include "platform/ads/AdsShowListener.h"
 #include "platform/screen/SafeAreaLayer.h"
+#include "platform/screen/SceneKit.h"
 
 namespace daub {
 
@@ -79,51 +80,28 @@ void DesktopAdService::Open() {
   scaler.referenceResolution = {1080, 1920};
   scaler.matchWidthOrHeight = 0.5f;
 
-  auto stretch = [](SceneObject& o) {
-    o.rect.anchorMin = {0, 0};
-    o.rect.anchorMax = {1, 1};
-    o.rect.sizeDelta = {0, 0};
-  };
-  auto box = [&](const char* name, SceneObject& parent, Vec2 at, Vec2 size) -> SceneObject& {
-    SceneObject& o = engine->CreateObject(name, &parent);
-    o.rect.anchoredPosition = {at.x, at.y, 0};
-    o.rect.sizeDelta = size;
-    return o;
-  };
-  auto text = [](SceneObject& o, const std::string& s, float size, Color c, bool bold) {
-    auto& t = o.AddComponent<Text>();
-    t.text = s;
-    t.fontSize = size;
-    t.color = c;
-    t.bold = bold;
-    return &t;
-  };
   // The shade takes every tap, so nothing of the game can be pressed under the ad.
-  SceneObject& shade = engine->CreateObject("Shade", &root);
-  stretch(shade);
-  shade.AddComponent<Image>().color = {0.02f, 0.01f, 0.06f, 0.94f};
+  SceneObject& shade = kit::Stretch(*engine, "Shade", root);
+  kit::AddImage(shade, "", palette::kAdShade);
 
   // The shade runs under a notch; the card and its close button keep clear of it.
   SceneObject& safe = SafeAreaLayer::Create(*engine, root, {940, 1560}).Object();  // card and close button
-  SceneObject& card = box("AdCard", safe, {0, 0}, {900, 1320});
-  auto& cardImage = card.AddComponent<Image>();
-  cardImage.sprite = "ui/panel";
-  cardImage.type = Image::Type::Sliced;
-  cardImage.color = {1.0f, 0.97f, 0.92f, 1};
-  text(box("AdLabel", card, {-330, 600}, {180, 60}), "TEST AD", 34, {0.55f, 0.5f, 0.6f, 1}, true);
-  text(box("AdTitle", card, {0, 470}, {820, 110}), "Daub Tournaments", 70, {0.9f, 0.42f, 0.1f, 1}, true);
-  auto& picture = box("AdPicture", card, {0, 80}, {640, 640}).AddComponent<Image>();
-  picture.sprite = "theme/1/intro";
-  picture.preserveAspect = true;
-  auto& mascot = box("AdMascot", card, {230, -120}, {300, 300}).AddComponent<Image>();
-  mascot.sprite = "theme/1/mascot";
-  text(box("AdLine", card, {0, -360}, {820, 70}), "Free bingo tournaments every day!", 40,
-       {0.16f, 0.12f, 0.3f, 1}, true);
-  countdown_ = text(box("AdCountdown", card, {0, -500}, {820, 60}), "", 40, {0.45f, 0.42f, 0.55f, 1}, false);
+  SceneObject& card = kit::Centered(*engine, "AdCard", safe, {0, 0}, {900, 1320});
+  kit::AddBox(card, "ui/panel", palette::kAdCard, true);
+  kit::MakeLabel(*engine, "AdLabel", card, {-330, 600}, {180, 60}, "TEST AD", 34, palette::kAdTag, true);
+  kit::MakeLabel(*engine, "AdTitle", card, {0, 470}, {820, 110}, "Daub Tournaments", 70, palette::kAdTitle,
+                 true);
+  kit::AddImage(kit::Centered(*engine, "AdPicture", card, {0, 80}, {640, 640}), "theme/1/intro")
+      .preserveAspect = true;
+  kit::AddImage(kit::Centered(*engine, "AdMascot", card, {230, -120}, {300, 300}), "theme/1/mascot");
+  kit::MakeLabel(*engine, "AdLine", card, {0, -360}, {820, 70}, "Free bingo tournaments every day!", 40,
+                 palette::kAdText, true);
+  countdown_ = &kit::MakeLabel(*engine, "AdCountdown", card, {0, -500}, {820, 60}, "", 40,
+                               palette::kAdFinePrint, false);
 
-  SceneObject& close = box(kCloseButtonName, safe, {390, 700}, {140, 140});
-  close.AddComponent<Image>().sprite = "icon/close";
-  close.AddComponent<Button>().AddListener([this] { Close(); });
+  SceneObject& close = kit::Centered(*engine, kCloseButtonName, safe, {390, 700}, {140, 140});
+  kit::AddImage(close, "icon/close");
+  kit::AddButton(close, [this] { Close(); });
   close.SetActive(false);
   closeButton_ = &close;
   overlay_ = &root;

@@ -4,13 +4,15 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/screen/Palette.h"
 #include "platform/tournament/LocalTournament.h"
 
 namespace daub {
 namespace {
 
-constexpr Color kChosen{1.0f, 0.55f, 0.15f, 1};
-constexpr Color kOther{0.36f, 0.32f, 0.58f, 1};
+// The chosen option wears the lobby's accent, the other one a muted violet.
+constexpr Color kChosen = palette::kOrange;
+constexpr Color kOther = palette::kMutedViolet;
 
 void Mark(const Handle<Image>& image, bool chosen) {
   if (image) image->color = chosen ? kChosen : kOther;

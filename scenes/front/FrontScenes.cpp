@@ -10,6 +10,7 @@
 #include "frontend/SettingsShortcut.h"
 #include "frontend/TutorialController.h"
 #include "platform/screen/SafeAreaLayer.h"
+#include "platform/screen/SceneKit.h"
 #include "presentation/AudioButtonStateController.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SfxPlayer.h"
@@ -17,17 +18,13 @@
 #include "scenes/front/SceneContent.h"
 #include "scenes/front/SettingsPanelBuilder.h"
 #include "scenes/front/TutorialPanelBuilder.h"
-#include "scenes/front/Widgets.h"
 
 namespace daub {
 
-using namespace widgets;
+using namespace kit;
+using namespace palette;
 
 namespace {
-
-// The menu wears the seaside theme: its texts are in the deep sea's blue, which reads on the
-// bright water and sky.
-constexpr Color kSeaInk{0.04f, 0.2f, 0.42f, 1};
 
 SceneObject& MakeCanvas(Engine& engine) {
   SceneObject& canvas = engine.CreateObject("Canvas");
@@ -52,7 +49,7 @@ void MakeAudioToggle(Engine& engine, SceneObject& parent, const std::string& nam
   // Music wears a note, sound a speaker: side by side they must not look like one button twice.
   const std::string off = music ? "audio/music/off" : "audio/off";
   const std::string on = music ? "audio/music/on" : "audio/on";
-  Button& button = MakeButton(engine, name, parent, position, {130, 130}, on, kPaper);
+  Button& button = MakeButton(engine, name, parent, position, {130, 130}, on, kWhite);
   MakeLabel(engine, "Caption", button.Object(), {0, -95}, {200, 50}, music ? "Music" : "Sound", 34, kSeaInk);
   auto& toggle = button.Object().AddComponent<AudioButtonStateController>();
   toggle.availableStates = {off, on};
@@ -85,8 +82,8 @@ void BuildInitScene(Engine& engine) {
   audio.AddComponent<AudioManager>().availableBgms = content::MusicTracks();
 
   SceneObject& canvas = MakeCanvas(engine);
-  AddImage(FullScreen(engine, "Background", canvas), "", kInk);
-  MakeLabel(engine, "Title", canvas, {0, 120}, {900, 220}, "DAUB", 180, kAccent, true);
+  AddImage(Stretch(engine, "Background", canvas), "", kNightInk);
+  MakeLabel(engine, "Title", canvas, {0, 120}, {900, 220}, "DAUB", 180, kOrange, true);
 
   engine.CreateObject("InitManager").AddComponent<InitManager>();
 }
@@ -100,43 +97,43 @@ void BuildMenuScene(Engine& engine) {
   player.availableTaunts = content::Taunts();
 
   SceneObject& canvas = MakeCanvas(engine);
-  AddImage(FullScreen(engine, "Background", canvas), "theme/0/background", kPaper);
+  AddImage(Stretch(engine, "Background", canvas), "theme/0/background", kWhite);
   // The sea floor along the bottom edge: tall phones show more sea below the buttons.
   SceneObject& seabed = engine.CreateObject("Seabed", &canvas);
   seabed.rect.anchorMin = {0, 0};
   seabed.rect.anchorMax = {1, 0};
   seabed.rect.pivot = {0.5f, 0};
   seabed.rect.sizeDelta = {0, 600};  // the picture is 1080 x 600 units
-  AddImage(seabed, "menu/seabed", kPaper, false);
+  AddImage(seabed, "menu/seabed", kWhite, false);
   // Every control keeps clear of a notch; the sky and the sea floor run under it.
   SceneObject& safe = SafeAreaLayer::Create(engine, canvas).Object();
-  MakeLabel(engine, "Title", safe, {0, 560}, {900, 220}, "DAUB", 180, kAccent, true);
+  MakeLabel(engine, "Title", safe, {0, 560}, {900, 220}, "DAUB", 180, kOrange, true);
   MakeLabel(engine, "Subtitle", safe, {0, 420}, {900, 80}, "Bingo against the clock", 52, kSeaInk, true);
-  AddImage(Box(engine, "Mascot", safe, {0, 110}, {420, 420}), "theme/0/mascot", kPaper, false);
+  AddImage(Centered(engine, "Mascot", safe, {0, 110}, {420, 420}), "theme/0/mascot", kWhite, false);
 
-  SceneObject& holder = FullScreen(engine, "ButtonHolder", safe);
+  SceneObject& holder = Stretch(engine, "ButtonHolder", safe);
   holder.AddComponent<Animator>().states["HideEverything"] = HideEverything();
   Button& play =
-      MakeButton(engine, "PlayButton", holder, {0, -220}, {640, 180}, "ui/button", kAccent, "PLAY", 80);
-  Button& mode1 = MakeButton(engine, "PlayModeButton_1", holder, {-170, -440}, {300, 140}, "ui/button", kCool,
+      MakeButton(engine, "PlayButton", holder, {0, -220}, {640, 180}, "ui/button", kOrange, "PLAY", 80);
+  Button& mode1 = MakeButton(engine, "PlayModeButton_1", holder, {-170, -440}, {300, 140}, "ui/button", kBlue,
                              "1 CARD", 50);
-  Button& mode2 = MakeButton(engine, "PlayModeButton_2", holder, {170, -440}, {300, 140}, "ui/button", kCool,
+  Button& mode2 = MakeButton(engine, "PlayModeButton_2", holder, {170, -440}, {300, 140}, "ui/button", kBlue,
                              "2 CARDS", 50);
   Button& settings =
-      MakeButton(engine, "SettingsButton", holder, {430, 850}, {140, 140}, "icon/settings", kPaper);
+      MakeButton(engine, "SettingsButton", holder, {430, 850}, {140, 140}, "icon/settings", kWhite);
   MakeAudioToggle(engine, holder, "MusicToggle", {-430, 850}, content::kMusicToggleKey, true);
   MakeAudioToggle(engine, holder, "SoundToggle", {-270, 850}, content::kSoundToggleKey, false);
 
   // Above the menu: the settings panel, then its tutorial, then the fader and loading screens.
-  SceneObject& overlay = FullScreen(engine, "Overlay", canvas);
+  SceneObject& overlay = Stretch(engine, "Overlay", canvas);
   SettingsPanelController& settingsPanel = BuildSettingsPanel(engine, overlay, {});
   TutorialController& tutorial = BuildTutorialPanel(engine, overlay);
   settingsPanel.tutorialPanel = &tutorial.Object();
-  SceneObject& fader = FullScreen(engine, "FaderPanel", overlay);
+  SceneObject& fader = Stretch(engine, "FaderPanel", overlay);
   AddImage(fader, "", {0, 0, 0, 1});
-  SceneObject& loading = FullScreen(engine, "LoadingPanel", overlay);
-  AddImage(loading, "", kInk);
-  MakeLabel(engine, "LoadingText", loading, {0, 0}, {800, 120}, "Loading...", 72, kPaper, true);
+  SceneObject& loading = Stretch(engine, "LoadingPanel", overlay);
+  AddImage(loading, "", kNightInk);
+  MakeLabel(engine, "LoadingText", loading, {0, 0}, {800, 120}, "Loading...", 72, kWhite, true);
 
   // After the canvas, so the settings panel has woken (and loaded the haptic flag) before the
   // menu hides it.

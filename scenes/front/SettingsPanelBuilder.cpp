@@ -3,12 +3,15 @@
 #include "engine/Engine.h"
 #include "frontend/SettingsPanelController.h"
 #include "platform/screen/SafeAreaLayer.h"
+#include "platform/screen/SceneKit.h"
 #include "scenes/front/SceneContent.h"
 #include "scenes/front/Widgets.h"
 
 namespace daub {
 
-using namespace widgets;
+using namespace kit;
+using namespace palette;
+using widgets::MakeSlider;
 
 namespace {
 
@@ -30,7 +33,7 @@ void Bind(Slider& slider, SettingsPanelController& panel, Handler handler) {
 
 SettingsPanelController& BuildSettingsPanel(Engine& engine, SceneObject& parent,
                                             const SettingsPanelOptions& options) {
-  SceneObject& root = FullScreen(engine, "SettingsPanel", parent);
+  SceneObject& root = Stretch(engine, "SettingsPanel", parent);
   AddImage(root, "", kDim);  // takes the taps meant for what lies below
   auto& panel = root.AddComponent<SettingsPanelController>();
   panel.tutorialPanel = options.tutorialPanel;
@@ -40,14 +43,14 @@ SettingsPanelController& BuildSettingsPanel(Engine& engine, SceneObject& parent,
   // The shade covers the whole screen, the card only the part clear of a notch; it is shown
   // smaller only where that part is short of the card and a margin.
   SceneObject& safe = SafeAreaLayer::Create(engine, root, {940, 1460}).Object();
-  SceneObject& card = Box(engine, "Card", safe, {0, 0}, {900, 1420});
+  SceneObject& card = Centered(engine, "Card", safe, {0, 0}, {900, 1420});
   // The panel's backdrop ends under its last button: the menu's panel has no end-game button.
   const float bottom = options.withEndGameButton ? -710.0f : -550.0f;
   SceneObject& backdrop =
-      Box(engine, "Backdrop", card, {0, (710.0f + bottom) * 0.5f}, {900, 710.0f - bottom});
-  AddImage(backdrop, "ui/panel", kPanel).type = Image::Type::Sliced;
-  MakeLabel(engine, "Title", card, {0, 600}, {700, 110}, "SETTINGS", 72, kAccent, true);
-  Bind(MakeButton(engine, "CloseButton", card, {360, 600}, {120, 120}, "icon/close", kPaper), panel,
+      Centered(engine, "Backdrop", card, {0, (710.0f + bottom) * 0.5f}, {900, 710.0f - bottom});
+  AddImage(backdrop, "ui/panel", kMenuPanel).type = Image::Type::Sliced;
+  MakeLabel(engine, "Title", card, {0, 600}, {700, 110}, "SETTINGS", 72, kOrange, true);
+  Bind(MakeButton(engine, "CloseButton", card, {360, 600}, {120, 120}, "icon/close", kWhite), panel,
        &SettingsPanelController::ClickOnCloseButton);
 
   MakeLabel(engine, "MusicLabel", card, {0, 450}, {700, 70}, "Music", 46);
@@ -63,22 +66,22 @@ SettingsPanelController& BuildSettingsPanel(Engine& engine, SceneObject& parent,
   Bind(sound, panel, &SettingsPanelController::SetSoundSliderValue);
 
   MakeLabel(engine, "HapticLabel", card, {-170, 20}, {400, 80}, "Vibration", 46);
-  Button& haptic = MakeButton(engine, "HapticButton", card, {220, 20}, {150, 150}, "haptic/on", kPaper);
+  Button& haptic = MakeButton(engine, "HapticButton", card, {220, 20}, {150, 150}, "haptic/on", kWhite);
   panel.hapticFeedbackButton = &haptic;
   Bind(haptic, panel, &SettingsPanelController::ClickOnHapticButton);
 
   MakeLabel(engine, "VoiceTitle", card, {0, -130}, {700, 70}, "Caller voice", 46);
   Button& prev =
-      MakeButton(engine, "VoicePrevButton", card, {-280, -230}, {120, 120}, "ui/circle", kCool, "<");
+      MakeButton(engine, "VoicePrevButton", card, {-280, -230}, {120, 120}, "ui/circle", kBlue, "<");
   panel.voicePrevButton = &prev;
   Bind(prev, panel, &SettingsPanelController::ClickOnPrevVoiceButton);
-  panel.voiceIdLabelUI = &MakeLabel(engine, "VoiceLabel", card, {0, -230}, {400, 100}, "", 54, kPaper, true);
+  panel.voiceIdLabelUI = &MakeLabel(engine, "VoiceLabel", card, {0, -230}, {400, 100}, "", 54, kWhite, true);
   Button& next =
-      MakeButton(engine, "VoiceNextButton", card, {280, -230}, {120, 120}, "ui/circle", kCool, ">");
+      MakeButton(engine, "VoiceNextButton", card, {280, -230}, {120, 120}, "ui/circle", kBlue, ">");
   panel.voiceNextButton = &next;
   Bind(next, panel, &SettingsPanelController::ClickOnNextVoiceButton);
 
-  Button& howTo = MakeButton(engine, "HowToPlayButton", card, {0, -400}, {560, 130}, "ui/button", kCool,
+  Button& howTo = MakeButton(engine, "HowToPlayButton", card, {0, -400}, {560, 130}, "ui/button", kBlue,
                              "HOW TO PLAY", 52);
   panel.howToPlayButton = &howTo;
   Bind(howTo, panel, &SettingsPanelController::ClickOnTutorialButton);

@@ -3,31 +3,32 @@
 #include "engine/Engine.h"
 #include "frontend/TutorialController.h"
 #include "platform/screen/SafeAreaLayer.h"
+#include "platform/screen/SceneKit.h"
 #include "scenes/front/SceneContent.h"
-#include "scenes/front/Widgets.h"
 
 namespace daub {
 
-using namespace widgets;
+using namespace kit;
+using namespace palette;
 
 TutorialController& BuildTutorialPanel(Engine& engine, SceneObject& parent) {
-  SceneObject& panel = FullScreen(engine, "TutorialPanel", parent);
+  SceneObject& panel = Stretch(engine, "TutorialPanel", parent);
   AddImage(panel, "", kDim);  // takes the taps meant for what lies below
   auto& tutorial = panel.AddComponent<TutorialController>();
 
   // The shade covers the whole screen, the card only the part clear of a notch; it is shown
   // smaller only where that part is short of the card and a margin.
   SceneObject& safe = SafeAreaLayer::Create(engine, panel, {980, 1540}).Object();
-  SceneObject& card = Box(engine, "Card", safe, {0, 0}, {940, 1500});
-  AddImage(card, "ui/panel", kPanel).type = Image::Type::Sliced;
-  tutorial.headerUI = &MakeLabel(engine, "Header", card, {0, 640}, {860, 110}, "", 64, kAccent, true);
-  SceneObject& slide = Box(engine, "Slide", card, {0, 270}, {820, 560});
-  tutorial.tutorialSlidePlaceholder = &AddImage(slide, "", kPaper, false);
+  SceneObject& card = Centered(engine, "Card", safe, {0, 0}, {940, 1500});
+  AddImage(card, "ui/panel", kMenuPanel).type = Image::Type::Sliced;
+  tutorial.headerUI = &MakeLabel(engine, "Header", card, {0, 640}, {860, 110}, "", 64, kOrange, true);
+  SceneObject& slide = Centered(engine, "Slide", card, {0, 270}, {820, 560});
+  tutorial.tutorialSlidePlaceholder = &AddImage(slide, "", kWhite, false);
   tutorial.topTipUI = &MakeLabel(engine, "TopTip", card, {0, -130}, {860, 190}, "", 42);
   tutorial.bottomTipUI = &MakeLabel(engine, "BottomTip", card, {0, -340}, {860, 190}, "", 42);
   tutorial.tutorialPageCounter = &MakeLabel(engine, "PageCounter", card, {0, -500}, {400, 70}, "", 40);
   Button& next =
-      MakeButton(engine, "TutorialButton", card, {0, -630}, {520, 140}, "ui/button", kAccent, "NEXT");
+      MakeButton(engine, "TutorialButton", card, {0, -630}, {520, 140}, "ui/button", kOrange, "NEXT");
   tutorial.tutorialButtonlabel = next.Object().FindChild("Label")->GetComponent<Text>();
   next.AddListener([t = Handle<TutorialController>(&tutorial)] {
     if (t) t->UpdateTutorial();

@@ -3,14 +3,15 @@
 #include "game/boards/BingoBoardController.h"
 #include "game/boards/BingoButtonController.h"
 #include "game/match/GameManager.h"
+#include "platform/screen/SceneKit.h"
 #include "scenes/game/CellDaubMark.h"
 #include "scenes/game/MatchPartsInternal.h"
-#include "scenes/game/MatchSceneKit.h"
 
 namespace daub {
 namespace {
 
 using namespace kit;
+using namespace palette;
 using layout::kCellPitch;
 using layout::kCellSize;
 

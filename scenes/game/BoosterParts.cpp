@@ -15,12 +15,16 @@
 #include "game/boosters/DaubNowPanelController.h"
 #include "game/boosters/SelectExtraBallController.h"
 #include "game/match/Config.h"
+#include "platform/screen/SceneKit.h"
 #include "scenes/game/BoosterSlotName.h"
 #include "scenes/game/GameSceneParts.h"
 #include "scenes/game/SlicedBarFill.h"
 
 namespace daub {
 namespace {
+
+using namespace kit;
+using namespace palette;
 
 // Canvas units. The top group is anchored to the top edge: the ball row takes 10..180 from the
 // top, the booster strip 190..300 (the double score badge), the clock and score 310..400; the
@@ -42,73 +46,22 @@ const char* const kBallSprites[] = {"ball/B", "ball/I", "ball/N", "ball/G", "bal
 const char* const kTemplateNames[] = {"ExtraTimeBooster", "DoubleScoreBooster", "DaubAnywhereBooster",
                                       "SelectExtraBallBooster"};
 
-const Color kPanelColor{0.16f, 0.12f, 0.32f, 1};
-const Color kBarBack{0.10f, 0.08f, 0.22f, 0.9f};
-const Color kBarFill{1.0f, 0.78f, 0.18f, 1};
-const Color kGold{1.0f, 0.85f, 0.3f, 1};
-const Color kWhite{1, 1, 1, 1};
-
-SceneObject& Place(Engine& engine, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pivot,
-                   Vec2 pos, Vec2 size) {
-  SceneObject& o = engine.CreateObject(name, &parent);
-  o.rect.anchorMin = anchor;
-  o.rect.anchorMax = anchor;
-  o.rect.pivot = pivot;
-  o.rect.anchoredPosition = {pos.x, pos.y, 0};
-  o.rect.sizeDelta = size;
-  return o;
-}
-
-// A child filling its parent, less a margin on every side.
-SceneObject& Fill(Engine& engine, const std::string& name, SceneObject& parent, float margin = 0) {
-  SceneObject& o = engine.CreateObject(name, &parent);
-  o.rect.anchorMin = {0, 0};
-  o.rect.anchorMax = {1, 1};
-  o.rect.sizeDelta = {-2 * margin, -2 * margin};
-  return o;
-}
-
-Image& AddImage(SceneObject& o, const std::string& sprite, Color color, bool raycast) {
-  auto& image = o.AddComponent<Image>();
-  image.sprite = sprite;
-  image.color = color;
-  image.raycastTarget = raycast;
-  return image;
-}
-
-Text& AddText(SceneObject& o, const std::string& text, float size, Color color, bool bold = true) {
-  auto& t = o.AddComponent<Text>();
-  t.text = text;
-  t.fontSize = size;
-  t.color = color;
-  t.bold = bold;
-  return t;
-}
-
-// Top-centre placement inside a panel or the top group.
-SceneObject& AtTop(Engine& engine, const std::string& name, SceneObject& parent, float x, float y,
-                   Vec2 size) {
-  return Place(engine, name, parent, {0.5f, 1}, {0.5f, 1}, {x, y}, size);
-}
-
-SceneObject& AtCentre(Engine& engine, const std::string& name, SceneObject& parent, float x, float y,
-                      Vec2 size) {
-  return Place(engine, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, size);
-}
-
 // Under a panel's countdown, so the number reads as the seconds left.
 void AddCaption(Engine& engine, SceneObject& timer) {
   AddText(Place(engine, "TimerCaption", timer, {0.5f, 0}, {0.5f, 1}, {0, 4}, {200, 30}), "SECONDS", 24,
-          kGold);
+          kPaleGold, true);
 }
 
 // A panel over the ball row, hidden until its booster is used.
 SceneObject& MakePanel(Engine& engine, const std::string& name, SceneObject& parent, const std::string& title,
                        const std::string& hint) {
-  SceneObject& panel = AtTop(engine, name, parent, 0, kPanelTop, {kPanelWidth, kPanelHeight});
-  AddImage(panel, "ui/panel", kPanelColor, true).type = Image::Type::Sliced;
-  AddText(AtTop(engine, "Title", panel, 0, -14, {kPanelWidth - 40, 56}), title, 44, kGold);
-  AddText(AtTop(engine, "Hint", panel, 0, -70, {kPanelWidth - 40, 36}), hint, 28, kWhite, false);
+  SceneObject& panel =
+      Place(engine, name, parent, {0.5f, 1}, {0.5f, 1}, {0, kPanelTop}, {kPanelWidth, kPanelHeight});
+  AddImage(panel, "ui/panel", kBoosterPanel, true).type = Image::Type::Sliced;
+  AddText(Place(engine, "Title", panel, {0.5f, 1}, {0.5f, 1}, {0, -14}, {kPanelWidth - 40, 56}), title, 44,
+          kPaleGold, true);
+  AddText(Place(engine, "Hint", panel, {0.5f, 1}, {0.5f, 1}, {0, -70}, {kPanelWidth - 40, 36}), hint, 28,
+          kWhite, false);
   panel.SetActive(false);
   return panel;
 }
@@ -125,10 +78,10 @@ BallParts MakeBall(Engine& engine, SceneObject& ball) {
   parts.icon = &AddImage(ball, "ball/B", kWhite, true);
   parts.icon->preserveAspect = true;
   const float size = ball.rect.sizeDelta.y;
-  parts.letter = &AddText(AtCentre(engine, "Letter", ball, 0, size * 0.2f, {size, size * 0.3f}), "B",
-                          size * 0.22f, {0.1f, 0.1f, 0.15f, 1});
-  parts.number = &AddText(AtCentre(engine, "Number", ball, 0, -size * 0.08f, {size, size * 0.4f}), "",
-                          size * 0.34f, {0.1f, 0.1f, 0.15f, 1});
+  parts.letter = &AddText(Centered(engine, "Letter", ball, {0, size * 0.2f}, {size, size * 0.3f}), "B",
+                          size * 0.22f, {0.1f, 0.1f, 0.15f, 1}, true);
+  parts.number = &AddText(Centered(engine, "Number", ball, {0, -size * 0.08f}, {size, size * 0.4f}), "",
+                          size * 0.34f, {0.1f, 0.1f, 0.15f, 1}, true);
   return parts;
 }
 
@@ -153,11 +106,11 @@ void BuildBar(GameSceneRefs& refs, BoosterController& controller) {
   Engine& engine = *refs.engine;
   const float barWidth = kSlotsWidth;
   const float barY = kSlotSize / 2 + kBarOverSlots + kBarHeight / 2;
-  SceneObject& bar =
-      AtCentre(engine, "BoosterBar", *refs.bottomUi, kSlotsLeft + barWidth / 2, barY, {barWidth, kBarHeight});
+  SceneObject& bar = Centered(engine, "BoosterBar", *refs.bottomUi, {kSlotsLeft + barWidth / 2, barY},
+                              {barWidth, kBarHeight});
   AddImage(bar, "ui/rounded", kBarBack, false).type = Image::Type::Sliced;
-  SceneObject& fill = Fill(engine, "BoosterBarFill", bar, 4);
-  Image& fillImage = AddImage(fill, "ui/bar", kBarFill, false);
+  SceneObject& fill = Stretch(engine, "BoosterBarFill", bar, 4);
+  Image& fillImage = AddImage(fill, "ui/bar", kAmber, false);
   // The fill amount sets the bar's length; the art is never cut.
   fillImage.type = Image::Type::Sliced;
   fillImage.fillAmount = 0;
@@ -169,22 +122,23 @@ void BuildBar(GameSceneRefs& refs, BoosterController& controller) {
 
   // A star at the bar's end, where the fill is heading.
   SceneObject& icon = Place(engine, "BoosterActivationIcon", bar, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {52, 52});
-  AddImage(icon, "fx/star", kGold, false);
+  AddImage(icon, "fx/star", kPaleGold, false);
   controller.boosterActivationIcon = &icon;
 
   // A dark badge with gold text: it reads over the gold fill and the empty track alike.
-  SceneObject& full = AtCentre(engine, "FullText", bar, 0, 0, {170, kBarHeight + 12});
+  SceneObject& full = Centered(engine, "FullText", bar, {0, 0}, {170, kBarHeight + 12});
   AddImage(full, "ui/rounded", {0.14f, 0.07f, 0.25f, 1}, false).type = Image::Type::Sliced;
-  AddText(Fill(engine, "Label", full), "FULL!", 32, kGold);
+  AddText(Stretch(engine, "Label", full), "FULL!", 32, kPaleGold, true);
   controller.fullTextIndicatorUI = &full;
 
   // Double score: a badge in the booster strip with a draining bar of its own.
   SceneObject& dbl = Place(engine, "DoubleScoreUI", *refs.topUi, {0.5f, 1}, {0.5f, 1}, {0, kBadgeTop},
                            {160, kBarHeight + 24});  // 213..277 from the top
   AddImage(dbl, "ui/rounded", {0.55f, 0.1f, 0.45f, 0.95f}, false).type = Image::Type::Sliced;
-  AddText(AtTop(engine, "DoubleScoreText", dbl, 0, 0, {160, 40}), "2X SCORE", 26, kGold);
+  AddText(Place(engine, "DoubleScoreText", dbl, {0.5f, 1}, {0.5f, 1}, {0, 0}, {160, 40}), "2X SCORE", 26,
+          kPaleGold, true);
   SceneObject& dblBar = Place(engine, "DoubleScoreBar", dbl, {0.5f, 0}, {0.5f, 0}, {0, 6}, {136, 10});
-  Image& dblFill = AddImage(dblBar, "ui/bar", kGold, false);
+  Image& dblFill = AddImage(dblBar, "ui/bar", kPaleGold, false);
   dblFill.type = Image::Type::Filled;
   dblFill.fillMethod = Image::FillMethod::Horizontal;
   dblFill.fillAmount = 0;
@@ -197,7 +151,7 @@ void BuildSlots(GameSceneRefs& refs, BoosterController& controller) {
   for (int i = 0; i < Config::maximumBoostersToStack; ++i) {
     const float x = kSlotsLeft + kSlotSize / 2 + static_cast<float>(i) * (kSlotSize + kSlotGap);
     SceneObject& slotObject =
-        AtCentre(engine, fmt::format("BoosterSlot_{}", i), *refs.bottomUi, x, 0, {kSlotSize, kSlotSize});
+        Centered(engine, fmt::format("BoosterSlot_{}", i), *refs.bottomUi, {x, 0}, {kSlotSize, kSlotSize});
     AddImage(slotObject, "booster/slot", kWhite, true);
     auto& button = slotObject.AddComponent<Button>();
     auto& slot = slotObject.AddComponent<BoosterButtonController>();
@@ -212,7 +166,7 @@ void BuildSlots(GameSceneRefs& refs, BoosterController& controller) {
     name.slot = &slot;
     name.caption =
         &AddText(Place(engine, "Name", slotObject, {0.5f, 0}, {0.5f, 1}, {0, -2}, {kSlotSize + 12, 28}), "",
-                 22, kGold);
+                 22, kPaleGold, true);
   }
   for (int id = 0; id < Booster::kindCount; ++id)
     controller.availableBoosters.push_back(MakeBoosterTemplate(id));
@@ -222,11 +176,11 @@ SceneObject& BuildDaubAnywherePanel(GameSceneRefs& refs) {
   Engine& engine = *refs.engine;
   SceneObject& panel =
       MakePanel(engine, "DaubAnywherePanel", *refs.panels, "DAUB ANYWHERE!", "Tap any cell on your board");
-  SceneObject& icon = AtCentre(engine, "Icon", panel, -200, -40, {130, 130});
+  SceneObject& icon = Centered(engine, "Icon", panel, {-200, -40}, {130, 130});
   AddImage(icon, "booster/2", kWhite, false).preserveAspect = true;
-  SceneObject& timer = AtCentre(engine, "Timer", panel, 160, -40, {160, 130});
+  SceneObject& timer = Centered(engine, "Timer", panel, {160, -40}, {160, 130});
   auto& controller = panel.AddComponent<DaubAnywhereController>();
-  controller.timerUI = &AddText(timer, "10", 96, kWhite);
+  controller.timerUI = &AddText(timer, "10", 96, kWhite, true);
   AddCaption(engine, timer);
   return panel;
 }
@@ -237,12 +191,12 @@ SceneObject& BuildDaubNowPanel(GameSceneRefs& refs) {
       MakePanel(engine, "DaubNowPanel", *refs.panels, "DAUB IT NOW!", "Find this number on your board");
   auto& controller = panel.AddComponent<DaubNowPanelController>();
   for (const char* sprite : kBallSprites) controller.availableBallIcons.emplace_back(sprite);
-  SceneObject& circle = AtCentre(engine, "DaubNowTimerCircle", panel, 0, -46, {176, 176});
-  Image& ring = AddImage(circle, "ui/ring", kGold, false);
+  SceneObject& circle = Centered(engine, "DaubNowTimerCircle", panel, {0, -46}, {176, 176});
+  Image& ring = AddImage(circle, "ui/ring", kPaleGold, false);
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
   ring.fillAmount = 1;
-  SceneObject& ball = AtCentre(engine, "DaubNowBall", panel, 0, -46, {140, 140});
+  SceneObject& ball = Centered(engine, "DaubNowBall", panel, {0, -46}, {140, 140});
   const BallParts parts = MakeBall(engine, ball);
   parts.icon->raycastTarget = false;
   controller.daubNowBallIconUI = parts.icon;
@@ -263,7 +217,7 @@ SceneObject& BuildSelectExtraBallPanel(GameSceneRefs& refs, SceneObject& daubNow
   constexpr float kStep = 168;
   for (int i = 0; i < 4; ++i) {
     const float x = -kStep * 1.5f - 80 + static_cast<float>(i) * kStep;
-    SceneObject& ball = AtCentre(engine, fmt::format("ExtraBall_{}", i), panel, x, -46, {kBall, kBall});
+    SceneObject& ball = Centered(engine, fmt::format("ExtraBall_{}", i), panel, {x, -46}, {kBall, kBall});
     const BallParts parts = MakeBall(engine, ball);
     auto& button = ball.AddComponent<Button>();
     Handle<SelectExtraBallController> handle(&controller);
@@ -275,8 +229,8 @@ SceneObject& BuildSelectExtraBallPanel(GameSceneRefs& refs, SceneObject& daubNow
     controller.dummyBallNumbers.emplace_back(parts.number);
     ball.SetActive(false);
   }
-  SceneObject& timer = AtCentre(engine, "Timer", panel, kStep * 1.5f + 90, -46, {120, 120});
-  controller.timerUI = &AddText(timer, "10", 80, kWhite);
+  SceneObject& timer = Centered(engine, "Timer", panel, {kStep * 1.5f + 90, -46}, {120, 120});
+  controller.timerUI = &AddText(timer, "10", 80, kWhite, true);
   AddCaption(engine, timer);
   return panel;
 }

@@ -3,15 +3,16 @@
 #include "game/balls/UIController.h"
 #include "game/boards/BingoBoardController.h"
 #include "game/match/GameManager.h"
+#include "platform/screen/SceneKit.h"
 #include "scenes/game/BoardTabBadge.h"
 #include "scenes/game/ButtonStateTint.h"
 #include "scenes/game/MatchPartsInternal.h"
-#include "scenes/game/MatchSceneKit.h"
 
 namespace daub {
 namespace {
 
 using namespace kit;
+using namespace palette;
 
 constexpr float kTab = layout::kTapTarget;
 constexpr float kTabGap = 14;
@@ -38,7 +39,7 @@ void AddBadge(Engine& engine, SceneObject& tab, int id, GameManager& gm) {
     badge.board = gm.availableBingoBoards[id]->GetComponent<BingoBoardController>();
   // On its lower edge, clear of the caption above and of the screen edge beside the tabs.
   SceneObject& o = Place(engine, "Badge", tab, {0.5f, 0}, {0.5f, 0.5f}, {0, 6}, {96, 48});
-  badge.badgeImage = &AddBox(o, "ui/rounded", kAccent);
+  badge.badgeImage = &AddBox(o, "ui/rounded", kPink);
   badge.badgeText = &Label(engine, "Text", o, "", 34, kWhite, true);
   badge.badge = &o;
   o.SetActive(false);
@@ -48,10 +49,10 @@ void BuildSelectionButton(Engine& engine, SceneObject& group, int id, const Hand
   SceneObject& o = Centered(engine, "SelectBoardButton_" + std::to_string(id), group,
                             {(static_cast<float>(id) - 0.5f) * (kTab + kTabGap), 0}, {kTab, kTab});
   o.SetTag("SelectBoardButton");
-  AddImage(o, "ui/button", kPanel);
+  AddImage(o, "ui/button", kMatchPanel);
   auto& tint = o.AddComponent<ButtonStateTint>();
-  tint.interactableColor = kPanel;
-  tint.chosenColor = kAccent;
+  tint.interactableColor = kMatchPanel;
+  tint.chosenColor = kPink;
   o.AddComponent<BoardSelectionButton>().buttonID = id;
   AddButton(o, [gm, id] {
     if (gm) gm->SwitchBoard(id);

@@ -11,6 +11,7 @@
 #include "frontend/SettingsPanelController.h"
 #include "frontend/SettingsShortcut.h"
 #include "frontend/TutorialController.h"
+#include "platform/screen/SceneKit.h"
 #include "presentation/CamShake.h"
 #include "presentation/FastDestroy.h"
 #include "presentation/ParticleManager.h"
@@ -22,16 +23,14 @@
 #include "scenes/front/SceneContent.h"
 #include "scenes/front/SettingsPanelBuilder.h"
 #include "scenes/front/TutorialPanelBuilder.h"
-#include "scenes/front/Widgets.h"
 #include "scenes/game/GameSceneParts.h"
 
 namespace daub {
 
-using namespace widgets;
+using namespace kit;
+using namespace palette;
 
 namespace {
-
-constexpr Color kTextRim{0.16f, 0.06f, 0.22f, 0.9f};
 
 // A floating text: the root carries the effect, its "Label" child pops, rises and fades.
 Prefab TextTemplate(const std::string& name, Color color) {
@@ -40,15 +39,15 @@ Prefab TextTemplate(const std::string& name, Color color) {
             root.rect.sizeDelta = {900, 140};
             // The HUD is the safe area's width, at least 1080 units, less a margin.
             root.AddComponent<UITextEffect>().maxHalfWidth = 520;
-            SceneObject& label = FullScreen(engine, "Label", root);
+            SceneObject& label = Stretch(engine, "Label", root);
             // A dark rim of offset copies under the text keeps it readable over any board colour.
             constexpr Vec2 kRim[] = {{-4, 0}, {4, 0}, {0, -4}, {0, 4}, {3, -5}};
             for (const Vec2& offset : kRim) {
-              SceneObject& rim = FullScreen(engine, "Rim", label);
+              SceneObject& rim = Stretch(engine, "Rim", label);
               rim.rect.anchoredPosition = {offset.x, offset.y, 0};
               AddText(rim, "", 76, kTextRim, true).raycastTarget = false;
             }
-            AddText(FullScreen(engine, "Text", label), "", 76, color, true).raycastTarget = false;
+            AddText(Stretch(engine, "Text", label), "", 76, color, true).raycastTarget = false;
             using P = AnimationTrack::Property;
             AnimationClip pop;
             pop.duration = 1.2f;
@@ -123,16 +122,16 @@ Image* FindImage(SceneObject& under, const char* name) {
 // picture, a mascot and the theme's name. Anything missing is skipped.
 void BuildTheme(GameSceneRefs& refs) {
   Engine& engine = *refs.engine;
-  SceneObject& background = FullScreen(engine, "MainBackground", *refs.background);
+  SceneObject& background = Stretch(engine, "MainBackground", *refs.background);
   background.SetSiblingIndex(0);
   auto& theme = engine.CreateObject("ThemeController", refs.managers).AddComponent<ThemeController>();
-  theme.mainBackground = &AddImage(background, "theme/0/background", kPaper, false);
+  theme.mainBackground = &AddImage(background, "theme/0/background", kWhite, false);
   if (SceneObject* intro = refs.panels->FindDescendant("IntroThemePanel")) {
     theme.introBackground = intro->GetComponent<Image>();
-    SceneObject& mascot = Box(engine, "IntroMascot", *intro, {0, -170}, {300, 300});
-    theme.introMascot = &AddImage(mascot, "theme/0/mascot", kPaper, false);
+    SceneObject& mascot = Centered(engine, "IntroMascot", *intro, {0, -170}, {300, 300});
+    theme.introMascot = &AddImage(mascot, "theme/0/mascot", kWhite, false);
     theme.introThemeName =
-        &MakeLabel(engine, "IntroThemeName", *intro, {0, 115}, {840, 70}, "", 50, kAccent, true);
+        &MakeLabel(engine, "IntroThemeName", *intro, {0, 115}, {840, 70}, "", 50, kOrange, true);
   }
   theme.gameoverBackground = FindImage(*refs.panels, "GameoverBackground");
   theme.gameoverMascot = FindImage(*refs.panels, "GameoverMascot");

@@ -2,21 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Ui.h"
+#include "platform/screen/SceneKit.h"
 #include "scenes/game/GameSceneParts.h"
 #include "scenes/game/MatchPartsInternal.h"
 #include "scenes/game/MatchScreenFit.h"
 
 namespace daub {
 namespace {
-
-// A full-screen layer under `parent`: stretched anchors, no size of its own.
-SceneObject& Layer(Engine& engine, const char* name, SceneObject& parent) {
-  SceneObject& o = engine.CreateObject(name, &parent);
-  o.rect.anchorMin = {0, 0};
-  o.rect.anchorMax = {1, 1};
-  o.rect.sizeDelta = {0, 0};
-  return o;
-}
 
 SceneObject* Named(SceneObject& under, const std::string& name) { return under.FindDescendant(name); }
 
@@ -63,20 +55,17 @@ void BuildGameScene(Engine& engine) {
   scaler.referenceResolution = {1080, 1920};
   scaler.matchWidthOrHeight = 0;  // the width always fits; taller screens get more room
 
-  refs.canvasHolder = &Layer(engine, "CanvasHolder", *refs.canvas);
-  refs.background = &Layer(engine, "Background", *refs.canvasHolder);
+  refs.canvasHolder = &kit::Stretch(engine, "CanvasHolder", *refs.canvas);
+  refs.background = &kit::Stretch(engine, "Background", *refs.canvasHolder);
   // Every control lives inside the safe area; the background runs under a notch.
-  SceneObject& safeArea = Layer(engine, "SafeArea", *refs.canvasHolder);
-  refs.topUi = &Layer(engine, "TopUI", safeArea);
-  refs.boardArea = &Layer(engine, "BoardArea", safeArea);
-  refs.bottomUi = &engine.CreateObject("BottomUI", &safeArea);
-  refs.bottomUi->rect.anchorMin = {0.5f, 0.5f};
-  refs.bottomUi->rect.anchorMax = {0.5f, 0.5f};
-  refs.bottomUi->rect.sizeDelta = {1080, 300};
-  refs.hud = &Layer(engine, "HUD", safeArea);
+  SceneObject& safeArea = kit::Stretch(engine, "SafeArea", *refs.canvasHolder);
+  refs.topUi = &kit::Stretch(engine, "TopUI", safeArea);
+  refs.boardArea = &kit::Stretch(engine, "BoardArea", safeArea);
+  refs.bottomUi = &kit::Centered(engine, "BottomUI", safeArea, {0, 0}, {1080, 300});
+  refs.hud = &kit::Stretch(engine, "HUD", safeArea);
   refs.hud->SetTag("HUD");
-  refs.panels = &Layer(engine, "Panels", safeArea);
-  refs.overlay = &Layer(engine, "Overlay", *refs.canvas);
+  refs.panels = &kit::Stretch(engine, "Panels", safeArea);
+  refs.overlay = &kit::Stretch(engine, "Overlay", *refs.canvas);
 
   BuildMatchParts(refs);
   BuildBoosterParts(refs);
@@ -88,9 +77,7 @@ void BuildGameScene(Engine& engine) {
 void BuildDummyScene(Engine& engine) {
   SceneObject& dummy = engine.CreateObject("Dummy");
   dummy.AddComponent<Canvas>();
-  auto& background = Layer(engine, "Background", dummy).AddComponent<Image>();
-  background.color = {0.08f, 0.07f, 0.16f, 1};
-  background.raycastTarget = false;
+  kit::AddImage(kit::Stretch(engine, "Background", dummy), "", {0.08f, 0.07f, 0.16f, 1}, false);
 }
 
 }  // namespace daub

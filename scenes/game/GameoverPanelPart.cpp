@@ -3,20 +3,19 @@
 #include "engine/Engine.h"
 #include "game/match/GameManager.h"
 #include "game/scoring/GameoverPanelController.h"
+#include "platform/screen/SceneKit.h"
 #include "scenes/game/MatchPartsInternal.h"
-#include "scenes/game/MatchSceneKit.h"
 
 namespace daub {
 namespace {
 
 using namespace kit;
+using namespace palette;
 
 constexpr float kCardWidth = 900;
 constexpr float kCardHeight = 1240;
 constexpr float kRowHeight = 78;
 constexpr float kTableTop = 320;  // y of the first row's centre, from the card's centre
-constexpr Color kCaption{0.72f, 0.7f, 0.9f, 1};
-constexpr Color kCard{0.18f, 0.16f, 0.36f, 1};  // opaque: the board's numbers must not ghost through
 
 struct Row {
   const char* label;
@@ -56,14 +55,14 @@ void BuildTableHeader(Engine& engine, SceneObject& card) {
   for (const auto& [name, x, width, text] :
        {std::tuple{"Count", 470.0f, 150.0f, "COUNT"}, std::tuple{"Score", 630.0f, 190.0f, "POINTS"}}) {
     SceneObject& cell = Place(engine, name, o, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, kRowHeight * 0.6f});
-    AddText(cell, text, 28, kCaption, true, Text::Align::Right);
+    AddText(cell, text, 28, kLilac, true, Text::Align::Right);
   }
 }
 
 void BuildSubmitButton(Engine& engine, SceneObject& card, GameoverPanelController& panel,
                        const Handle<GameManager>& gm) {
   SceneObject& button = Centered(engine, "SubmitScoreBTN", card, {0, -480}, {460, 140});
-  AddImage(button, "ui/button", kAccent);
+  AddImage(button, "ui/button", kPink);
   AddButton(button, [gm] {
     if (gm) gm->ClickOnSubmitButton();
   });
@@ -87,7 +86,7 @@ void BuildGameoverPanel(GameSceneRefs& refs, MatchManagers& managers) {
   AddImage(panel, "", {0, 0, 0, 0.6f});  // also keeps taps off the boards
   auto& controller = panel.AddComponent<GameoverPanelController>();
   SceneObject& card = Centered(engine, "Card", panel, {0, 0}, {kCardWidth, kCardHeight});
-  AddBox(card, "ui/panel", kCard, true);
+  AddBox(card, "ui/panel", kMatchCard, true);
   Label(engine, "Title", Centered(engine, "TitleBox", card, {0, 540}, {800, 110}), "GAME OVER", 80, kGold,
         true);
   controller.themeNameUI =

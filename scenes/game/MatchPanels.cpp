@@ -2,14 +2,15 @@
 #include "engine/Engine.h"
 #include "game/match/GameManager.h"
 #include "game/scoring/GameoverPanelController.h"
+#include "platform/screen/SceneKit.h"
 #include "scenes/game/CountdownBackdrop.h"
 #include "scenes/game/MatchPartsInternal.h"
-#include "scenes/game/MatchSceneKit.h"
 
 namespace daub {
 namespace {
 
 using namespace kit;
+using namespace palette;
 
 AnimationClip IntroOutClip() {
   AnimationClip clip;
@@ -24,7 +25,7 @@ void BuildIntroStartButton(Engine& engine, SceneObject& panel, const Handle<Game
   SceneObject& frame = Centered(engine, "IntroStartFrame", panel, {0, -420}, {440, 140});
   AddImage(frame, "ui/button", {0.35f, 0.3f, 0.55f, 1}, false);
   SceneObject& button = Stretch(engine, "IntoThemeStartBtn", frame);
-  Image& fill = AddImage(button, "ui/button", kAccent);
+  Image& fill = AddImage(button, "ui/button", kPink);
   fill.type = Image::Type::Filled;
   fill.fillMethod = Image::FillMethod::Horizontal;
   fill.fillAmount = 0;

@@ -2,13 +2,14 @@
 #include "game/balls/AllNumbersGrid.h"
 #include "game/balls/TopBallController.h"
 #include "game/balls/UIController.h"
+#include "platform/screen/SceneKit.h"
 #include "scenes/game/MatchPartsInternal.h"
-#include "scenes/game/MatchSceneKit.h"
 
 namespace daub {
 namespace {
 
 using namespace kit;
+using namespace palette;
 
 constexpr float kPitch = 57;
 constexpr float kCell = 53;

@@ -2,13 +2,14 @@
 #include "engine/Engine.h"
 #include "game/balls/BingoNumberGenerator.h"
 #include "game/balls/TopBallController.h"
+#include "platform/screen/SceneKit.h"
 #include "scenes/game/MatchPartsInternal.h"
-#include "scenes/game/MatchSceneKit.h"
 
 namespace daub {
 namespace {
 
 using namespace kit;
+using namespace palette;
 
 constexpr float kBallSize = 130;
 

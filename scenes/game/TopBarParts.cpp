@@ -5,18 +5,18 @@
 #include "game/balls/UIController.h"
 #include "game/match/GameManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "platform/screen/SceneKit.h"
 #include "scenes/game/MatchPartsInternal.h"
-#include "scenes/game/MatchSceneKit.h"
 #include "scenes/game/ScoreChangeBadge.h"
 
 namespace daub {
 namespace {
 
 using namespace kit;
+using namespace palette;
 
 constexpr float kRowWidth = 900;
 constexpr float kBallSize = 130;
-constexpr Color kScoreCaption{0.72f, 0.7f, 0.9f, 1};
 // Left edges of the five slots; slot 0 leaves room for the enlarged newest ball.
 constexpr float kSlotX[TopBallController::kSlotCount] = {15, 215, 385, 555, 725};
 
@@ -66,20 +66,20 @@ void BuildStatusRow(GameSceneRefs& refs, MatchManagers& managers) {
   });
 
   SceneObject& clock = Centered(engine, "Clock", row, {-5, 0}, {230, 100});
-  AddBox(clock, "ui/rounded", kPanel);
+  AddBox(clock, "ui/rounded", kMatchPanel);
   managers.gameManager->gameTimeUI = &Label(engine, "GameTime", clock, "02:00", 60, kGold, true);
 
   // The caption sits above the value, so a long score can never run into it.
   SceneObject& score = Centered(engine, "ScoreBox", row, {315, 0}, {270, 100});
-  AddBox(score, "ui/rounded", kPanel);
+  AddBox(score, "ui/rounded", kMatchPanel);
   Text& caption = AddText(Place(engine, "ScoreCaption", score, {0.5f, 1}, {0.5f, 1}, {0, -4}, {250, 30}),
-                          "SCORE", 26, kScoreCaption, true);
+                          "SCORE", 26, kLilac, true);
   Text& value =
       AddText(Place(engine, "Score", score, {0.5f, 0}, {0.5f, 0}, {0, 6}, {260, 60}), "0", 52, kWhite, true);
   auto& badge = score.AddComponent<ScoreChangeBadge>();
   badge.caption = &caption;
   badge.score = &value;
-  badge.restingColor = kScoreCaption;
+  badge.restingColor = kLilac;
   managers.score->scoreUI = &value;
 }
 

@@ -1,4 +1,4 @@
-#include "scenes/game/MatchSceneKit.h"
+#include "platform/screen/SceneKit.h"
 
 #include "engine/Engine.h"
 
@@ -20,11 +20,11 @@ SceneObject& Centered(Engine& engine, const std::string& name, SceneObject& pare
   return Place(engine, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
 }
 
-SceneObject& Stretch(Engine& engine, const std::string& name, SceneObject& parent) {
+SceneObject& Stretch(Engine& engine, const std::string& name, SceneObject& parent, float margin) {
   SceneObject& o = engine.CreateObject(name, &parent);
   o.rect.anchorMin = {0, 0};
   o.rect.anchorMax = {1, 1};
-  o.rect.sizeDelta = {0, 0};
+  o.rect.sizeDelta = {0 - 2 * margin, 0 - 2 * margin};  // +0 when there is no margin
   return o;
 }
 
@@ -62,6 +62,20 @@ Button& AddButton(SceneObject& object, std::function<void()> onClick) {
 Text& Label(Engine& engine, const std::string& name, SceneObject& parent, const std::string& text,
             float fontSize, Color color, bool bold) {
   return AddText(Stretch(engine, name, parent), text, fontSize, color, bold);
+}
+
+Text& MakeLabel(Engine& engine, const std::string& name, SceneObject& parent, Vec2 position, Vec2 size,
+                const std::string& text, float fontSize, Color color, bool bold) {
+  return AddText(Centered(engine, name, parent, position, size), text, fontSize, color, bold);
+}
+
+Button& MakeButton(Engine& engine, const std::string& name, SceneObject& parent, Vec2 position, Vec2 size,
+                   const std::string& sprite, Color color, const std::string& label, float fontSize) {
+  SceneObject& o = Centered(engine, name, parent, position, size);
+  AddImage(o, sprite, color);
+  Button& button = o.AddComponent<Button>();
+  if (!label.empty()) Label(engine, "Label", o, label, fontSize, palette::kWhite, true);
+  return button;
 }
 
 }  // namespace daub::kit
