@@ -56,8 +56,7 @@ void PlanStreams(const std::array<const ChildStream*, 3>& plan, const StreamEnds
                  posix_spawn_file_actions_t& actions) {
   for (int fd = 0; fd < 3; ++fd) {
     const ChildStream& stream = *plan[fd];
-    const int writeFlags = O_WRONLY | O_CREAT | O_TRUNC;
-    const int flags = fd == STDIN_FILENO ? O_RDONLY : writeFlags;
+    const bool reads = fd == STDIN_FILENO;
     switch (stream.route) {
       case StreamRoute::Inherit:
         break;
@@ -65,11 +64,11 @@ void PlanStreams(const std::array<const ChildStream*, 3>& plan, const StreamEnds
         posix_spawn_file_actions_adddup2(&actions, ends.theirs[fd], fd);
         break;
       case StreamRoute::Null:
-        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY,
-                                         0);
+        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", reads ? O_RDONLY : O_WRONLY, 0);
         break;
       case StreamRoute::File:
-        posix_spawn_file_actions_addopen(&actions, fd, stream.file.c_str(), flags, 0644);
+        posix_spawn_file_actions_addopen(&actions, fd, stream.file.c_str(),
+                                         reads ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC, 0644);
         break;
     }
   }
