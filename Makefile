@@ -31,7 +31,7 @@ JOBS_FLAG := $(if $(JOBS),-j $(JOBS))
 SOURCES = $(shell git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' '*.hpp' | sort -u)
 CLANG_FORMAT ?= clang-format
 RUN_CLANG_TIDY ?= run-clang-tidy
-TIDY_DIRS := engine platform game frontend presentation ads scenes assets render app tests bench
+TIDY_DIRS := engine os platform game frontend presentation ads scenes assets render app tests bench
 
 .PHONY: help sources-known setup configure build play test asan bench soak fuzz format format-check tidy tournament clean \
         web web-tournament web-serve web-test

@@ -3,14 +3,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "os/SelfPath.h"
+
 namespace daub {
 
 std::filesystem::path AssetFolder::Find(const std::filesystem::path& chosen) {
   if (!chosen.empty()) return chosen;
   if (const char* env = std::getenv("DAUB_ASSETS"); env != nullptr && env[0] != '\0') return env;
+  const auto exe = SelfPath();
+  if (exe.empty()) return "assets";
   std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return "assets";
   // Beside the program, or one up for the test and benchmark programs in their sub-folders.
   for (const auto& folder : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"}) {
     if (std::filesystem::exists(folder / "sprites.pack", ec)) return folder;

@@ -2,25 +2,17 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 #include <sys/wait.h>
 
-extern char** environ;
+#include "os/SpawnChild.h"
 
 namespace daub {
 
 ChildProcess::~ChildProcess() { Kill(); }
-
-std::string ChildProcess::SelfPath() {
-  std::error_code ec;
-  const auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : path.string();
-}
 
 bool ChildProcess::Start(const std::string& program, const std::vector<std::string>& args,
                          std::size_t maxOutput) {
@@ -29,29 +21,14 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
   overflowed_ = false;
   exitCode_.reset();
   maxOutput_ = maxOutput;
-  if (program.empty()) return false;
-  int fds[2];
-  // Close-on-exec, so no other child we start holds this pipe open.
-  if (pipe2(fds, O_CLOEXEC) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  if (rc != 0) {
-    close(fds[0]);
-    return false;
-  }
-  fcntl(fds[0], F_SETFL, fcntl(fds[0], F_GETFL) | O_NONBLOCK);
-  pid_ = pid;
-  fd_ = fds[0];
+  SpawnStreams streams;
+  streams.input.route = StreamRoute::Null;
+  streams.output.route = StreamRoute::Pipe;
+  const SpawnedChild child = SpawnChild(program, args, streams);
+  if (!child.Started()) return false;
+  fcntl(child.output, F_SETFL, fcntl(child.output, F_GETFL) | O_NONBLOCK);
+  pid_ = child.pid;
+  fd_ = child.output;
   return true;
 }
 

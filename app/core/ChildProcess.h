@@ -19,9 +19,6 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
-  // The running program, to start another copy of it; empty if it cannot be found.
-  static std::string SelfPath();
-
   // Starts `program` with `args` after its name, standard input from /dev/null, standard output
   // into our pipe (at most `maxOutput` bytes: a child that writes more is killed). A child still
   // running from before is killed first. False when it could not start.

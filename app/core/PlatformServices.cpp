@@ -4,6 +4,7 @@
 
 #include "app/core/SimChallengeBot.h"
 #include "engine/Engine.h"
+#include "os/SelfPath.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/LocalAdService.h"
@@ -27,7 +28,7 @@ PlatformServices::PlatformServices(Engine& engine, bool local, bool failSubmissi
                                             : std::filesystem::path();
     auto localTournament = std::make_unique<LocalTournament>(history, seed, failSubmissions);
     if (challengeBot)
-      localTournament->SetChallengeBot(std::make_unique<SimChallengeBot>(ChildProcess::SelfPath()));
+      localTournament->SetChallengeBot(std::make_unique<SimChallengeBot>(SelfPath().string()));
     tournament = std::move(localTournament);
     ads = std::make_unique<DesktopAdService>();
   } else {

@@ -21,7 +21,7 @@ class SimChallengeBot : public ChallengeBot {
   static constexpr std::size_t kMaxOutput = 64 * 1024;
   static constexpr const char* kBot = "human";
 
-  // `program` is this game's binary (ChildProcess::SelfPath()).
+  // `program` is this game's binary (SelfPath()).
   explicit SimChallengeBot(std::string program, double timeoutSeconds = kDefaultTimeoutSeconds);
 
   void Start(const Match& match) override;

@@ -2,19 +2,18 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <sys/wait.h>
 
-extern char** environ;
+#include "os/SelfPath.h"
+#include "os/SpawnChild.h"
 
 namespace daub {
 namespace {
@@ -28,28 +27,15 @@ struct Worker {
   std::int64_t received = 0;
 };
 
-pid_t Spawn(const std::string& program, const std::vector<std::string>& args, int& readFd) {
-  int fds[2];
-  if (pipe(fds) != 0) throw std::runtime_error(fmt::format("cannot make a pipe: {}", std::strerror(errno)));
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  posix_spawn_file_actions_addclose(&actions, fds[1]);
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  if (rc != 0) {
-    close(fds[0]);
-    throw std::runtime_error(fmt::format("cannot start a worker ({}): {}", program, std::strerror(rc)));
-  }
-  readFd = fds[0];
-  return pid;
+// Our end of the worker's standard output is close-on-exec, so the workers started after it
+// cannot hold it open.
+void Start(Worker& w, const std::string& program, const std::vector<std::string>& args) {
+  SpawnStreams streams;
+  streams.output.route = StreamRoute::Pipe;
+  const SpawnedChild child = SpawnChild(program, args, streams);
+  if (!child.Started()) throw std::runtime_error(fmt::format("cannot start a worker: {}", child.failure));
+  w.pid = child.pid;
+  w.fd = child.output;
 }
 
 void TakeLines(Worker& w, std::vector<SimRow>& rows) {
@@ -75,16 +61,10 @@ void TakeLines(Worker& w, std::vector<SimRow>& rows) {
 
 }  // namespace
 
-std::string SimWorkers::SelfPath() {
-  std::error_code ec;
-  const auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) throw std::runtime_error("cannot find the running program to start workers");
-  return path.string();
-}
-
 std::vector<SimRow> SimWorkers::Run(const std::vector<std::string>& arguments, std::int64_t matches, int jobs,
                                     const std::function<void(std::int64_t)>& progress) {
-  const std::string program = SelfPath();
+  const std::string program = SelfPath().string();
+  if (program.empty()) throw std::runtime_error("cannot find the running program to start workers");
   jobs = static_cast<int>(std::clamp<std::int64_t>(jobs, 1, std::max<std::int64_t>(matches, 1)));
   std::vector<Worker> workers(static_cast<std::size_t>(jobs));
   // Contiguous shares, the first ones one match larger when the split is uneven.
@@ -97,7 +77,7 @@ std::vector<SimRow> SimWorkers::Run(const std::vector<std::string>& arguments, s
     std::vector<std::string> args = arguments;
     args.push_back("--worker");
     args.push_back(fmt::format("{}:{}", w.first, w.count));
-    w.pid = Spawn(program, args, w.fd);
+    Start(w, program, args);
   }
 
   std::vector<SimRow> rows;

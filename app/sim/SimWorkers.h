@@ -20,8 +20,6 @@ class SimWorkers {
   // std::runtime_error when a worker cannot start, fails or sends something that is not a row.
   static std::vector<SimRow> Run(const std::vector<std::string>& arguments, std::int64_t matches, int jobs,
                                  const std::function<void(std::int64_t)>& progress);
-  // The running program, for starting it again.
-  static std::string SelfPath();
 };
 
 }  // namespace daub

@@ -4,8 +4,6 @@
 //   - CPU time per frame over a whole match played in a window (goal at most 2 ms at 60 fps).
 // A scripted player plays the match through `daub drive --window --local-platform`, daubing
 // every called number. Run it through bench/desktop-figures.sh, which supplies a display.
-#include <fcntl.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,7 +24,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
-extern char** environ;
+#include "os/SpawnChild.h"
 
 namespace {
 
@@ -47,30 +45,19 @@ long long NowNs() {
 }
 
 Child Launch(const std::vector<std::string>& argv) {
-  int in[2];
-  int out[2];
-  int err[2];
-  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-  for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
-    posix_spawn_file_actions_addclose(&actions, fd);
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
+  daub::SpawnStreams streams;
+  streams.input.route = daub::StreamRoute::Pipe;
+  streams.output.route = daub::StreamRoute::Pipe;
+  streams.error.route = daub::StreamRoute::Pipe;
   setenv("DAUB_LAUNCH_TIME_NS", std::to_string(NowNs()).c_str(), 1);
+  const daub::SpawnedChild started =
+      daub::SpawnChild(argv.at(0), std::vector<std::string>(argv.begin() + 1, argv.end()), streams);
+  if (!started.Started()) return {};
   Child c;
-  if (posix_spawn(&c.pid, args[0], &actions, nullptr, args.data(), environ) != 0) c.pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  c.in = fdopen(in[1], "w");
-  c.out = fdopen(out[0], "r");
-  c.err = fdopen(err[0], "r");
+  c.pid = started.pid;
+  c.in = fdopen(started.input, "w");
+  c.out = fdopen(started.output, "r");
+  c.err = fdopen(started.error, "r");
   return c;
 }
 

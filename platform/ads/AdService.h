@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ServiceSlot.h"
 #include "platform/ads/AdTypes.h"
 #include "platform/ads/AdsInitializationListener.h"
 #include "platform/ads/AdsLoadListener.h"
@@ -17,10 +18,11 @@ class AdService {
  public:
   virtual ~AdService() = default;
 
-  // The process's ad service; a LocalAdService until another is installed.
-  static AdService& Instance();
-  // Replaces it (null: back to a fresh default on the next Instance()). Never from a callback.
-  static void Install(std::unique_ptr<AdService> service);
+  // The process's ad service, which the program installs (none installed is a fatal error).
+  static ServiceSlot<AdService>& Slot();
+  static AdService& Instance() { return Slot().Get(); }
+  // Replaces it; null empties the slot. Never from a callback.
+  static void Install(std::unique_ptr<AdService> service) { Slot().Install(std::move(service)); }
 
   virtual bool IsSupported() const = 0;
   virtual void Initialize(std::string gameId, bool testMode,

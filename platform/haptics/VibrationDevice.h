@@ -4,16 +4,19 @@
 
 #include <memory>
 
+#include "platform/ServiceSlot.h"
+
 namespace daub {
 
 class VibrationDevice {
  public:
   virtual ~VibrationDevice() = default;
 
-  // The process's device; a RecordingVibration until another is installed.
-  static VibrationDevice& Instance();
-  // Replaces it (null: back to a fresh default on the next Instance()).
-  static void Install(std::unique_ptr<VibrationDevice> device);
+  // The process's device, which the program installs (none installed is a fatal error).
+  static ServiceSlot<VibrationDevice>& Slot();
+  static VibrationDevice& Instance() { return Slot().Get(); }
+  // Replaces it; null empties the slot.
+  static void Install(std::unique_ptr<VibrationDevice> device) { Slot().Install(std::move(device)); }
 
   virtual void Vibrate(int milliseconds) = 0;
 };

@@ -29,7 +29,7 @@ LocalTournament::LocalTournament(std::filesystem::path historyFile, std::uint64_
 LocalTournament::~LocalTournament() { StopChallenge(); }
 
 LocalTournament* LocalTournament::Current() {
-  return dynamic_cast<LocalTournament*>(&TournamentPlatform::Instance());
+  return dynamic_cast<LocalTournament*>(TournamentPlatform::Slot().Find());
 }
 
 void LocalTournament::Launch(std::shared_ptr<MatchDelegate> matchDelegate) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ServiceSlot.h"
 #include "platform/tournament/MatchDelegate.h"
 #include "platform/tournament/MatchInfo.h"
 
@@ -16,11 +17,12 @@ class TournamentPlatform {
  public:
   virtual ~TournamentPlatform() = default;
 
-  // The process's platform; a ScriptedTournament until another is installed.
-  static TournamentPlatform& Instance();
-  // Replaces the process's platform (null: back to a fresh default on the next Instance()).
-  // Never call it from inside one of the platform's own callbacks.
-  static void Install(std::unique_ptr<TournamentPlatform> platform);
+  // The process's platform, which the program installs (none installed is a fatal error).
+  static ServiceSlot<TournamentPlatform>& Slot();
+  static TournamentPlatform& Instance() { return Slot().Get(); }
+  // Replaces the process's platform; null empties the slot. Never call it from inside one of the
+  // platform's own callbacks.
+  static void Install(std::unique_ptr<TournamentPlatform> platform) { Slot().Install(std::move(platform)); }
 
   // Registers the game's delegate and opens the platform's screens.
   virtual void Launch(std::shared_ptr<MatchDelegate> matchDelegate) = 0;

@@ -2,9 +2,11 @@
 // the players that record sounds, voices and texts, the score ledger, and two boards that fill
 // themselves. A GameManager that never wakes stands in for the match's board lookup, so the
 // clock, intro and ball calling stay out of the way; tests set the shared match state directly.
+// The scripted platform and a recording motor are installed for the fixture's lifetime.
 #pragma once
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@
 #include "game/boosters/SelectExtraBallController.h"
 #include "game/match/GameManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "platform/haptics/RecordingVibration.h"
+#include "platform/tournament/ScriptedTournament.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/VfxSpawner.h"
@@ -36,6 +40,9 @@ namespace daub::test {
 
 class BoosterFixture : public ::testing::Test {
  protected:
+  ServiceSlot<TournamentPlatform>::Scoped platform{TournamentPlatform::Slot(),
+                                                   std::make_unique<ScriptedTournament>()};
+  ServiceSlot<VibrationDevice>::Scoped motor{VibrationDevice::Slot(), std::make_unique<RecordingVibration>()};
   Engine engine;
   GameSceneRefs refs;
   GameManager* gameManager = nullptr;

@@ -205,9 +205,10 @@ TEST(LocalAdServiceWords, DriverWordsParse) {
   EXPECT_EQ(LocalAdService::ParseShowOutcome("Skipped"), std::nullopt);
 }
 
-TEST(AdServiceInstance, DefaultIsTheLocalService) {
+TEST(AdServiceInstance, OnlyTheInstalledServiceIsEverGiven) {
   AdService::Install(nullptr);
-  EXPECT_NE(dynamic_cast<LocalAdService*>(&AdService::Instance()), nullptr);
+  EXPECT_EQ(AdService::Slot().Find(), nullptr) << "no stand-in is made on first use";
+  EXPECT_DEATH_IF_SUPPORTED(AdService::Instance(), "No ad service is installed");
   auto mine = std::make_unique<LocalAdService>();
   AdService* raw = mine.get();
   AdService::Install(std::move(mine));

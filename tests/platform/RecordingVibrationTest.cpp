@@ -31,13 +31,16 @@ TEST(RecordingVibration, RecordsJournalsAndForwards) {
   EXPECT_EQ(engine.Events().Take(), expected);
 }
 
-TEST(RecordingVibration, IsTheDefaultDevice) {
+TEST(RecordingVibration, IsGivenOnlyOnceInstalled) {
   VibrationDevice::Install(nullptr);
+  EXPECT_EQ(VibrationDevice::Slot().Find(), nullptr) << "no stand-in is made on first use";
+  EXPECT_DEATH_IF_SUPPORTED(VibrationDevice::Instance(), "No vibration device is installed");
+  const ServiceSlot<VibrationDevice>::Scoped installed(VibrationDevice::Slot(),
+                                                       std::make_unique<RecordingVibration>());
   auto* recording = dynamic_cast<RecordingVibration*>(&VibrationDevice::Instance());
   ASSERT_NE(recording, nullptr);
   recording->Vibrate(60);  // no engine: recorded, not journaled
   EXPECT_EQ(recording->Calls(), (std::vector<int>{60}));
-  VibrationDevice::Install(nullptr);
 }
 
 }  // namespace

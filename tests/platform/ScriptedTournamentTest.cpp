@@ -221,9 +221,8 @@ TEST(TournamentInstance, InstallReplacesTheProcessPlatform) {
   TournamentPlatform::Install(std::move(installed));
   EXPECT_EQ(&TournamentPlatform::Instance(), raw);
   TournamentPlatform::Install(nullptr);
-  TournamentPlatform& fallback = TournamentPlatform::Instance();
-  EXPECT_NE(dynamic_cast<ScriptedTournament*>(&fallback), nullptr);
-  EXPECT_FALSE(fallback.IsLaunched());
+  EXPECT_EQ(TournamentPlatform::Slot().Find(), nullptr) << "no stand-in is made on first use";
+  EXPECT_DEATH_IF_SUPPORTED(TournamentPlatform::Instance(), "No tournament platform is installed");
 }
 
 }  // namespace
