@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "game/match/GameManager.h"
 
 namespace daub {
 namespace {
@@ -69,6 +70,11 @@ void CountdownBackdrop::Update() {
   image->color.a = image->color.a < target ? std::min(target, image->color.a + step)
                                            : std::max(target, image->color.a - step);
   image->SetEnabled(image->color.a > 0);
+  // Once the match's clock runs and the countdown's tweens are over, no step shows again and
+  // the dim is gone: nothing is left to follow until something changes under the panel.
+  if (!shown && image->color.a == 0 && GameManager::instance != nullptr && GameManager::gameIsStarted &&
+      GetEngine().Tweens().Count() == 0)
+    SleepUntilChanged();
 }
 
 }  // namespace daub
