@@ -13,8 +13,6 @@ constexpr double kTimeTolerance = 1e-5;
 
 Component::~Component() = default;
 
-Engine& Component::GetEngine() const { return object_->GetEngine(); }
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
@@ -68,7 +66,7 @@ RoutineId Component::StartRoutine(Routine routine) {
   routines_[index].routine.Begin();
   --timerBusy_;
   for (auto& e : routines_) {
-    if (e.id == id && e.routine.Done()) e.stopped = true;
+    if (e.id == id && e.routine.Done()) MarkStopped(e);
   }
   if (timerBusy_ == 0) PurgeRoutines();
   return id;
@@ -76,13 +74,13 @@ RoutineId Component::StartRoutine(Routine routine) {
 
 void Component::StopRoutine(RoutineId id) {
   for (auto& e : routines_) {
-    if (e.id == id) e.stopped = true;
+    if (e.id == id) MarkStopped(e);
   }
   if (timerBusy_ == 0) PurgeRoutines();
 }
 
 void Component::StopAllRoutines() {
-  for (auto& e : routines_) e.stopped = true;
+  for (auto& e : routines_) MarkStopped(e);
   if (timerBusy_ == 0) PurgeRoutines();
 }
 
@@ -96,8 +94,16 @@ std::size_t Component::RunningRoutineCount() const {
       std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& e) { return !e.stopped; }));
 }
 
+void Component::MarkStopped(RoutineEntry& entry) {
+  entry.stopped = true;
+  anyRoutineStopped_ = true;
+}
+
 void Component::PurgeRoutines() {
-  // Frames are destroyed only here, never while one of them is being resumed.
+  // Frames are destroyed only here, never while one of them is being resumed. Most frames
+  // stop nothing, and then there is nothing to look for.
+  if (!anyRoutineStopped_) return;
+  anyRoutineStopped_ = false;
   std::erase_if(routines_, [](const RoutineEntry& e) { return e.stopped; });
 }
 
@@ -138,7 +144,7 @@ void Component::StepTimers(double scaledNow, double unscaledNow, std::int64_t fr
   for (std::size_t i = 0; i < routineCount && i < routines_.size(); ++i) {
     if (routines_[i].stopped || destroying_) continue;
     if (!object_->ActiveInHierarchy()) break;
-    if (routines_[i].routine.Poll(scaledNow, unscaledNow, frame)) routines_[i].stopped = true;
+    if (routines_[i].routine.Poll(scaledNow, unscaledNow, frame)) MarkStopped(routines_[i]);
   }
   const std::size_t invokeCount = invokes_.size();
   for (std::size_t i = 0; i < invokeCount && i < invokes_.size(); ++i) {
@@ -155,7 +161,7 @@ void Component::StepTimers(double scaledNow, double unscaledNow, std::int64_t fr
   }
   --timerBusy_;
   if (timerBusy_ == 0) PurgeRoutines();
-  std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+  if (!invokes_.empty()) std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
 }
 
 }  // namespace daub

@@ -95,6 +95,7 @@ class Component : public Tracked {
 
   // Runs due routines, then due calls; called by the engine once per frame.
   void StepTimers(double scaledNow, double unscaledNow, std::int64_t frame);
+  void MarkStopped(RoutineEntry& entry);
   void PurgeRoutines();
   bool HasTimers() const { return !routines_.empty() || !invokes_.empty(); }
 
@@ -119,6 +120,7 @@ class Component : public Tracked {
   bool unlisted_ = false;  // about to be freed: out of every list
   bool sleeping_ = false;  // off the update list until its object changes
   std::vector<RoutineEntry> routines_;
+  bool anyRoutineStopped_ = false;  // an entry waits for PurgeRoutines
   std::vector<InvokeEntry> invokes_;
   RoutineId nextRoutineId_ = 1;
 };

@@ -52,18 +52,17 @@ void Engine::RemoveService(int id) {
   std::erase_if(services_, [id](const Service& s) { return s.id == id; });
 }
 
-bool Engine::WasKeyPressed(std::string_view key) const {
+bool Engine::KeyPressedInDevMode(std::string_view key) const {
 #ifdef DAUB_TOURNAMENT_BUILD
   // A build for tournament play has no development keys, whatever an option or a log asks for.
   (void)key;
   return false;
 #else
-  return devMode && WasPlayerKeyPressed(key);
+  return devMode && KeyPressedThisFrame(key);
 #endif
 }
 
-bool Engine::WasPlayerKeyPressed(std::string_view key) const {
-  if (keysThisFrame_.empty()) return false;
+bool Engine::KeyPressedThisFrame(std::string_view key) const {
   return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
 }
 

@@ -115,10 +115,15 @@ class Engine {
   bool devMode = false;
   void QueueKey(const std::string& key) { queuedKeys_.push_back(key); }
   // True during the frame in which the key went down (and only in development mode).
-  // Asked every frame by several components, so it takes a view and no string is made.
-  bool WasKeyPressed(std::string_view key) const;
+  // Asked every frame by several components, so it takes a view, no string is made and a frame
+  // without keys is answered inline.
+  bool WasKeyPressed(std::string_view key) const {
+    return !keysThisFrame_.empty() && KeyPressedInDevMode(key);
+  }
   // The same for a key a player may use in any build (Escape for the settings panel).
-  bool WasPlayerKeyPressed(std::string_view key) const;
+  bool WasPlayerKeyPressed(std::string_view key) const {
+    return !keysThisFrame_.empty() && KeyPressedThisFrame(key);
+  }
 
   // Scenes.
   void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -161,6 +166,8 @@ class Engine {
   friend class SceneObject;
   friend class Component;
 
+  bool KeyPressedInDevMode(std::string_view key) const;
+  bool KeyPressedThisFrame(std::string_view key) const;
   void BeginSceneLoad();
   void WakeTree(SceneObject& root);
   void WakeComponent(Component& c);

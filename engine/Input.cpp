@@ -7,6 +7,7 @@ namespace daub {
 namespace {
 
 bool IsRaycastTarget(const SceneObject& o) {
+  if (!o.MayHoldGraphic()) return false;
   for (const auto& c : o.Components()) {
     if (!detail::IsA<Graphic>(c.get())) continue;
     const auto* g = static_cast<const Graphic*>(c.get());
@@ -44,14 +45,20 @@ class HitWalk {
   void Visit(SceneObject& o, const Under& parent) {
     if (!o.ActiveSelf() || o.IsDestroying()) return;
     Under here;
-    if (const auto* canvas = o.GetComponent<Canvas>()) {
+    if (const auto* canvas = o.MayHoldCanvas() ? o.GetComponent<Canvas>() : nullptr) {
       here.canvas = canvas;
       here.scale = UiLayout::CanvasScale(*canvas, width_, height_);
       here.frame = UiLayout::CanvasFrame(width_ / here.scale, height_ / here.scale);
     } else if (parent.canvas != nullptr) {
+      // A leaf that takes no taps (most texts) needs no frame of its own.
+      const bool target = IsRaycastTarget(o);
+      if (!target && o.ChildCount() == 0) return;
       here.canvas = parent.canvas;
       here.scale = parent.scale;
       here.frame = UiLayout::ChildFrame(parent.frame, o.rect);
+      if (target) Consider(o, here);
+      for (std::size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), here);
+      return;
     }
     if (here.canvas != nullptr && IsRaycastTarget(o)) Consider(o, here);
     for (std::size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), here);

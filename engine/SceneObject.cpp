@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/Ui.h"
 
 namespace daub {
 
@@ -110,6 +111,8 @@ std::string SceneObject::Path() const {
 Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   component->object_ = this;
   Component& c = *component;
+  mayHoldCanvas_ = mayHoldCanvas_ || detail::IsA<Canvas>(&c);
+  mayHoldGraphic_ = mayHoldGraphic_ || detail::IsA<Graphic>(&c);
   components_.push_back(std::move(component));
   engine_->RegisterComponent(c);
   if (engine_->Waking() && ActiveInHierarchy()) {

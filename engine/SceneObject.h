@@ -76,6 +76,10 @@ class SceneObject : public Tracked {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Whether a canvas or a graphic was ever attached here (never cleared): a hit test looks through
+  // the components of only such objects.
+  bool MayHoldCanvas() const { return mayHoldCanvas_; }
+  bool MayHoldGraphic() const { return mayHoldGraphic_; }
 
  private:
   friend class Engine;
@@ -93,6 +97,8 @@ class SceneObject : public Tracked {
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool persistent_ = false;
+  bool mayHoldCanvas_ = false;
+  bool mayHoldGraphic_ = false;
   int sleepers_ = 0;  // components on this object sleeping until a change
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
@@ -166,6 +172,9 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
 inline bool Component::IsActiveAndEnabled() const {
   return enabled_ && !destroying_ && object_ != nullptr && object_->ActiveInHierarchy();
 }
+
+// Asked many times a frame by game code, so it is inline too.
+inline Engine& Component::GetEngine() const { return object_->GetEngine(); }
 
 template <class T>
 T* Component::GetComponent() const {

@@ -282,8 +282,10 @@ void GameManager::UpdateBoardSelectionButtonsState(int _ActiveBoardID) {
     Log::Info("<b>" + object->Name() + "</b>");
     auto* selection = object->GetComponent<BoardSelectionButton>();
     auto* button = object->GetComponent<Button>();
-    if (selection != nullptr && button != nullptr)
+    if (selection != nullptr && button != nullptr) {
       button->interactable = selection->buttonID != _ActiveBoardID;
+      object->MarkChanged();  // its tint follows
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Ui.h"
 #include "game/balls/BingoNumberGenerator.h"
 #include "game/boards/BingoBoardController.h"
+#include "game/boards/BingoButtonController.h"
 #include "game/boards/BingoConditionChecker.h"
 #include "game/match/GameManager.h"
 
@@ -52,14 +53,33 @@ std::string BoardTabBadge::MessageFor(const BingoBoardController& board) {
 
 void BoardTabBadge::ReadInputs(const BingoBoardController& board, Inputs& out) {
   out.board = &board;
-  out.cells.clear();
-  for (const Handle<SceneObject>& cell : board.buttons) out.cells.push_back(cell.Get());
+  ReadCells(board, out.cells, out.numbers);
   out.daubed.clear();
   for (const Handle<SceneObject>& button : board.correctlyPressedButtons) out.daubed.push_back(button.Get());
   out.calledPatterns = board.savedFoundBingoPatterns;
   out.anyNumber = !BingoNumberGenerator::spawnedNumbers.empty();
   out.newest = out.anyNumber ? BingoNumberGenerator::spawnedNumbers.back() : 0;
-  out.numbers = board.CellNumbers();
+}
+
+void BoardTabBadge::ReadCells(const BingoBoardController& board, std::vector<const SceneObject*>& cells,
+                              std::vector<int>& numbers) {
+  cells.resize(board.buttons.size());
+  numbers.assign(BingoBoardController::kCellCount, 0);
+  cellControllers_.resize(numbers.size());
+  for (std::size_t i = 0; i < board.buttons.size(); ++i) {
+    const SceneObject* cell = board.buttons[i].Get();
+    cells[i] = cell;
+    if (cell == nullptr || i >= numbers.size()) continue;
+    // Components are only ever added after the others, so the first controller stays the
+    // first while it lives.
+    const BingoButtonController* controller = cellControllers_[i].Get();
+    if (controller == nullptr || &controller->Object() != cell) {
+      BingoButtonController* found = cell->GetComponent<BingoButtonController>();
+      cellControllers_[i] = found;
+      controller = found;
+    }
+    if (controller != nullptr) numbers[i] = controller->numberValue;
+  }
 }
 
 const std::string& BoardTabBadge::CachedMessageFor(const BingoBoardController& board) {

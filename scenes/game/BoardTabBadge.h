@@ -11,6 +11,7 @@
 namespace daub {
 
 class BingoBoardController;
+class BingoButtonController;
 class Image;
 class SceneObject;
 class Text;
@@ -40,9 +41,15 @@ class BoardTabBadge : public Component {
     std::vector<int> numbers;
     bool operator==(const Inputs&) const = default;
   };
-  static void ReadInputs(const BingoBoardController& board, Inputs& out);
+  void ReadInputs(const BingoBoardController& board, Inputs& out);
+  // The board's cells, and their numbers as BingoBoardController::CellNumbers gives them, read
+  // in one pass through the cells' controllers found once: looking them up on every cell each
+  // frame cost more than a two-board match's other work.
+  void ReadCells(const BingoBoardController& board, std::vector<const SceneObject*>& cells,
+                 std::vector<int>& numbers);
   const std::string& CachedMessageFor(const BingoBoardController& board);
 
+  std::vector<Handle<BingoButtonController>> cellControllers_;  // by cell, while they live
   Inputs seen_;
   Inputs reading_;
   bool seenAny_ = false;

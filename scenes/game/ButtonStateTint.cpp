@@ -10,6 +10,8 @@ void ButtonStateTint::Update() {
   auto* image = GetComponent<Image>();
   if (button == nullptr || image == nullptr) return;
   image->color = button->interactable ? interactableColor : chosenColor;
+  // Whoever switches the button's taps marks the object changed, which wakes this.
+  SleepUntilChanged();
 }
 
 }  // namespace daub

@@ -1,5 +1,6 @@
 // Tints a button's image by whether it takes taps: the board-selection buttons stop taking taps
-// for the board in view, and that is the one a player must see as chosen.
+// for the board in view, and that is the one a player must see as chosen. It sleeps until its
+// object is marked changed, as whoever sets the button's interactable does.
 #pragma once
 
 #include "engine/Component.h"

@@ -1,13 +1,31 @@
 #include "scenes/game/CountdownBackdrop.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "game/match/GameManager.h"
 
 namespace daub {
+namespace {
+// Bit for bit, as memcmp would answer, but inline: the compare runs for every step every frame.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+  constexpr std::size_t kWords = sizeof(T) / sizeof(std::uint32_t);
+  std::uint32_t x[kWords];
+  std::uint32_t y[kWords];
+  std::memcpy(x, &a, sizeof(T));
+  std::memcpy(y, &b, sizeof(T));
+  for (std::size_t i = 0; i < kWords; ++i) {
+    if (x[i] != y[i]) return false;
+  }
+  return true;
+}
+}  // namespace
 
 Text* CountdownBackdrop::TextOf(const SceneObject& object, Handle<Text>& cache) {
   // Components are only ever added after the others, so the first text stays the first while
@@ -25,8 +43,7 @@ bool CountdownBackdrop::AnyStepShown() {
     const Text* text = step != nullptr ? TextOf(*step, s.text) : nullptr;
     if (text == nullptr) continue;
     // Compared bit for bit, so the rim gets exactly what it would have been given.
-    if (!s.rimSet || std::memcmp(&s.rimScale, &step->rect.localScale, sizeof(Vec3)) != 0 ||
-        std::memcmp(&s.rimAlpha, &text->color.a, sizeof(float)) != 0) {
+    if (!s.rimSet || !SameBits(s.rimScale, step->rect.localScale) || !SameBits(s.rimAlpha, text->color.a)) {
       s.rimSet = true;
       s.rimScale = step->rect.localScale;
       s.rimAlpha = text->color.a;
@@ -53,6 +70,11 @@ void CountdownBackdrop::Update() {
   image->color.a = image->color.a < target ? std::min(target, image->color.a + step)
                                            : std::max(target, image->color.a - step);
   image->SetEnabled(image->color.a > 0);
+  // Once the match's clock runs and the countdown's tweens are over, no step shows again and
+  // the dim is gone: nothing is left to follow until something changes under the panel.
+  if (!shown && image->color.a == 0 && GameManager::instance != nullptr && GameManager::gameIsStarted &&
+      GetEngine().Tweens().Count() == 0)
+    SleepUntilChanged();
 }
 
 }  // namespace daub

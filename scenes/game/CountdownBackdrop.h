@@ -1,6 +1,6 @@
 // Keeps the 3-2-1-GO readable over any board and theme: the board behind is dimmed while a step
 // shows, and every step has a dark rim (offset copies drawn under it) that follows its size and
-// fade.
+// fade. It sleeps once the match's clock runs with the countdown over.
 #pragma once
 
 #include <vector>

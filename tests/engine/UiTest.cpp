@@ -113,6 +113,35 @@ TEST_F(UiFixture, ChildGraphicTriggersItsParentsButton) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Objects without graphics, leaves that take no taps and canvases further down are looked at
+// only as far as a tap needs; each of these must still find its target.
+TEST_F(UiFixture, TargetsAreFoundUnderEmptyContainersLeavesAndLaterCanvases) {
+  // A button two empty containers down, its position carried through both.
+  auto& outer = engine.CreateObject("Outer", &canvas);
+  outer.rect.anchoredPosition = {200, 0, 0};
+  auto& inner = engine.CreateObject("Inner", &outer);
+  int deep = 0;
+  auto& button = Box("Deep", inner, {100, 0}, {80, 80});
+  Clickable(button, deep);
+  EXPECT_EQ(engine.Input().HitTest({540 + 300, 960}), &button);
+
+  // A leaf text that starts taking taps after it was first passed over.
+  auto& label = engine.CreateObject("Label", &canvas);
+  label.rect.sizeDelta = {60, 60};
+  Text& text = label.AddComponent<Text>();
+  EXPECT_EQ(engine.Input().HitTest({540, 960}), nullptr);
+  text.raycastTarget = true;
+  EXPECT_EQ(engine.Input().HitTest({540, 960}), &label);
+
+  // A canvas attached to an object that already held children sorts them above the rest.
+  auto& overlay = engine.CreateObject("Overlay", &canvas);
+  auto& top = Box("Top", overlay, {0, 0}, {60, 60});
+  Box("Later", canvas, {0, 0}, {60, 60});
+  EXPECT_EQ(engine.Input().HitTest({540, 960})->Name(), "Later");
+  overlay.AddComponent<Canvas>().sortOrder = 5;
+  EXPECT_EQ(engine.Input().HitTest({540, 960}), &top);
+}
+
 TEST_F(UiFixture, InteractableAndEnabledAreBothNeeded) {
   int clicks = 0;
   auto& cell = Box("Cell", canvas, {0, 0}, {100, 100});

@@ -59,5 +59,48 @@ TEST(BoardTabBadge, SaysTheNewestNumberOrABingoOfTheBoardOutOfView) {
   EXPECT_FALSE(BadgeOf(h, 1).ActiveSelf());
 }
 
+// The badge reads the cells' numbers as they are now, not as they were when it first looked.
+TEST(BoardTabBadge, FollowsACellWhoseNumberChangedAfterItWasRead) {
+  MatchHarness h;
+  h.BeginAndStart("2Card");
+  ASSERT_TRUE(h.Until([] { return !BingoNumberGenerator::spawnedNumbers.empty(); }, 10));
+  h.Frames(2);
+  BingoBoardController& hidden = Board(1);
+  const int newest = BingoNumberGenerator::spawnedNumbers.back();
+  const auto controller = [&](int cell) {
+    return hidden.buttons[static_cast<std::size_t>(cell)]->GetComponent<BingoButtonController>();
+  };
+  for (int cell = 0; cell < BingoBoardController::kCellCount; ++cell) {
+    if (controller(cell)->numberValue == newest) controller(cell)->numberValue = 0;
+  }
+  h.Frames(2);
+  ASSERT_EQ(BingoNumberGenerator::spawnedNumbers.back(), newest) << "no new ball in two frames";
+  EXPECT_FALSE(BadgeOf(h, 1).ActiveSelf()) << "no cell holds the newest number any more";
+
+  controller(3)->numberValue = newest;
+  h.Frames(2);
+  EXPECT_TRUE(BadgeOf(h, 1).ActiveSelf());
+  EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->text, std::to_string(newest));
+}
+
+// The chosen tab's tint moves with the board in view, however long the tints stood still.
+TEST(BoardSelectionTint, FollowsTheBoardInView) {
+  MatchHarness h;
+  h.BeginAndStart("2Card");
+  h.Frames(30);
+  const auto tint = [&](int id) {
+    return h.Find("SelectBoardButton_" + std::to_string(id))->GetComponent<Image>()->color;
+  };
+  const Color chosen = tint(0);
+  const Color other = tint(1);
+  ASSERT_NE(chosen, other);
+  for (const int board : {1, 0, 1}) {
+    GameManager::instance->SwitchBoard(board);
+    h.Frames(30);
+    EXPECT_EQ(tint(board), chosen) << "board " << board << " in view";
+    EXPECT_EQ(tint(1 - board), other);
+  }
+}
+
 }  // namespace
 }  // namespace daub
