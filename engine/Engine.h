@@ -128,7 +128,8 @@ class Engine {
   const std::string& ActiveSceneName() const { return activeScene_; }
   const std::string& PendingSceneName() const { return pendingScene_; }
   std::vector<std::string> SceneNames() const;
-  std::function<void(const std::string&)> onSceneLoaded;
+  // Raised with the scene's name once a loaded scene is built and awake.
+  Event<const std::string&> onSceneLoaded;
 
   // Objects.
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
