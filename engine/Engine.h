@@ -4,8 +4,8 @@
 //
 // Each frame, in order:
 //   1. time advances (delta = frame time x time scale; scene time += delta)
-//   2. a pending scene load takes effect
-//   3. input: queued taps and keys are dispatched
+//   2. a pending scene load takes effect (built, woken, then onSceneLoaded is raised)
+//   3. input: queued taps and keys are dispatched (the dispatcher's onTap is raised per tap)
 //   4. Start for every component due, then Update for every active, enabled component
 //      (creation order; components created during the pass start next frame). A component
 //      sleeping until a change (Component::SleepUntilChanged) is skipped until its object or
