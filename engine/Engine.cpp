@@ -309,7 +309,7 @@ void Engine::BeginSceneLoad() {
   for (SceneObject* root : fresh) WakeTree(*root);
   events_.Record({{"scene", name}});
   Log::Info("Scene loaded: " + name);
-  if (onSceneLoaded) onSceneLoaded(name);
+  onSceneLoaded.Raise(name);
 }
 
 // ---- lifecycle ----

@@ -4,8 +4,8 @@
 //
 // Each frame, in order:
 //   1. time advances (delta = frame time x time scale; scene time += delta)
-//   2. a pending scene load takes effect
-//   3. input: queued taps and keys are dispatched
+//   2. a pending scene load takes effect (built, woken, then onSceneLoaded is raised)
+//   3. input: queued taps and keys are dispatched (the dispatcher's onTap is raised per tap)
 //   4. Start for every component due, then Update for every active, enabled component
 //      (creation order; components created during the pass start next frame). A component
 //      sleeping until a change (Component::SleepUntilChanged) is skipped until its object or
@@ -133,7 +133,8 @@ class Engine {
   const std::string& ActiveSceneName() const { return activeScene_; }
   const std::string& PendingSceneName() const { return pendingScene_; }
   std::vector<std::string> SceneNames() const;
-  std::function<void(const std::string&)> onSceneLoaded;
+  // Raised with the scene's name once a loaded scene is built and awake.
+  Event<const std::string&> onSceneLoaded;
 
   // Objects.
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);

@@ -1,15 +1,17 @@
 // Multicast events with RAII subscriptions, and the event journal that tools read.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace daub {
 
-// A subscription; unsubscribes when destroyed or reset.
+// A subscription; unsubscribes when destroyed or reset. It may outlive its event.
 class Connection {
  public:
   Connection() = default;
@@ -34,34 +36,86 @@ class Connection {
   std::function<void()> disconnect_;
 };
 
+// Handlers hear a raise in the order they subscribed. A handler subscribed while the event is
+// being raised hears from the next raise on; one disconnected while it is being raised (by
+// itself or by another handler) is not called again, not even later in the same raise, so its
+// owner may go away at once. A handler may raise the same event again.
 template <class... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
+  Event() = default;
+  // Subscriptions belong to one event: a copy would share them.
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+
   [[nodiscard]] Connection Subscribe(Handler handler) {
-    const int id = nextId_++;
-    slots_->push_back({id, std::move(handler)});
-    std::weak_ptr<std::vector<Slot>> weak = slots_;
-    return Connection([weak, id] {
-      if (auto slots = weak.lock()) std::erase_if(*slots, [id](const Slot& s) { return s.id == id; });
+    auto slot = std::make_shared<Slot>(Slot{std::move(handler)});
+    state_->slots.push_back(slot);
+    return Connection([weakState = std::weak_ptr<State>(state_), weakSlot = std::weak_ptr<Slot>(slot)] {
+      const auto liveState = weakState.lock();
+      const auto liveSlot = weakSlot.lock();
+      if (liveState && liveSlot) liveState->Disconnect(liveSlot);
     });
   }
-  // Handlers added or removed while raising take effect from the next raise.
   void Raise(Args... args) const {
-    const auto snapshot = *slots_;
-    for (const auto& s : snapshot) s.handler(args...);
+    // Held here: a handler may destroy the event's owner.
+    const std::shared_ptr<State> state = state_;
+    const Raising raising(*state);
+    // Slots only leave the list once no raise is under way, so the first `count` stay put.
+    const std::size_t count = state->slots.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::shared_ptr<Slot> slot = state->slots[i];
+      if (slot->connected) slot->handler(args...);
+    }
   }
-  std::size_t HandlerCount() const { return slots_->size(); }
-  bool HasHandlers() const { return !slots_->empty(); }
+  std::size_t HandlerCount() const {
+    return static_cast<std::size_t>(std::count_if(state_->slots.begin(), state_->slots.end(),
+                                                  [](const auto& s) { return s->connected; }));
+  }
+  bool HasHandlers() const {
+    return std::any_of(state_->slots.begin(), state_->slots.end(),
+                       [](const auto& s) { return s->connected; });
+  }
 
  private:
   struct Slot {
-    int id;
     Handler handler;
+    bool connected = true;
   };
-  std::shared_ptr<std::vector<Slot>> slots_ = std::make_shared<std::vector<Slot>>();
-  int nextId_ = 1;
+  struct State {
+    std::vector<std::shared_ptr<Slot>> slots;
+    int raising = 0;     // raises under way (a handler may raise again)
+    bool stale = false;  // slots disconnected during a raise wait in the list
+
+    void Disconnect(const std::shared_ptr<Slot>& slot) {
+      slot->connected = false;
+      if (raising > 0) {
+        stale = true;
+        return;
+      }
+      std::erase(slots, slot);
+    }
+    void Prune() {
+      std::erase_if(slots, [](const auto& s) { return !s->connected; });
+      stale = false;
+    }
+  };
+  // Counts a raise under way and, when the last one ends, drops the slots it left behind.
+  class Raising {
+   public:
+    explicit Raising(State& state) : state_(state) { ++state_.raising; }
+    ~Raising() {
+      if (--state_.raising == 0 && state_.stale) state_.Prune();
+    }
+    Raising(const Raising&) = delete;
+    Raising& operator=(const Raising&) = delete;
+
+   private:
+    State& state_;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 // What happened, for the automation driver's `events` (sounds, texts, platform calls...).

@@ -15,11 +15,6 @@
 namespace daub {
 namespace {
 
-FileSystem::CommitHook& Hook() {
-  static FileSystem::CommitHook hook;
-  return hook;
-}
-
 // Closes a descriptor on every path out of a function.
 class Descriptor {
  public:
@@ -161,10 +156,13 @@ bool FileSystem::WriteAtomically(const std::filesystem::path& path, const std::s
     return false;
   }
   SyncFolder(FolderOf(path));
-  if (Hook()) Hook()(path);
+  Committed().Raise(path);
   return true;
 }
 
-void FileSystem::SetCommitHook(CommitHook hook) { Hook() = std::move(hook); }
+Event<const std::filesystem::path&>& FileSystem::Committed() {
+  static Event<const std::filesystem::path&> committed;
+  return committed;
+}
 
 }  // namespace daub

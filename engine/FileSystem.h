@@ -4,9 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
+
+#include "engine/Events.h"
 
 namespace daub {
 
@@ -46,11 +47,10 @@ class FileSystem {
   bool WriteAtomically(const std::filesystem::path& path, const std::string& data,
                        const std::filesystem::path& backup = {});
 
-  // Runs after every completed atomic write, with the path written; null: nothing runs. The
-  // browser build's files live in memory, and this is where it hands them to the browser's
-  // storage. Main thread only, like every store.
-  using CommitHook = std::function<void(const std::filesystem::path&)>;
-  static void SetCommitHook(CommitHook hook);
+  // Raised after every completed atomic write, with the path written. The browser build's files
+  // live in memory, and this is where it hands them to the browser's storage. Main thread only,
+  // like every store.
+  static Event<const std::filesystem::path&>& Committed();
 };
 
 }  // namespace daub

@@ -97,7 +97,7 @@ SceneObject* InputDispatcher::HitTest(Vec2 point) const {
 TapResult InputDispatcher::DispatchTap(Vec2 point) {
   TapResult result;
   if (!enabled_) {
-    if (onTap) onTap(point, result);
+    onTap.Raise(point, result);
     return result;
   }
   result.target = HitTest(point);
@@ -126,7 +126,7 @@ TapResult InputDispatcher::DispatchTap(Vec2 point) {
       break;
     }
   }
-  if (onTap) onTap(point, result);
+  onTap.Raise(point, result);
   return result;
 }
 

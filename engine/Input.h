@@ -4,10 +4,10 @@
 // queued within a frame are dispatched in order at the frame's input phase.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/Events.h"
 #include "engine/Math.h"
 
 namespace daub {
@@ -37,8 +37,9 @@ class InputDispatcher {
   void DispatchQueued();
   std::size_t QueuedCount() const { return queued_.size(); }
 
-  // Called after every dispatched tap (recording, bots).
-  std::function<void(Vec2, const TapResult&)> onTap;
+  // Raised after every dispatched tap (recorders, bots, tests), also while the dispatcher is off,
+  // with an empty result. Handlers hear it in the order they subscribed.
+  Event<Vec2, const TapResult&> onTap;
 
  private:
   Engine& engine_;

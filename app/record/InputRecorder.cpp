@@ -29,24 +29,15 @@ InputRecorder::InputRecorder(Engine& engine, ScriptedTournament& tournament, Loc
                              std::filesystem::path file)
     : engine_(engine), tournament_(tournament), ads_(ads), file_(std::move(file)) {
   lastTickFrame_ = engine_.GetTime().frameCount;
-  previousOnTap_ = engine_.Input().onTap;
-  engine_.Input().onTap = [this](Vec2 point, const TapResult& result) {
-    OnTap(point, result);
-    if (previousOnTap_) previousOnTap_(point, result);
-  };
-  previousOnMatchBegin_ = tournament_.onMatchBegin;
-  tournament_.onMatchBegin = [this](const MatchInfo& match) {
-    OnMatchBegin(match);
-    if (previousOnMatchBegin_) previousOnMatchBegin_(match);
-  };
+  taps_ =
+      engine_.Input().onTap.Subscribe([this](Vec2 point, const TapResult& result) { OnTap(point, result); });
+  matchBegins_ = tournament_.onMatchBegin.Subscribe([this](const MatchInfo& match) { OnMatchBegin(match); });
   serviceId_ = engine_.AddService([this](float dt) { AfterFrame(dt); });
 }
 
 InputRecorder::~InputRecorder() {
   Stop();
   engine_.RemoveService(serviceId_);
-  engine_.Input().onTap = previousOnTap_;
-  tournament_.onMatchBegin = previousOnMatchBegin_;
 }
 
 // Our service runs at the end of every frame's timers; until it has seen the frame underway,

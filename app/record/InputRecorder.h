@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "app/record/InputLogWriter.h"
 #include "app/record/MatchWatcher.h"
+#include "engine/Events.h"
 #include "engine/Input.h"
 #include "platform/tournament/MatchInfo.h"
 
@@ -63,8 +63,8 @@ class InputRecorder {
   LocalAdService& ads_;
   std::filesystem::path file_;
   int serviceId_ = 0;
-  std::function<void(Vec2, const TapResult&)> previousOnTap_;
-  std::function<void(const MatchInfo&)> previousOnMatchBegin_;
+  Connection taps_;
+  Connection matchBegins_;
 
   std::int64_t lastTickFrame_ = 0;  // the engine frame whose end we saw last
   int matches_ = 0;

@@ -36,17 +36,11 @@ MatchHost::MatchHost(const MatchStart& start, Options options) : start_(start) {
        ++frame)
     engine.StepFixed();
   start_.Apply(engine, app_->Platform().Tournament(), app_->Platform().Ads());
-  engine.Input().onTap = [this](Vec2 point, const TapResult& result) {
-    Count(result);
-    if (onTap) onTap(point, result);
-  };
+  tapsConnection_ = engine.Input().onTap.Subscribe([this](Vec2, const TapResult& result) { Count(result); });
 }
 
 MatchHost::~MatchHost() {
-  if (app_) {
-    app_->GetEngine().RemoveService(serviceId_);
-    app_->GetEngine().Input().onTap = nullptr;
-  }
+  if (app_) app_->GetEngine().RemoveService(serviceId_);
 }
 
 Engine& MatchHost::GetEngine() { return app_->GetEngine(); }

@@ -6,12 +6,12 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "app/core/AppOptions.h"
 #include "app/record/MatchStart.h"
 #include "app/record/MatchWatcher.h"
+#include "engine/Events.h"
 #include "engine/Input.h"
 
 namespace daub {
@@ -46,9 +46,9 @@ class MatchHost {
   // Taps that reached a booster slot's button (a booster used), in all and by kind.
   int BoostersUsed() const { return boostersUsed_; }
   const std::array<int, 4>& BoostersUsedByKind() const { return boostersByKind_; }
+  // Every tap dispatched, counted as it goes through: the host subscribes to the engine's taps
+  // as it is made, so observers subscribed later hear of a tap once it is counted.
   int Taps() const { return taps_; }
-  // Sees every dispatched tap after the host has counted it.
-  std::function<void(Vec2, const TapResult&)> onTap;
 
  private:
   void Count(const TapResult& result);
@@ -57,6 +57,7 @@ class MatchHost {
   std::unique_ptr<App> app_;
   std::unique_ptr<MatchWatcher> watcher_;
   int serviceId_ = 0;
+  Connection tapsConnection_;
   int taps_ = 0;
   int boostersUsed_ = 0;
   std::array<int, 4> boostersByKind_{};

@@ -54,7 +54,8 @@ ReplayOutcome LogReplay::Run(const InputLog& log) {
   Engine& engine = host.GetEngine();
   BallCallTimes calls;
   std::size_t tapsSeen = 0;
-  host.onTap = [&](Vec2, const TapResult& result) {
+  // Hears of a tap once the host has counted it (the host subscribed first).
+  const Connection tapObserver = engine.Input().onTap.Subscribe([&](Vec2, const TapResult& result) {
     out.taps.push_back(Observe(engine, result, calls));
     const std::size_t i = tapsSeen++;
     if (i >= log.taps.size()) return;
@@ -66,7 +67,7 @@ ReplayOutcome LogReplay::Run(const InputLog& log) {
                                                tap.frame, tap.hit.value_or("nothing"),
                                                hit.value_or("nothing")));
     }
-  };
+  });
   if (!host.Begin()) return out;
 
   std::size_t tap = 0;

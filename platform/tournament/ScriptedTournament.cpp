@@ -84,7 +84,7 @@ bool ScriptedTournament::BeginMatch(MatchInfo matchInfo) {
   matchRandom_.Seed(matchInfo_.seed);
   matchInProgress_ = true;
   scoreAccepted_ = false;
-  if (onMatchBegin) onMatchBegin(matchInfo_);
+  onMatchBegin.Raise(matchInfo_);
   // Held here too, in case the delegate launches the platform again from the notification.
   const auto matchDelegate = matchDelegate_;
   matchDelegate->OnMatchWillBegin(matchInfo_);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Events.h"
 #include "engine/Random.h"
 #include "platform/tournament/TournamentPlatform.h"
 
@@ -39,9 +40,9 @@ class ScriptedTournament : public TournamentPlatform {
   void EnterProgressionRoom();
   // How the next submissions are answered, and after how many seconds of real time.
   void SetSubmitBehaviour(SubmitBehaviour behaviour, float delaySeconds = kDefaultSubmitDelay);
-  // Hears of every match that begins, before the delegate does (the input recorder uses it to
-  // take the state the match starts from).
-  std::function<void(const MatchInfo&)> onMatchBegin;
+  // Raised for every match that begins, before the delegate hears of it (the input recorder takes
+  // the state the match starts from here), to handlers in the order they subscribed.
+  Event<const MatchInfo&> onMatchBegin;
   SubmitBehaviour GetSubmitBehaviour() const { return behaviour_; }
   float SubmitDelay() const { return delay_; }
   // A misbehaving platform, for tests: each answered submission is answered once more, as

@@ -40,11 +40,13 @@ TEST_F(Lifecycle, SceneLoadWakesEverythingBeforeAnyStart) {
     b.AddComponent<Probe>(log, "b");
     log.push_back("built");
   });
+  const Connection loaded =
+      engine.onSceneLoaded.Subscribe([&](const std::string& name) { log.push_back("loaded " + name); });
   engine.LoadScene("S");
   EXPECT_TRUE(log.empty()) << "a load takes effect at the start of the next frame";
   engine.StepFixed();
-  const std::vector<std::string> expected{"built",   "a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable",
-                                          "a:Start", "b:Start", "a:Update",   "b:Update"};
+  const std::vector<std::string> expected{"built",    "a:Awake", "a:OnEnable", "b:Awake",  "b:OnEnable",
+                                          "loaded S", "a:Start", "b:Start",    "a:Update", "b:Update"};
   EXPECT_EQ(log, expected);
 }
 

@@ -447,7 +447,8 @@ TEST_F(SettingsTest, FailedWriteLeavesTheOldFileWholeAndKeepsValuesInMemory) {
 // that failed must not, and must not be told it was committed.
 TEST_F(SettingsTest, CommitHookHearsOfEachCompletedSaveOnly) {
   std::vector<fs::path> committed;
-  FileSystem::SetCommitHook([&](const fs::path& path) { committed.push_back(path); });
+  const Connection observer =
+      FileSystem::Committed().Subscribe([&](const fs::path& path) { committed.push_back(path); });
   auto faulty = std::make_shared<FaultyFileSystem>();
   {
     SettingsStore store(folder, faulty);
@@ -463,7 +464,6 @@ TEST_F(SettingsTest, CommitHookHearsOfEachCompletedSaveOnly) {
     faulty->fault = FaultyFileSystem::Fault::None;
   }
   EXPECT_EQ(committed.size(), 2u) << "the closing save commits too";
-  FileSystem::SetCommitHook(nullptr);
 }
 
 TEST_F(SettingsTest, UnwritableFolderIsReportedNotFatal) {

@@ -58,11 +58,11 @@ TEST_F(TournamentTest, MatchBeginsOnlyAfterALaunchWithADelegate) {
 
 TEST_F(TournamentTest, BeginObserverHearsOfTheMatchBeforeTheDelegate) {
   std::vector<std::string> heard;
-  platform.onMatchBegin = [&](const MatchInfo& info) {
+  const Connection observer = platform.onMatchBegin.Subscribe([&](const MatchInfo& info) {
     heard.push_back(info.matchId);
     EXPECT_TRUE(platform.IsMatchInProgress());
     EXPECT_TRUE(matchDelegate->calls.empty());
-  };
+  });
   LaunchAndBegin(3);
   EXPECT_EQ(heard, std::vector<std::string>{"m3"});
   EXPECT_EQ(matchDelegate->calls, std::vector<std::string>{"begin m3"});

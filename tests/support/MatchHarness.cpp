@@ -81,12 +81,11 @@ std::string MatchHarness::Tap(const std::string& path) {
   const Rect rect =
       UiLayout::ScreenRect(*target, static_cast<float>(screen.width), static_cast<float>(screen.height));
   std::string fired;
-  engine.Input().onTap = [&fired](Vec2, const TapResult& result) {
+  const Connection tapObserver = engine.Input().onTap.Subscribe([&fired](Vec2, const TapResult& result) {
     if (result.fired != nullptr) fired = result.fired->Name();
-  };
+  });
   engine.Input().QueueTap(rect.Center());
   engine.StepFixed();
-  engine.Input().onTap = nullptr;
   return fired;
 }
 

@@ -66,7 +66,8 @@ WebGame::WebGame(Mode mode) : mode_(mode), viewport_(PageBridge::CurrentViewport
   // the in-memory folder to IndexedDB at once, before the game goes on. The page finishes it
   // asynchronously (and again when the tab is hidden); a tab killed in between loses at most
   // that last save, as a machine losing power mid-write would.
-  FileSystem::SetCommitHook([](const std::filesystem::path&) { PageBridge::WriteBackStore(); });
+  storeWriteBack_ =
+      FileSystem::Committed().Subscribe([](const std::filesystem::path&) { PageBridge::WriteBackStore(); });
 
   const Screen screen = PageBridge::ScreenFor(viewport_, "Browser");
   std::uint64_t seed = 1;
@@ -97,7 +98,6 @@ WebGame::WebGame(Mode mode) : mode_(mode), viewport_(PageBridge::CurrentViewport
 
 WebGame::~WebGame() {
   if (app_) app_->GetEngine().SetDrawer(nullptr);
-  FileSystem::SetCommitHook(nullptr);
 }
 
 bool WebGame::OpenWindow() {

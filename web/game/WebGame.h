@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "app/core/App.h"
+#include "engine/Events.h"
 #include "web/game/PageBridge.h"
 
 namespace daub {
@@ -65,6 +66,8 @@ class WebGame {
   bool isMenuShown_ = false;
   bool isFirstFrameDone_ = false;
   double lastFrameMs_ = 0;
+  // Last, so that it goes first: what the app saves as it closes is not written back.
+  Connection storeWriteBack_;
 };
 
 }  // namespace daub
