@@ -9,7 +9,7 @@
 #   make fuzz         every fuzz target for 10 minutes with clang's libFuzzer (scripts/fuzz)
 #   make format       rewrite our sources in the house style
 #   make format-check fail if any source is not in the house style
-#   make tidy         clang-tidy over our sources
+#   make tidy         clang-tidy over our sources; any finding fails it (FILES="...": only those)
 #   make web          build the game for the browser into build/web (libraries built once, cached)
 #   make web-serve    build it and serve it on 127.0.0.1 (WEB_LAN=1: on the local network too)
 #   make web-test     the browser tests: the page in headless Chromium
@@ -30,8 +30,6 @@ JOBS_FLAG := $(if $(JOBS),-j $(JOBS))
 # Every C++ source git knows of, tracked or new; ignored files (build folders) stay out.
 SOURCES = $(shell git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' '*.hpp' | sort -u)
 CLANG_FORMAT ?= clang-format
-RUN_CLANG_TIDY ?= run-clang-tidy
-TIDY_DIRS := engine os platform game frontend presentation ads scenes assets render app tests bench
 
 .PHONY: help sources-known setup configure build play test asan bench soak fuzz format format-check tidy tournament clean \
         web web-tournament web-serve web-test
@@ -121,9 +119,10 @@ format-check: sources-known
 	  { echo "format-check: the files above are not formatted; run 'make format'" >&2; exit 1; }
 	@echo "format-check: $(words $(SOURCES)) files are formatted"
 
+# Every source of the compile database; FILES="a.cpp b.h" checks only those (scripts/tidy).
+FILES ?=
 tidy: configure
-	$(RUN_CLANG_TIDY) -p build/default -quiet $(JOBS_FLAG) \
-	  '$(CURDIR)/($(shell echo $(TIDY_DIRS) | tr ' ' '|'))/.*\.cpp$$'
+	JOBS=$(JOBS) scripts/tidy $(FILES)
 
 # clang-format given no files would wait on standard input.
 sources-known:

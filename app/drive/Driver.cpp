@@ -63,6 +63,13 @@ Driver::Driver(App& app, DriveRegistry registry)
 
 Driver::~Driver() = default;
 
+std::vector<std::string> Driver::Commands() const {
+  std::vector<std::string> names;
+  names.reserve(handlers_.size());
+  for (const auto& [name, handler] : handlers_) names.push_back(name);
+  return names;
+}
+
 std::string Driver::HandleLine(std::string_view line) {
   // Text from the game may hold broken UTF-8; it must not take the reply down with it.
   return Handle(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

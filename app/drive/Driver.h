@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,8 @@ class Driver {
   // Reads lines until `quit` or the end of input; returns the exit status.
   int Run(std::istream& in, std::ostream& out);
   bool Finished() const { return finished_; }
+  // The commands it serves, by name (its protocol's document must name each).
+  std::vector<std::string> Commands() const;
 
   // Called after every frame the driver steps (a window pumps its events here).
   std::function<void()> afterFrame;

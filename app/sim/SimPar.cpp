@@ -37,7 +37,7 @@ std::uint64_t SimPar::HumanBotSeed(std::uint64_t seed, int run) {
 }
 
 std::vector<ParRow> SimPar::Reduce(const std::vector<SimRow>& rows, std::uint64_t first, int runs) {
-  const auto perSeed = static_cast<std::size_t>(1 + runs);
+  const std::size_t perSeed = 1 + static_cast<std::size_t>(runs);
   std::vector<ParRow> out;
   out.reserve(rows.size() / perSeed);
   for (std::size_t at = 0; at + perSeed <= rows.size(); at += perSeed) {

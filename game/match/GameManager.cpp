@@ -176,7 +176,7 @@ void GameManager::ApplyLayoutRules() {
 void GameManager::ShowBoardsForMode() {
   if (gameMode != 1 && gameMode != 2) return;
   const bool two = gameMode == 2;
-  if (availableBingoBoards.size() > 0 && availableBingoBoards[0]) availableBingoBoards[0]->SetActive(true);
+  if (!availableBingoBoards.empty() && availableBingoBoards[0]) availableBingoBoards[0]->SetActive(true);
   if (availableBingoBoards.size() > 1 && availableBingoBoards[1]) availableBingoBoards[1]->SetActive(two);
   if (!availableBoardSelectionButtons.empty() && availableBoardSelectionButtons[0]) {
     availableBoardSelectionButtons[0]->SetActive(two);
@@ -276,14 +276,14 @@ void GameManager::SwitchBoard(int newBoardID) {
   }
 }
 
-void GameManager::UpdateBoardSelectionButtonsState(int _ActiveBoardID) {
+void GameManager::UpdateBoardSelectionButtonsState(int selectedBoardID) {
   for (const Handle<SceneObject>& object : selectBoardButtons) {
     if (!object) continue;
     Log::Info("<b>" + object->Name() + "</b>");
     auto* selection = object->GetComponent<BoardSelectionButton>();
     auto* button = object->GetComponent<Button>();
     if (selection != nullptr && button != nullptr) {
-      button->interactable = selection->buttonID != _ActiveBoardID;
+      button->interactable = selection->buttonID != selectedBoardID;
       object->MarkChanged();  // its tint follows
     }
   }

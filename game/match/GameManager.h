@@ -95,7 +95,7 @@ class GameManager : public Component {
   void DisableEventSystem();
   void ClickOnBingoButton();
   void SwitchBoard(int newBoardID);
-  void UpdateBoardSelectionButtonsState(int _ActiveBoardID);
+  void UpdateBoardSelectionButtonsState(int selectedBoardID);
   void CloseIntroTheme();
   void TotalNumberOfDaubs();
   void StopTimerOnTopBall();

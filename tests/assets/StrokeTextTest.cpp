@@ -24,8 +24,9 @@ std::vector<bool> Ink(const std::string& text, int* inkCount, float* left, float
   *right = 0;
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
-      const bool ink = img.rgba[static_cast<std::size_t>((y * kSize + x) * 4 + 3)] > 128;
-      mask[static_cast<std::size_t>(y * kSize + x)] = ink;
+      const std::size_t cell = static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x);
+      const bool ink = img.rgba[cell * 4 + 3] > 128;
+      mask[cell] = ink;
       if (!ink) continue;
       ++*inkCount;
       *left = std::min(*left, static_cast<float>(x));

@@ -37,7 +37,7 @@ class FairVerify : public ::testing::Test {
   static std::filesystem::path Log() { return *dir_ / "human.jsonl"; }
   // A match record file holding `record`.
   static std::filesystem::path Record(const std::string& name, const std::string& record) {
-    const auto file = *dir_ / (name + ".json");
+    auto file = *dir_ / (name + ".json");
     Write(file, record);
     return file;
   }
@@ -48,7 +48,7 @@ class FairVerify : public ::testing::Test {
     json header = json::parse(lines.front());
     edit(header);
     lines.front() = header.dump();
-    const auto file = *dir_ / (name + ".jsonl");
+    auto file = *dir_ / (name + ".jsonl");
     std::ofstream out(file, std::ios::trunc);
     for (const std::string& line : lines) out << line << '\n';
     return file;

@@ -136,7 +136,7 @@ class VerifyCommandTest : public ::testing::Test {
       }
     }
     EXPECT_TRUE(edited) << name;
-    const auto file = *dir_ / (name + ".jsonl");
+    auto file = *dir_ / (name + ".jsonl");
     WriteLines(file, lines);
     return file;
   }
@@ -254,7 +254,7 @@ TEST_F(VerifyCommandTest, AHostileFileIsABadFileNeverACrash) {
 // returns the match's last state.
 nlohmann::json FinishAndVerify(test::DriveClient& drive, const std::filesystem::path& log) {
   EXPECT_TRUE(drive.Command("until", {{"gameFinished", true}, {"maxSeconds", 400}})["met"]);
-  const nlohmann::json state = drive.Command("state");
+  nlohmann::json state = drive.Command("state");
   EXPECT_TRUE(drive.Command("until", {{"scene", "Dummy"}, {"maxSeconds", 30}})["met"]);
   EXPECT_EQ(drive.Quit(), 0);
   const auto r = RunDaub({"verify", log.string()});

@@ -16,7 +16,7 @@ namespace {
 // Records a driven match, ended early from the settings panel after `keys` were pressed.
 std::string RecordMatch(const test::TempDir& dir, const std::vector<std::string>& args,
                         const std::vector<std::string>& keys) {
-  const std::string log = (dir / "match.jsonl").string();
+  std::string log = (dir / "match.jsonl").string();
   std::vector<std::string> all{"--record", log};
   all.insert(all.end(), args.begin(), args.end());
   test::DriveClient drive(test::DriveClient::Options{all, {}, 60});
