@@ -15,7 +15,7 @@
 #include "game/boosters/SelectExtraBallController.h"
 #include "game/match/Config.h"
 #include "game/match/GameManager.h"
-#include "game/match/MatchRandom.h"
+#include "platform/tournament/MatchRandom.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/VfxSpawner.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "game/match/MatchRandom.h"
+#include "platform/tournament/MatchRandom.h"
 #include "platform/tournament/ScriptedTournament.h"
 
 namespace daub {

@@ -1,4 +1,4 @@
-#include "game/match/MatchRandom.h"
+#include "platform/tournament/MatchRandom.h"
 
 #include "engine/Engine.h"
 #include "platform/tournament/TournamentPlatform.h"
