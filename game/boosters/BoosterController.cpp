@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Ui.h"
-#include "frontend/Vibration.h"
 #include "game/boosters/Booster.h"
 #include "game/boosters/BoosterButtonController.h"
 #include "game/boosters/DaubAnywhereController.h"
@@ -18,6 +17,7 @@
 #include "platform/tournament/MatchRandom.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/VfxSpawner.h"
+#include "presentation/Vibration.h"
 
 namespace daub {
 
