@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/drive/DriveJson.h"
-#include "app/drive/MatchDriveSupport.h"
-#include "app/record/GameStateJson.h"
-#include "app/record/MatchSnapshot.h"
+#include "drive/DriveJson.h"
+#include "drive/MatchDriveSupport.h"
 #include "game/boards/BingoBoardController.h"
 #include "game/match/GameManager.h"
+#include "replay/GameStateJson.h"
+#include "replay/MatchSnapshot.h"
 #include "tests/support/MatchHarness.h"
 
 namespace daub {

@@ -8,8 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
-#include "platform/tournament/LocalTournament.h"
-#include "platform/tournament/PlatformResultsController.h"
+#include "platform/local/LocalTournament.h"
+#include "platform/local/PlatformResultsController.h"
 #include "scenes/platform/PlatformScenes.h"
 #include "tests/support/TempDir.h"
 
