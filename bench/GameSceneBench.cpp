@@ -14,17 +14,17 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "app/core/App.h"
-#include "app/drive/Driver.h"
 #include "assets/AssetFolder.h"
 #include "assets/SpriteArt.h"
 #include "assets/SpritePack.h"
 #include "bench/support/AllocationCounter.h"
+#include "boot/App.h"
+#include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "render/DrawList.h"
-#include "render/DrawListBuilder.h"
-#include "render/SoftwareRenderer.h"
+#include "sdl/video/DrawList.h"
+#include "sdl/video/DrawListBuilder.h"
+#include "sdl/video/SoftwareRenderer.h"
 
 namespace daub {
 namespace {

@@ -10,11 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/bots/BotFactory.h"
-#include "app/sim/BotMatch.h"
-#include "app/sim/SimCommand.h"
-#include "app/sim/SimSeeds.h"
+#include "bots/BotFactory.h"
 #include "engine/Log.h"
+#include "sim/BotMatch.h"
+#include "sim/SimCommand.h"
+#include "sim/SimSeeds.h"
 
 namespace daub {
 namespace {

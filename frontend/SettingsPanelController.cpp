@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "frontend/Vibration.h"
 #include "game/match/GameManager.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SfxPlayer.h"
+#include "presentation/Vibration.h"
 
 namespace daub {
 
@@ -47,7 +47,8 @@ void SettingsPanelController::UpdateSettingPanel() {
 }
 
 void SettingsPanelController::ReadStoredHaptics(const SettingsStore& prefs) {
-  isHapticFeedbackEnabled = prefs.GetInt("IsHapticEnabled", 0);
+  isHapticFeedbackEnabled = prefs.GetInt(Vibration::kStoredKey, 0);
+  Vibration::isEnabled = isHapticFeedbackEnabled != 0;
 }
 
 void SettingsPanelController::SetMusicSliderValue() {
@@ -66,12 +67,14 @@ void SettingsPanelController::ClickOnHapticButton() {
   SfxPlayer::Play(0);
   if (isHapticFeedbackEnabled != 0) {
     isHapticFeedbackEnabled = 0;
+    Vibration::isEnabled = false;
   } else {
     isHapticFeedbackEnabled = 1;
+    Vibration::isEnabled = true;
     Vibration::Vibrate(Vibration::HighVibrationForce);  // a sample of what the player switched on
   }
   ShowHapticState();
-  GetEngine().Settings().SetInt("IsHapticEnabled", isHapticFeedbackEnabled);
+  GetEngine().Settings().SetInt(Vibration::kStoredKey, isHapticFeedbackEnabled);
 }
 
 void SettingsPanelController::ClickOnNextVoiceButton() { SwitchVoice(); }

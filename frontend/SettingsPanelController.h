@@ -1,7 +1,7 @@
 // The settings panel: volumes, haptics, the caller's voice, the tutorial and ending a match.
-// Every change is stored at once. The panel also owns the haptic flag through which every
-// vibration passes; it is loaded from "IsHapticEnabled" each time a panel is enabled, so each
-// scene's panel is built active and woken once before its scene hides it.
+// Every change is stored at once. The panel's haptic flag is loaded from "IsHapticEnabled" each
+// time a panel is enabled (so each scene's panel is built active and woken once before its scene
+// hides it) and passed on to Vibration, which every vibration goes through.
 #pragma once
 
 #include <string>
@@ -33,7 +33,6 @@ class SettingsPanelController : public Component {
   std::vector<std::string> availableVoiceIdTitles;      // the names of voice 0 and voice 1
 
   void UpdateSettingPanel();
-  // Takes the stored haptic flag, whether or not a panel is shown: a match reads it as it opens.
   static void ReadStoredHaptics(const SettingsStore& prefs);
   void SetMusicSliderValue();
   void SetSoundSliderValue();

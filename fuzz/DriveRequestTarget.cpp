@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/drive/DriveFailure.h"
-#include "app/drive/DriveRequest.h"
+#include "drive/DriveFailure.h"
+#include "drive/DriveRequest.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzTargets.h"
 

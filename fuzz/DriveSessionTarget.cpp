@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/core/App.h"
-#include "app/drive/DriveRegistry.h"
-#include "app/drive/Driver.h"
+#include "boot/App.h"
+#include "drive/DriveRegistry.h"
+#include "drive/Driver.h"
 #include "engine/StrictJson.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzTargets.h"

@@ -12,7 +12,7 @@
 
 #include <fmt/format.h>
 
-#include "app/core/App.h"
+#include "boot/App.h"
 #include "engine/Engine.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"

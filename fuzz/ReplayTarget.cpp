@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/record/InputLogReader.h"
-#include "app/verify/Verifier.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzTargets.h"
+#include "headless/Verifier.h"
+#include "replay/InputLogReader.h"
 
 namespace daub::fuzz {
 namespace {

@@ -1,7 +1,7 @@
 #include "presentation/ThemeController.h"
 
 #include "engine/Engine.h"
-#include "game/match/MatchRandom.h"
+#include "platform/tournament/MatchRandom.h"
 #include "presentation/AudioManager.h"
 
 namespace daub {

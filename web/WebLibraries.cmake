@@ -30,4 +30,4 @@ include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/web/compat")
 
 # Desktop sources the page cannot use: the run-time loading of SDL2_mixer (bound statically
 # here, web/WebMixerLibrary.cpp).
-set(DAUB_DESKTOP_ONLY_SOURCES "/app/audio/MixerLibrary\\.cpp$")
+set(DAUB_DESKTOP_ONLY_SOURCES "/sdl/audio/MixerLibrary\\.cpp$")

@@ -5,7 +5,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "app/play/LaunchClock.h"
+#include "app/LaunchClock.h"
 
 int main() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

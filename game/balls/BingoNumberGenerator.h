@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Handle.h"
-#include "game/match/MatchRandom.h"
+#include "platform/tournament/MatchRandom.h"
 
 namespace daub {
 

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
-#include "frontend/SettingsPanelController.h"
 #include "game/match/GameManager.h"
 #include "presentation/SfxPlayer.h"
 
@@ -13,10 +12,6 @@ UIController* UIController::instance = nullptr;
 
 void UIController::Awake() {
   instance = this;
-  if (!settingsPanel) {
-    if (auto* panel = GetEngine().FindObjectOfType<SettingsPanelController>())
-      settingsPanel = &panel->Object();
-  }
   if (settingsPanel) settingsPanel->SetActive(false);
   UpdateBingoButton(0);
 }

@@ -19,7 +19,7 @@ class UIController : public Component {
 
   Handle<Button> checkBingoButton;
   Handle<SceneObject> allNumbersGrid;
-  Handle<SceneObject> settingsPanel;                          // found at wake when the scene leaves it empty
+  Handle<SceneObject> settingsPanel;                          // given by the scene builder
   std::vector<std::string> availableCheckBingoButtonSprites;  // 0 plain, 1 lit
   std::string bingoButtonFoundPatternSprite;
 

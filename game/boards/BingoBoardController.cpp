@@ -6,7 +6,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "frontend/Vibration.h"
 #include "game/balls/UIController.h"
 #include "game/boards/BingoButtonController.h"
 #include "game/boards/BingoConditionChecker.h"
@@ -17,6 +16,7 @@
 #include "presentation/ParticleManager.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/VfxSpawner.h"
+#include "presentation/Vibration.h"
 
 namespace daub {
 namespace {

@@ -10,7 +10,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
-#include "frontend/Vibration.h"
 #include "game/balls/BingoNumberGenerator.h"
 #include "game/balls/TopBallController.h"
 #include "game/balls/UIController.h"
@@ -24,6 +23,7 @@
 #include "presentation/ParticleManager.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/VfxSpawner.h"
+#include "presentation/Vibration.h"
 
 namespace daub {
 namespace {

@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Ui.h"
-#include "frontend/Vibration.h"
 #include "game/boosters/Booster.h"
 #include "game/boosters/BoosterButtonController.h"
 #include "game/boosters/DaubAnywhereController.h"
@@ -15,9 +14,10 @@
 #include "game/boosters/SelectExtraBallController.h"
 #include "game/match/Config.h"
 #include "game/match/GameManager.h"
-#include "game/match/MatchRandom.h"
+#include "platform/tournament/MatchRandom.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/VfxSpawner.h"
+#include "presentation/Vibration.h"
 
 namespace daub {
 

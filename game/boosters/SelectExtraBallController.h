@@ -8,7 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "game/match/MatchRandom.h"
+#include "platform/tournament/MatchRandom.h"
 
 namespace daub {
 

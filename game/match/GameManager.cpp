@@ -10,8 +10,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
-#include "frontend/SettingsPanelController.h"
-#include "frontend/Vibration.h"
 #include "game/balls/BingoNumberGenerator.h"
 #include "game/balls/BoardSelectionButton.h"
 #include "game/boards/BingoBoardController.h"
@@ -21,6 +19,7 @@
 #include "presentation/ParticleManager.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/VfxSpawner.h"
+#include "presentation/Vibration.h"
 
 namespace daub {
 
@@ -63,7 +62,7 @@ void GameManager::Awake() {
   ResetSharedState();
   // The scene's settings panel starts hidden; a haptic choice stored since the last match
   // still holds in this one.
-  SettingsPanelController::ReadStoredHaptics(GetEngine().Settings());
+  Vibration::ReadStoredChoice(GetEngine().Settings());
   selectBoardButtons.clear();
   for (SceneObject* o : GetEngine().FindObjectsWithTag("SelectBoardButton"))
     selectBoardButtons.emplace_back(o);

@@ -11,6 +11,7 @@
 #include "frontend/SettingsPanelController.h"
 #include "frontend/SettingsShortcut.h"
 #include "frontend/TutorialController.h"
+#include "game/balls/UIController.h"
 #include "platform/screen/SceneKit.h"
 #include "presentation/CamShake.h"
 #include "presentation/FastDestroy.h"
@@ -175,6 +176,7 @@ void BuildSettings(GameSceneRefs& refs) {
   Engine& engine = *refs.engine;
   SettingsPanelController& panel = BuildSettingsPanel(engine, *refs.overlay, {.withEndGameButton = true});
   panel.tutorialPanel = &BuildTutorialPanel(engine, *refs.overlay).Object();
+  if (refs.ui != nullptr) refs.ui->settingsPanel = &panel.Object();
   auto& shortcut = engine.CreateObject("SettingsShortcut", refs.managers).AddComponent<SettingsShortcut>();
   if (SceneObject* open = refs.topUi->FindDescendant("SettingsButton"))
     shortcut.openButton = open->GetComponent<Button>();

@@ -6,6 +6,7 @@ namespace daub {
 
 class Engine;
 class SceneObject;
+class UIController;
 
 struct GameSceneRefs {
   Engine* engine = nullptr;
@@ -21,6 +22,7 @@ struct GameSceneRefs {
   SceneObject* hud = nullptr;           // tagged "HUD": floating texts land here
   SceneObject* panels = nullptr;        // booster panels, intro, countdown, game over
   SceneObject* overlay = nullptr;       // the settings panel, above everything
+  UIController* ui = nullptr;           // the HUD's controller, handed the settings panel once built
 };
 
 // Match, balls, boards, score and game over.

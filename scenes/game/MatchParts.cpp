@@ -15,6 +15,7 @@ void BuildMatchParts(GameSceneRefs& refs) {
   managers.generator = &refs.managers->AddComponent<BingoNumberGenerator>();
   managers.score = &refs.managers->AddComponent<ScoreManager>();
   managers.ui = &refs.managers->AddComponent<UIController>();
+  refs.ui = managers.ui;
   refs.managers->AddComponent<BingoConditionChecker>();
 
   GameManager& gm = *managers.gameManager;

@@ -4,11 +4,11 @@
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "platform/local/LocalTournament.h"
+#include "platform/local/PlatformLobbyController.h"
+#include "platform/local/PlatformResultsController.h"
 #include "platform/screen/SafeAreaLayer.h"
 #include "platform/screen/SceneKit.h"
-#include "platform/tournament/LocalTournament.h"
-#include "platform/tournament/PlatformLobbyController.h"
-#include "platform/tournament/PlatformResultsController.h"
 #include "scenes/CanvasFit.h"
 
 namespace daub {

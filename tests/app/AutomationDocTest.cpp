@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/App.h"
-#include "app/drive/DriveRegistry.h"
-#include "app/drive/Driver.h"
+#include "boot/App.h"
+#include "drive/DriveRegistry.h"
+#include "drive/Driver.h"
 #include "tests/support/MatchHarness.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"

@@ -3,7 +3,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "app/cli/OptionChecks.h"
+#include "os/OptionChecks.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
 

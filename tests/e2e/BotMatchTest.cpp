@@ -1,18 +1,18 @@
 // Whole matches played by the bots, recorded and re-played.
 #include <gtest/gtest.h>
 
-#include "app/bots/BotFactory.h"
-#include "app/core/App.h"
-#include "app/core/PlatformServices.h"
-#include "app/record/InputLogReader.h"
-#include "app/record/InputRecorder.h"
-#include "app/sim/BotMatch.h"
-#include "app/sim/SimCommand.h"
-#include "app/sim/SimSeeds.h"
-#include "app/verify/Verifier.h"
+#include "boot/App.h"
+#include "boot/PlatformServices.h"
+#include "bots/BotFactory.h"
 #include "engine/Log.h"
 #include "game/match/Config.h"
+#include "headless/Verifier.h"
 #include "platform/tournament/ScriptedTournament.h"
+#include "replay/InputLogReader.h"
+#include "replay/InputRecorder.h"
+#include "sim/BotMatch.h"
+#include "sim/SimCommand.h"
+#include "sim/SimSeeds.h"
 #include "tests/support/TempDir.h"
 
 namespace daub {

@@ -7,12 +7,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "app/bots/BotFactory.h"
-#include "app/sim/BotMatch.h"
-#include "app/sim/SimCommand.h"
-#include "app/sim/SimSeeds.h"
+#include "bots/BotFactory.h"
 #include "engine/Log.h"
-#include "platform/tournament/PlatformResultsController.h"
+#include "platform/local/PlatformResultsController.h"
+#include "sim/BotMatch.h"
+#include "sim/SimCommand.h"
+#include "sim/SimSeeds.h"
 #include "tests/support/DriveClient.h"
 #include "tests/support/Process.h"
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "app/sim/SimCommand.h"
 #include "engine/Log.h"
+#include "sim/SimCommand.h"
 #include "tests/support/BotRecording.h"
 #include "tests/support/DriveClient.h"
 #include "tests/support/Process.h"

@@ -4,6 +4,7 @@
 #include "engine/Ui.h"
 #include "frontend/SettingsPanelController.h"
 #include "presentation/AudioManager.h"
+#include "presentation/Vibration.h"
 #include "scenes/front/FrontScenes.h"
 #include "scenes/game/GameScene.h"
 
@@ -33,6 +34,7 @@ FrontFixture::FrontFixture() {
   Log::ClearMemory();
   // Process-wide flags start as they do in a fresh process.
   SettingsPanelController::isHapticFeedbackEnabled = 0;
+  Vibration::isEnabled = false;
   SettingsPanelController::voiceID = 0;
   AudioManager::globalSoundState = false;
   AudioManager::globalMusicState = false;

@@ -1,8 +1,8 @@
 #include "FrontFixture.h"
 #include "engine/Log.h"
 #include "frontend/SettingsPanelController.h"
-#include "frontend/Vibration.h"
 #include "presentation/AudioManager.h"
+#include "presentation/Vibration.h"
 
 namespace daub::testing {
 namespace {
@@ -121,7 +121,7 @@ TEST(HapticFlag, BeforeAnyPanelWasEnabledNothingVibrates) {
   auto motor = std::make_unique<RecordingVibration>();
   RecordingVibration* recorder = motor.get();
   VibrationDevice::Install(std::move(motor));
-  SettingsPanelController::isHapticFeedbackEnabled = 0;
+  Vibration::isEnabled = false;
   engine.Settings().SetInt("IsHapticEnabled", 1);
   Vibration::Vibrate(Vibration::HighVibrationForce);
   EXPECT_TRUE(recorder->Calls().empty());

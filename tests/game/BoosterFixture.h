@@ -17,7 +17,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
-#include "frontend/SettingsPanelController.h"
 #include "game/boards/BingoBoardController.h"
 #include "game/boosters/Booster.h"
 #include "game/boosters/BoosterButtonController.h"
@@ -32,6 +31,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/VfxSpawner.h"
+#include "presentation/Vibration.h"
 #include "presentation/VoiceController.h"
 #include "scenes/front/SceneContent.h"
 #include "scenes/game/GameSceneParts.h"
@@ -52,7 +52,7 @@ class BoosterFixture : public ::testing::Test {
 
   void SetUp() override {
     ResetMatchState();
-    SettingsPanelController::isHapticFeedbackEnabled = 1;
+    Vibration::isEnabled = true;
     AudioManager::globalSoundState = true;
     engine.RegisterScene("BoosterTest", [this](Engine& e) { Build(e); });
     engine.LoadScene("BoosterTest");
@@ -63,7 +63,7 @@ class BoosterFixture : public ::testing::Test {
 
   void TearDown() override {
     if (GameManager::instance == gameManager) GameManager::instance = nullptr;
-    SettingsPanelController::isHapticFeedbackEnabled = 0;
+    Vibration::isEnabled = false;
     AudioManager::globalSoundState = false;
   }
 

@@ -8,7 +8,7 @@
 #include "platform/ads/AdsInitializationListener.h"
 #include "platform/ads/AdsLoadListener.h"
 #include "platform/ads/AdsShowListener.h"
-#include "platform/ads/DesktopAdService.h"
+#include "platform/local/DesktopAdService.h"
 
 namespace daub {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
-#include "platform/tournament/MatchHistory.h"
+#include "platform/local/MatchHistory.h"
 #include "tests/support/TempDir.h"
 
 namespace daub {

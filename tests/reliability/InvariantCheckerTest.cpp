@@ -11,12 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/bots/BotFactory.h"
-#include "app/core/App.h"
-#include "app/sim/BotMatch.h"
-#include "app/sim/InvariantChecker.h"
-#include "app/sim/MatchHost.h"
-#include "app/sim/SimCommand.h"
+#include "boot/App.h"
+#include "bots/BotFactory.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
@@ -25,7 +21,11 @@
 #include "game/boards/BingoButtonController.h"
 #include "game/match/GameManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "headless/InvariantChecker.h"
+#include "headless/MatchHost.h"
 #include "platform/tournament/ScriptedTournament.h"
+#include "sim/BotMatch.h"
+#include "sim/SimCommand.h"
 
 namespace daub {
 namespace {

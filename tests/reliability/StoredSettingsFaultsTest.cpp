@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/core/App.h"
+#include "boot/App.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"

@@ -1,13 +1,13 @@
 #include "tests/support/BotRecording.h"
 
-#include "app/bots/BotFactory.h"
-#include "app/core/App.h"
-#include "app/core/PlatformServices.h"
-#include "app/record/InputRecorder.h"
-#include "app/sim/BotMatch.h"
-#include "app/sim/SimCommand.h"
-#include "app/sim/SimSeeds.h"
+#include "boot/App.h"
+#include "boot/PlatformServices.h"
+#include "bots/BotFactory.h"
 #include "engine/Log.h"
+#include "replay/InputRecorder.h"
+#include "sim/BotMatch.h"
+#include "sim/SimCommand.h"
+#include "sim/SimSeeds.h"
 
 namespace daub::test {
 

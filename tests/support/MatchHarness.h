@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/core/PlatformServices.h"
+#include "boot/PlatformServices.h"
 #include "engine/Engine.h"
 #include "platform/tournament/ScriptedTournament.h"
 

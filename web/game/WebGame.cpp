@@ -8,15 +8,15 @@
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
-#include "app/audio/MixerAudioDevice.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
-#include "platform/tournament/LocalTournament.h"
-#include "render/WindowRenderer.h"
+#include "platform/local/LocalTournament.h"
+#include "sdl/audio/MixerAudioDevice.h"
+#include "sdl/video/WindowRenderer.h"
 #include "web/game/HostTournament.h"
 #include "web/game/WorkerChallengeBot.h"
 #ifndef DAUB_TOURNAMENT_BUILD
-#include "app/drive/Driver.h"
+#include "drive/Driver.h"
 #endif
 
 namespace daub {

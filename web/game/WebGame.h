@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/App.h"
+#include "boot/App.h"
 #include "engine/Events.h"
 #include "web/game/PageBridge.h"
 

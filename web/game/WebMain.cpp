@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/cli/CommandLine.h"
+#include "app/CommandLine.h"
 #include "web/game/HostTournament.h"
 #include "web/game/WebGame.h"
 

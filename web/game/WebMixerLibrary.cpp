@@ -1,5 +1,5 @@
 // The browser build links SDL2_mixer into the page itself: there is nothing to load at run time.
-#include "app/audio/MixerLibrary.h"
+#include "sdl/audio/MixerLibrary.h"
 
 namespace daub {
 

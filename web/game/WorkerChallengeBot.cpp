@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/core/SimChallengeBot.h"
 #include "engine/Log.h"
+#include "platform/local/SimChallengeBot.h"
 #include "web/game/PageBridge.h"
 
 namespace daub {

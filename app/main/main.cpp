@@ -1,4 +1,0 @@
-// The one executable, `daub`: play, drive, sim, verify and snapshot.
-#include "app/cli/CommandLine.h"
-
-int main(int argc, char** argv) { return daub::RunCommandLine(argc, argv); }

@@ -1,0 +1,42 @@
+// The best a player could do with the same screen: daubs every called number the frame after it
+// shows, calls bingo the frame after the button lights, uses each booster as soon as it stacks,
+// picks the most useful cell or extra ball on the booster panels, and skips the waits it may
+// skip (the intro, the submit button). In a two-board match it switches to the other board
+// whenever that board has called numbers to daub.
+#pragma once
+
+#include <cstdint>
+
+#include "bots/Bot.h"
+
+namespace daub {
+
+class PerfectBot : public Bot {
+ public:
+  std::string Name() const override { return "perfect"; }
+  void Think(BotView& view) override;
+
+ private:
+  bool HandlePanels(BotView& view);
+  bool Daub(BotView& view, int board);
+  bool HasWork(BotView& view, int board) const;
+  // One tap per panel opening, tried again if the panel is still open a little later.
+  bool Once(BotView& view);
+
+  // What the boards looked like at the last full look; nothing to daub appears without a change.
+  struct Look {
+    int called = -1;
+    int active = -1;
+    int daubs0 = -1;
+    int daubs1 = -1;
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+  Look lastLook_;
+  bool workLeft_ = true;
+
+  std::int64_t panelTapFrame_ = -100;
+  bool introTapped_ = false;
+  bool submitTapped_ = false;
+};
+
+}  // namespace daub

@@ -1,0 +1,57 @@
+#include "drive/MatchDriveSupport.h"
+
+#include <memory>
+
+#include "drive/DriveFailure.h"
+#include "drive/DriveRegistry.h"
+#include "drive/DriveRequest.h"
+#include "game/balls/BingoNumberGenerator.h"
+#include "game/match/GameController.h"
+#include "game/match/GameManager.h"
+
+namespace daub {
+namespace {
+
+bool AsBool(const nlohmann::json& value, const char* what) {
+  if (!value.is_boolean())
+    throw DriveFailure::BadRequest(std::string("condition '") + what + "' must be true or false");
+  return value.get<bool>();
+}
+
+void AddConditions(DriveConditions& conditions) {
+  conditions.Add("ballsCalled",
+                 [](const nlohmann::json& value, const DriveRequest&, Engine&) -> DriveConditions::Predicate {
+                   const std::int64_t n = DriveRequest::AsInteger(value, "condition 'ballsCalled'");
+                   return [n](Engine&) { return BingoNumberGenerator::ballSpawnerCounter >= n; };
+                 });
+  conditions.Add("clockStarted",
+                 [](const nlohmann::json& value, const DriveRequest&, Engine&) -> DriveConditions::Predicate {
+                   const bool wanted = AsBool(value, "clockStarted");
+                   return [wanted](Engine&) {
+                     return GameManager::instance != nullptr && GameManager::gameIsStarted == wanted;
+                   };
+                 });
+  conditions.Add("gameFinished",
+                 [](const nlohmann::json& value, const DriveRequest&, Engine&) -> DriveConditions::Predicate {
+                   const bool wanted = AsBool(value, "gameFinished");
+                   return [wanted](Engine&) {
+                     return GameManager::instance != nullptr && GameManager::gameIsFinished == wanted;
+                   };
+                 });
+}
+
+}  // namespace
+
+void InstallMatchDriveSupport(DriveRegistry& registry) {
+  registry.hooks.makeDelegate = [](Engine&) -> std::shared_ptr<MatchDelegate> {
+    return std::make_shared<GameController>();
+  };
+  AddConditions(registry.conditions);
+  registry.state.Add("match", MatchStateSection);
+  registry.state.Add("balls", BallsStateSection);
+  registry.state.Add("boards", BoardsStateSection);
+  registry.state.Add("score", ScoreStateSection);
+  registry.state.Extend("ui", MatchUiKeys);
+}
+
+}  // namespace daub

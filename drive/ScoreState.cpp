@@ -1,0 +1,50 @@
+// The "score" state section: the running score, the ledger and the game-over breakdown.
+#include "drive/DriveJson.h"
+#include "drive/MatchDriveSupport.h"
+#include "engine/Ui.h"
+#include "game/scoring/GameoverPanelController.h"
+#include "game/scoring/ScoreManager.h"
+#include "replay/GameStateJson.h"
+
+namespace daub {
+namespace {
+
+nlohmann::json Shown(const Handle<Text>& text) {
+  return text ? nlohmann::json(text->text) : nlohmann::json();
+}
+
+// The panel's texts by field name, as the player reads them.
+nlohmann::json Breakdown() {
+  const GameoverPanelController* p = GameoverPanelController::instance;
+  if (p == nullptr) return nullptr;
+  return {{"themeNameUI", Shown(p->themeNameUI)},
+          {"noOfCorrectDaubtsUI", Shown(p->noOfCorrectDaubtsUI)},
+          {"noOfCorrectDaubtsScoreUI", Shown(p->noOfCorrectDaubtsScoreUI)},
+          {"noOfSpeedBonusUI", Shown(p->noOfSpeedBonusUI)},
+          {"noOfSpeedBonusScoreUI", Shown(p->noOfSpeedBonusScoreUI)},
+          {"noOfFoundBingoPatternsUI", Shown(p->noOfFoundBingoPatternsUI)},
+          {"noOfFoundBingoPatternsScoreUI", Shown(p->noOfFoundBingoPatternsScoreUI)},
+          {"noOfMultipleBingosUI", Shown(p->noOfMultipleBingosUI)},
+          {"noOfMultipleBingosScoreUI", Shown(p->noOfMultipleBingosScoreUI)},
+          {"noBonusBoosterUI", Shown(p->noBonusBoosterUI)},
+          {"bonusBoosterScoreUI", Shown(p->bonusBoosterScoreUI)},
+          {"noOfPenaltiesUI", Shown(p->noOfPenaltiesUI)},
+          {"noOfPenaltiesScoreUI", Shown(p->noOfPenaltiesScoreUI)},
+          {"noOfBlackoutUI", Shown(p->noOfBlackoutUI)},
+          {"noOfBlackoutScoreUI", Shown(p->noOfBlackoutScoreUI)},
+          {"totalScoreUI", Shown(p->totalScoreUI)}};
+}
+
+}  // namespace
+
+nlohmann::json ScoreStateSection(Engine&) {
+  const ScoreManager* ledger = ScoreManager::instance;
+  if (ledger == nullptr) return nullptr;
+  nlohmann::json score = GameStateJson(DriveJson::Number).Score();
+  score["scoreText"] = Shown(ledger->scoreUI);
+  score["totalScore"] = ScoreManager::totalScore;
+  score["breakdown"] = Breakdown();
+  return score;
+}
+
+}  // namespace daub

@@ -1,0 +1,98 @@
+#include "headless/LogReplay.h"
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "game/balls/BingoNumberGenerator.h"
+#include "game/boards/BingoButtonController.h"
+#include "game/boosters/BoosterController.h"
+#include "game/match/GameManager.h"
+#include "headless/MatchHost.h"
+
+namespace daub {
+
+namespace {
+
+// When each called ball came, in real seconds, by its place in the called list.
+class BallCallTimes {
+ public:
+  void Follow(const Engine& engine) {
+    const auto& called = BingoNumberGenerator::spawnedNumbers;
+    if (called.size() < times_.size()) times_.clear();  // a new game scene
+    while (times_.size() < called.size()) times_.push_back(engine.GetTime().unscaledTime);
+  }
+  void Describe(ReplayedTap& tap) const {
+    const auto& called = BingoNumberGenerator::spawnedNumbers;
+    if (called.empty() || times_.size() != called.size()) return;
+    tap.newestBall = called.back();
+    tap.newestBallRealTime = times_.back();
+  }
+
+ private:
+  std::vector<double> times_;
+};
+
+ReplayedTap Observe(const Engine& engine, const TapResult& result, const BallCallTimes& calls) {
+  ReplayedTap tap;
+  tap.realTime = engine.GetTime().unscaledTime;
+  if (result.fired != nullptr) {
+    if (const auto* cell = result.fired->GetComponent<BingoButtonController>())
+      tap.cellNumber = cell->numberValue;
+  }
+  calls.Describe(tap);
+  tap.boosterPanelOpen = BoosterController::IsAnyPanelOpen();
+  tap.clockRunning = GameManager::gameIsStarted && !GameManager::gameIsFinished;
+  return tap;
+}
+
+}  // namespace
+
+ReplayOutcome LogReplay::Run(const InputLog& log) {
+  ReplayOutcome out;
+  MatchHost host(log.start, MatchHost::Options{});
+  Engine& engine = host.GetEngine();
+  BallCallTimes calls;
+  std::size_t tapsSeen = 0;
+  // Hears of a tap once the host has counted it (the host subscribed first).
+  const Connection tapObserver = engine.Input().onTap.Subscribe([&](Vec2, const TapResult& result) {
+    out.taps.push_back(Observe(engine, result, calls));
+    const std::size_t i = tapsSeen++;
+    if (i >= log.taps.size()) return;
+    const LoggedTap& tap = log.taps[i];
+    std::optional<std::string> hit;
+    if (result.fired != nullptr) hit = result.fired->Path();
+    if (hit != tap.hit) {
+      out.tapDifferences.push_back(fmt::format("tap {} (frame {}): recorded {}, replayed {}", i + 1,
+                                               tap.frame, tap.hit.value_or("nothing"),
+                                               hit.value_or("nothing")));
+    }
+  });
+  if (!host.Begin()) return out;
+
+  std::size_t tap = 0;
+  std::size_t key = 0;
+  const auto frames = static_cast<std::int64_t>(log.frameTimes.size());
+  for (std::int64_t done = 0;; ++done) {
+    // What came between frame `done` and the next: taps then, and the next frame's queued input.
+    while (tap < log.taps.size() && log.taps[tap].betweenFrames && log.taps[tap].frame == done)
+      engine.Input().DispatchTap(log.taps[tap++].point);
+    if (done == frames) break;
+    while (tap < log.taps.size() && !log.taps[tap].betweenFrames && log.taps[tap].frame == done + 1)
+      engine.Input().QueueTap(log.taps[tap++].point);
+    while (key < log.keys.size() && log.keys[key].frame == done + 1) engine.QueueKey(log.keys[key++].key);
+    host.Step(log.frameTimes[static_cast<std::size_t>(done)]);
+    calls.Follow(engine);
+  }
+  const MatchWatcher& watcher = host.Watcher();
+  out.match.finished = watcher.Finished();
+  out.match.frames = watcher.Frames();
+  out.match.score = watcher.SubmittedScore();
+  out.match.finalState = watcher.FinalState();
+  out.match.taps = host.Taps();
+  out.match.boostersUsed = host.BoostersUsed();
+  out.match.boostersByKind = host.BoostersUsedByKind();
+  return out;
+}
+
+}  // namespace daub

@@ -1,0 +1,130 @@
+#include "headless/Plausibility.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <fmt/format.h>
+
+namespace daub {
+namespace {
+
+int Milliseconds(double seconds) { return static_cast<int>(std::lround(seconds * 1000)); }
+
+// A daub of the ball just called, while nothing else (a booster panel) asked for the tap.
+bool IsReactionToNewestBall(const ReplayedTap& tap) {
+  return tap.cellNumber != 0 && tap.cellNumber == tap.newestBall && tap.clockRunning && !tap.boosterPanelOpen;
+}
+
+}  // namespace
+
+std::vector<std::string> Plausibility::Judge(const InputLog& log, const std::vector<ReplayedTap>& taps) {
+  std::vector<std::string> reasons;
+  JudgeHeader(log, reasons);
+  JudgeFrameTimes(log, reasons);
+  JudgeReactions(taps, reasons);
+  JudgeSimultaneousCells(taps, reasons);
+  JudgeTapRate(taps, reasons);
+  return reasons;
+}
+
+void Plausibility::JudgeReactions(const std::vector<ReplayedTap>& taps, std::vector<std::string>& reasons) {
+  int faster = 0;
+  double fastest = kReactionFloorSeconds;
+  for (const ReplayedTap& tap : taps) {
+    if (!IsReactionToNewestBall(tap)) continue;
+    const double reaction = tap.realTime - tap.newestBallRealTime;
+    if (reaction >= kReactionFloorSeconds) continue;
+    ++faster;
+    fastest = std::min(fastest, reaction);
+  }
+  if (faster <= kFasterThanFloorAllowed) return;
+  reasons.push_back(fmt::format(
+      "{} daubs of the newest ball came sooner than {} ms after it was called (the fastest after {} ms); a "
+      "person reacts no faster than {} ms",
+      faster, Milliseconds(kReactionFloorSeconds), Milliseconds(fastest),
+      Milliseconds(kReactionFloorSeconds)));
+}
+
+void Plausibility::JudgeSimultaneousCells(const std::vector<ReplayedTap>& taps,
+                                          std::vector<std::string>& reasons) {
+  // Taps of one frame share its moment exactly.
+  std::map<double, int> cellsAt;
+  for (const ReplayedTap& tap : taps) {
+    if (tap.cellNumber != 0) ++cellsAt[tap.realTime];
+  }
+  int most = 0;
+  int severalFrames = 0;
+  for (const auto& [time, cells] : cellsAt) {
+    most = std::max(most, cells);
+    if (cells > 1) ++severalFrames;
+  }
+  if (most > kCellsInOneFrameAllowed) {
+    reasons.push_back(fmt::format("{} board cells were tapped in one frame; a hand taps at most {} at once",
+                                  most, kCellsInOneFrameAllowed));
+  }
+  if (severalFrames > kFramesWithSeveralCellsAllowed) {
+    reasons.push_back(
+        fmt::format("in {} frames several board cells were tapped at once; more than {} is no hand",
+                    severalFrames, kFramesWithSeveralCellsAllowed));
+  }
+}
+
+void Plausibility::JudgeTapRate(const std::vector<ReplayedTap>& taps, std::vector<std::string>& reasons) {
+  // The most taps within any one second, taps being in time order.
+  std::size_t first = 0;
+  std::size_t most = 0;
+  for (std::size_t last = 0; last < taps.size(); ++last) {
+    while (taps[last].realTime - taps[first].realTime >= 1.0) ++first;
+    most = std::max(most, last - first + 1);
+  }
+  if (most > static_cast<std::size_t>(kTapsPerSecondAllowed)) {
+    reasons.push_back(fmt::format("{} taps came within one second; no hand taps more than {} a second", most,
+                                  kTapsPerSecondAllowed));
+  }
+}
+
+void Plausibility::JudgeHeader(const InputLog& log, std::vector<std::string>& reasons) {
+  if (!log.start.time) {
+    reasons.push_back("the header has no engine clock; every real match starts from one");
+    return;
+  }
+  const Time& t = *log.start.time;
+  const double times[] = {t.time, t.unscaledTime, static_cast<double>(t.timeSinceLevelLoad),
+                          static_cast<double>(t.deltaTime), static_cast<double>(t.unscaledDeltaTime)};
+  if (std::any_of(std::begin(times), std::end(times), [](double v) { return !std::isfinite(v) || v < 0; })) {
+    reasons.push_back("the header's engine clock holds a negative or endless time");
+    return;
+  }
+  if (!(t.timeScale > 0 && t.timeScale <= 1))
+    reasons.push_back(
+        fmt::format("the header's time scale is {}; the game only ever slows time", t.timeScale));
+  // Start-up takes frames before any match can begin.
+  if (t.frameCount < 1) reasons.push_back(fmt::format("the header's frame count is {}", t.frameCount));
+  const double frames = static_cast<double>(t.frameCount);
+  if (t.unscaledTime > frames * kLongestFrameSeconds + kLongestFrameSeconds ||
+      frames > t.unscaledTime / kShortestFrameSeconds + 1) {
+    reasons.push_back(fmt::format("the header's {} frames in {:.3f} s is a frame rate no device runs at",
+                                  t.frameCount, t.unscaledTime));
+  }
+  if (t.time > t.unscaledTime + 1e-3 || static_cast<double>(t.timeSinceLevelLoad) > t.time + 1e-3)
+    reasons.push_back("the header's game time runs ahead of real time");
+}
+
+void Plausibility::JudgeFrameTimes(const InputLog& log, std::vector<std::string>& reasons) {
+  std::size_t outside = 0;
+  float shortest = 0;
+  float longest = 0;
+  for (const float dt : log.frameTimes) {
+    if (dt >= kShortestFrameSeconds && dt <= kLongestFrameSeconds) continue;
+    if (outside++ == 0) shortest = longest = dt;
+    shortest = std::min(shortest, dt);
+    longest = std::max(longest, dt);
+  }
+  if (outside == 0) return;
+  reasons.push_back(fmt::format("{} {} from {:.4f} to {:.4f} s; real frames last from {} to {} s", outside,
+                                outside == 1 ? "frame lasts" : "frames last", shortest, longest,
+                                kShortestFrameSeconds, kLongestFrameSeconds));
+}
+
+}  // namespace daub

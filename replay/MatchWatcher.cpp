@@ -1,0 +1,26 @@
+#include "replay/MatchWatcher.h"
+
+#include "engine/Engine.h"
+#include "platform/tournament/ScriptedTournament.h"
+#include "replay/MatchSnapshot.h"
+
+namespace daub {
+
+MatchWatcher::MatchWatcher(const ScriptedTournament& tournament)
+    : tournament_(tournament),
+      submissionsBefore_(tournament.Submissions()),
+      handOversBefore_(tournament.HandOvers()) {}
+
+void MatchWatcher::AfterFrame(const Engine& engine) {
+  ++frames_;
+  if (!score_ && tournament_.Submissions() > submissionsBefore_) score_ = tournament_.LastSubmittedScore();
+  if (handOverFrame_ == 0 && tournament_.HandOvers() > handOversBefore_) {
+    handOverFrame_ = frames_;
+    finalState_ = MatchSnapshot::Take();
+    finalState_["handOver"] = {{"frame", frames_},
+                               {"sceneTime", static_cast<double>(engine.GetTime().timeSinceLevelLoad)}};
+  }
+  if (handOverFrame_ > 0 && engine.ActiveSceneName() == kCleanUpScene) finished_ = true;
+}
+
+}  // namespace daub
