@@ -1,7 +1,9 @@
 #include "scenes/game/BoardTabBadge.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
+#include <type_traits>
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
@@ -53,9 +55,14 @@ std::string BoardTabBadge::MessageFor(const BingoBoardController& board) {
 
 void BoardTabBadge::ReadInputs(const BingoBoardController& board, Inputs& out) {
   out.board = &board;
-  ReadCells(board, out.cells, out.numbers);
-  out.daubed.clear();
-  for (const Handle<SceneObject>& button : board.correctlyPressedButtons) out.daubed.push_back(button.Get());
+  if (!ResolvedStillHolds(board)) Resolve(board);
+  out.cells = resolved_.cells;
+  out.numbers.assign(BingoBoardController::kCellCount, 0);
+  for (std::size_t i = 0; i < resolved_.controllers.size() && i < out.numbers.size(); ++i) {
+    if (const BingoButtonController* controller = resolved_.controllers[i])
+      out.numbers[i] = controller->numberValue;
+  }
+  out.daubed = resolved_.daubed;
   out.calledPatterns = board.savedFoundBingoPatterns;
   out.anyNumber = !BingoNumberGenerator::spawnedNumbers.empty();
   out.newest = out.anyNumber ? BingoNumberGenerator::spawnedNumbers.back() : 0;
@@ -82,7 +89,57 @@ void BoardTabBadge::ReadCells(const BingoBoardController& board, std::vector<con
   }
 }
 
+namespace {
+// Handles are two plain numbers, equal exactly when their bytes are.
+bool SameHandles(const std::vector<Handle<SceneObject>>& a, const std::vector<Handle<SceneObject>>& b) {
+  static_assert(std::is_trivially_copyable_v<Handle<SceneObject>> &&
+                sizeof(Handle<SceneObject>) == 2 * sizeof(std::uint32_t));
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+}
+}  // namespace
+
+bool BoardTabBadge::ResolvedStillHolds(const BingoBoardController& board) const {
+  return resolved_.complete && resolved_.board == &board && resolved_.untracks == Tracked::UntrackCount() &&
+         SameHandles(resolved_.cellHandles, board.buttons) &&
+         SameHandles(resolved_.daubedHandles, board.correctlyPressedButtons);
+}
+
+bool BoardTabBadge::ReadsAsSeen(const BingoBoardController& board) const {
+  const bool anyNumber = !BingoNumberGenerator::spawnedNumbers.empty();
+  if (seen_.calledPatterns != board.savedFoundBingoPatterns || seen_.anyNumber != anyNumber ||
+      seen_.newest != (anyNumber ? BingoNumberGenerator::spawnedNumbers.back() : 0))
+    return false;
+  for (std::size_t i = 0; i < resolved_.controllers.size() && i < seen_.numbers.size(); ++i) {
+    const BingoButtonController* controller = resolved_.controllers[i];
+    if (seen_.numbers[i] != (controller != nullptr ? controller->numberValue : 0)) return false;
+  }
+  return true;
+}
+
+void BoardTabBadge::Resolve(const BingoBoardController& board) {
+  Resolved& r = resolved_;
+  r.board = &board;
+  r.untracks = Tracked::UntrackCount();
+  r.cellHandles = board.buttons;
+  r.daubedHandles = board.correctlyPressedButtons;
+  std::vector<int> numbers;
+  ReadCells(board, r.cells, numbers);
+  r.complete = true;
+  r.controllers.assign(r.cells.size(), nullptr);
+  for (std::size_t i = 0; i < r.cells.size() && i < cellControllers_.size(); ++i) {
+    r.controllers[i] = r.cells[i] != nullptr ? cellControllers_[i].Get() : nullptr;
+    if (r.cells[i] != nullptr && r.controllers[i] == nullptr) r.complete = false;
+  }
+  // A cell past the numbered ones has no controller looked up for it; look again every frame.
+  if (r.cells.size() > cellControllers_.size()) r.complete = false;
+  r.daubed.clear();
+  for (const Handle<SceneObject>& button : board.correctlyPressedButtons) r.daubed.push_back(button.Get());
+}
+
 const std::string& BoardTabBadge::CachedMessageFor(const BingoBoardController& board) {
+  // Resolved as when the inputs were last read, and every value read through them the same: the
+  // inputs are what was seen, without copying them to compare.
+  if (seenAny_ && ResolvedStillHolds(board) && ReadsAsSeen(board)) return message_;
   ReadInputs(board, reading_);
   if (!seenAny_ || !(reading_ == seen_)) {
     seenAny_ = true;
