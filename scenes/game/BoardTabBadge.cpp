@@ -58,10 +58,8 @@ void BoardTabBadge::ReadInputs(const BingoBoardController& board, Inputs& out) {
   if (!ResolvedStillHolds(board)) Resolve(board);
   out.cells = resolved_.cells;
   out.numbers.assign(BingoBoardController::kCellCount, 0);
-  for (std::size_t i = 0; i < resolved_.controllers.size() && i < out.numbers.size(); ++i) {
-    if (const BingoButtonController* controller = resolved_.controllers[i])
-      out.numbers[i] = controller->numberValue;
-  }
+  const std::size_t n = std::min(resolved_.numberSources.size(), out.numbers.size());
+  for (std::size_t i = 0; i < n; ++i) out.numbers[i] = *resolved_.numberSources[i];
   out.daubed = resolved_.daubed;
   out.calledPatterns = board.savedFoundBingoPatterns;
   out.anyNumber = !BingoNumberGenerator::spawnedNumbers.empty();
@@ -109,9 +107,11 @@ bool BoardTabBadge::ReadsAsSeen(const BingoBoardController& board) const {
   if (seen_.calledPatterns != board.savedFoundBingoPatterns || seen_.anyNumber != anyNumber ||
       seen_.newest != (anyNumber ? BingoNumberGenerator::spawnedNumbers.back() : 0))
     return false;
-  for (std::size_t i = 0; i < resolved_.controllers.size() && i < seen_.numbers.size(); ++i) {
-    const BingoButtonController* controller = resolved_.controllers[i];
-    if (seen_.numbers[i] != (controller != nullptr ? controller->numberValue : 0)) return false;
+  const std::size_t n = std::min(resolved_.numberSources.size(), seen_.numbers.size());
+  const int* const* sources = resolved_.numberSources.data();
+  const int* seen = seen_.numbers.data();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (*sources[i] != seen[i]) return false;
   }
   return true;
 }
@@ -125,10 +125,15 @@ void BoardTabBadge::Resolve(const BingoBoardController& board) {
   std::vector<int> numbers;
   ReadCells(board, r.cells, numbers);
   r.complete = true;
-  r.controllers.assign(r.cells.size(), nullptr);
+  static const int kNoNumber = 0;
+  r.numberSources.assign(r.cells.size(), &kNoNumber);
   for (std::size_t i = 0; i < r.cells.size() && i < cellControllers_.size(); ++i) {
-    r.controllers[i] = r.cells[i] != nullptr ? cellControllers_[i].Get() : nullptr;
-    if (r.cells[i] != nullptr && r.controllers[i] == nullptr) r.complete = false;
+    if (r.cells[i] == nullptr) continue;
+    if (const BingoButtonController* controller = cellControllers_[i].Get()) {
+      r.numberSources[i] = &controller->numberValue;
+    } else {
+      r.complete = false;
+    }
   }
   // A cell past the numbered ones has no controller looked up for it; look again every frame.
   if (r.cells.size() > cellControllers_.size()) r.complete = false;

@@ -58,7 +58,8 @@ class BoardTabBadge : public Component {
     std::vector<Handle<SceneObject>> cellHandles;
     std::vector<Handle<SceneObject>> daubedHandles;
     std::vector<const SceneObject*> cells;
-    std::vector<const BingoButtonController*> controllers;  // by cell, null where none
+    // By cell: where its number is read, its controller's or a zero where it has none.
+    std::vector<const int*> numberSources;
     std::vector<const SceneObject*> daubed;
   };
   void Resolve(const BingoBoardController& board);
