@@ -122,8 +122,7 @@ void BoardTabBadge::Resolve(const BingoBoardController& board) {
   r.untracks = Tracked::UntrackCount();
   r.cellHandles = board.buttons;
   r.daubedHandles = board.correctlyPressedButtons;
-  std::vector<int> numbers;
-  ReadCells(board, r.cells, numbers);
+  ReadCells(board, r.cells, r.numbers);
   r.complete = true;
   static const int kNoNumber = 0;
   r.numberSources.assign(r.cells.size(), &kNoNumber);

@@ -60,6 +60,7 @@ class BoardTabBadge : public Component {
     std::vector<const SceneObject*> cells;
     // By cell: where its number is read, its controller's or a zero where it has none.
     std::vector<const int*> numberSources;
+    std::vector<int> numbers;  // what ReadCells gave, kept so that resolving again allocates nothing
     std::vector<const SceneObject*> daubed;
   };
   void Resolve(const BingoBoardController& board);
