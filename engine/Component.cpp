@@ -32,7 +32,13 @@ void Component::SetEnabled(bool enabled) {
 void Component::SleepUntilChanged() {
   if (sleeping_ || destroying_ || object_ == nullptr) return;
   sleeping_ = true;
+  wakesOnKeys_ = false;
   ++object_->sleepers_;
+}
+
+void Component::SleepUntilKeyOrChanged() {
+  SleepUntilChanged();
+  if (sleeping_) wakesOnKeys_ = true;
 }
 
 void Component::WakeUp() {

@@ -6,7 +6,9 @@
 //              Update only follows what it sees on its object may call SleepUntilChanged(),
 //              and is then not updated again until its object or an object under it changes
 //              (activated or deactivated, a component enabled or disabled, or MarkChanged()
-//              called by code that changed a field such as a button's interactable or a text)
+//              called by code that changed a field such as a button's interactable or a text);
+//              one whose Update only answers keys may call SleepUntilKeyOrChanged(), and is
+//              then updated again on the first frame with keys as well
 //   OnDisable  each time it stops being active and enabled
 //   OnDestroy  when it or its object is destroyed (after OnDisable)
 // Routines stop when the object becomes inactive in hierarchy or the component is destroyed;
@@ -69,6 +71,9 @@ class Component : public Tracked {
   // the change, as it would have when polling every frame. Called from anywhere else, it may
   // get one more Update before it sleeps.
   void SleepUntilChanged();
+  // The same, and also woken on every frame that has keys (development or player keys), before
+  // the update pass: for a component whose Update only asks whether a key was pressed.
+  void SleepUntilKeyOrChanged();
   // Ends the sleep at once (a component that was asked to do something new).
   void WakeUp();
   bool Sleeping() const { return sleeping_; }
@@ -117,8 +122,9 @@ class Component : public Tracked {
   bool startCandidate_ = false;
   bool updating_ = false;
   bool timed_ = false;
-  bool unlisted_ = false;  // about to be freed: out of every list
-  bool sleeping_ = false;  // off the update list until its object changes
+  bool unlisted_ = false;     // about to be freed: out of every list
+  bool sleeping_ = false;     // off the update list until its object changes
+  bool wakesOnKeys_ = false;  // and until a frame with keys
   std::vector<RoutineEntry> routines_;
   bool anyRoutineStopped_ = false;  // an entry waits for PurgeRoutines
   std::vector<InvokeEntry> invokes_;

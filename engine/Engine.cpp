@@ -81,6 +81,8 @@ void Engine::Step(float realDeltaSeconds) {
 
   keysThisFrame_.clear();
   std::swap(keysThisFrame_, queuedKeys_);
+  if (!keysThisFrame_.empty()) [[unlikely]]
+    WakeKeySleepers();
   input_.DispatchQueued();
 
   RunStartAndUpdate();
@@ -204,6 +206,14 @@ void Engine::WakeSleeper(Component& c) {
     return;
   }
   ListWoken(c);
+}
+
+void Engine::WakeKeySleepers() {
+  // Frames with keys are rare, so the sleepers are not kept apart: the walk finds them.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c != nullptr && c->sleeping_ && c->wakesOnKeys_ && !c->unlisted_) WakeSleeper(*c);
+  }
 }
 
 std::size_t Engine::ListWoken(Component& c) {

@@ -5,7 +5,9 @@
 // Each frame, in order:
 //   1. time advances (delta = frame time x time scale; scene time += delta)
 //   2. a pending scene load takes effect (built, woken, then onSceneLoaded is raised)
-//   3. input: queued taps and keys are dispatched (the dispatcher's onTap is raised per tap)
+//   3. input: queued taps and keys are dispatched (the dispatcher's onTap is raised per tap); on
+//      a frame with keys, components sleeping until a key (Component::SleepUntilKeyOrChanged)
+//      are woken
 //   4. Start for every component due, then Update for every active, enabled component
 //      (creation order; components created during the pass start next frame). A component
 //      sleeping until a change (Component::SleepUntilChanged) is skipped until its object or
@@ -190,6 +192,8 @@ class Engine {
   // Puts the sleeping components of `object` back on the update list.
   void WakeSleepers(SceneObject& object);
   void WakeSleeper(Component& c);
+  // Wakes the components sleeping until a key; only on frames that have keys.
+  void WakeKeySleepers();
   // Puts a woken component back on the update list; returns where.
   std::size_t ListWoken(Component& c);
   void TakeWokenInPass(std::size_t& index, std::size_t& end);

@@ -33,6 +33,7 @@ void Tracked::Untrack() {
   t.free.push_back(index_);
   tracked_ = false;
   --t.live;
+  ++t.untracks;
 }
 
 std::size_t Tracked::LiveCount() { return Table().live; }

@@ -21,6 +21,7 @@ struct HandleTable {
   std::vector<HandleSlot> slots;
   std::vector<std::uint32_t> free;
   std::size_t live = 0;
+  std::uint64_t untracks = 0;  // every Untrack ever: while it stands still, no handle changes its answer
 };
 inline HandleTable handleTable;
 }  // namespace detail
@@ -46,6 +47,9 @@ class Tracked {
     return slot.generation == generation ? slot.target : nullptr;
   }
   static std::size_t LiveCount();
+  // Grows with every Untrack. A handle's answer changes only on an Untrack, so code that reads
+  // many handles every frame may keep what they resolved to while this count stays the same.
+  static std::uint64_t UntrackCount() { return detail::handleTable.untracks; }
 
  private:
   std::uint32_t index_ = 0;

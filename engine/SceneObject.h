@@ -110,15 +110,29 @@ namespace detail {
 // Whether a component is a T, remembered by its dynamic type: a failed dynamic_cast compares
 // type names character by character, and GetComponent asks the same few questions of the same
 // few types every frame. The answer depends on the types alone. Main thread only, as the engine.
+// A question asked again is answered inline; only the first time for a type goes out of line.
 template <class T>
-bool IsA(const Component* component) {
+std::vector<std::uint8_t>& KnownTypes() {
   static std::vector<std::uint8_t> known;  // by type index: 0 not asked yet, 1 a T, 2 not
-  const std::uint32_t type = component->TypeIndex();
-  if (type < known.size() && known[type] != 0) return known[type] == 1;
+  return known;
+}
+
+template <class T>
+[[gnu::noinline]] bool LearnIsA(const Component* component, std::uint32_t type) {
+  auto& known = KnownTypes<T>();
   if (type >= known.size()) known.resize(type + 1, 0);
   const bool is = dynamic_cast<const T*>(component) != nullptr;
   known[type] = is ? 1 : 2;
   return is;
+}
+
+template <class T>
+bool IsA(const Component* component) {
+  const std::uint32_t type = component->TypeIndex();
+  const auto& known = KnownTypes<T>();
+  if (type < known.size() && known[type] != 0) [[likely]]
+    return known[type] == 1;
+  return LearnIsA<T>(component, type);
 }
 
 template <class T>

@@ -6,6 +6,7 @@ namespace daub {
 
 void SettingsShortcut::Update() {
   Engine& engine = GetEngine();
+  SleepUntilKeyOrChanged();
   if (!engine.WasPlayerKeyPressed(kKey) || !engine.Input().Enabled()) return;
   const bool isOpen = panel && panel->ActiveInHierarchy();
   Press(isOpen ? closeButton.Get() : openButton.Get());

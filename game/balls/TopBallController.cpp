@@ -87,6 +87,7 @@ Routine TopBallController::RunTimerCo() {
 
 void TopBallController::UpdatePosition() {
   ++positionIndex;
+  WakeUp();  // Update sees whether the ball has left the row
   Object().rect.localScale = {1, 1, 1};
   if (positionIndex >= kSlotCount) return;
   const auto slotX = [this](int i) -> float {
@@ -124,6 +125,8 @@ void TopBallController::Update() {
     GameManager::pauseTimerOnTopBall = !GameManager::pauseTimerOnTopBall;
     Log::Info(std::string("pauseTimerOnTopBall: ") + (GameManager::pauseTimerOnTopBall ? "True" : "False"));
   }
+  // Nothing to follow until the row moves the ball on (UpdatePosition) or a key comes.
+  SleepUntilKeyOrChanged();
 }
 
 Routine TopBallController::GoHiddenCo() {

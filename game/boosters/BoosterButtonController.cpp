@@ -31,10 +31,23 @@ void BoosterButtonController::UseThisBooster() {
 void BoosterButtonController::FreeUpBooster() { hasAlreadyBooster = false; }
 
 void BoosterButtonController::Update() {
+  // What the slot holds is written from outside; whatever shows it sleeps until told.
+  const Held held{hasAlreadyBooster, associatedID};
+  if (!(held == shownHeld_)) {
+    shownHeld_ = held;
+    Object().MarkChanged();
+  }
   Button* button = buttonReference.Get();
   if (button == nullptr) return;
-  button->SetEnabled(hasAlreadyBooster);
   const bool usable = BoostersUsableNow();
+  // As the last frame left it, nothing below would change anything (a dimmed slot still looks for
+  // icons that arrived, so it goes on).
+  if (buttonReference == shownButton_ && hasAlreadyBooster == shownHas_ && usable == shownUsable_ && !dimmed_)
+    return;
+  shownButton_ = buttonReference;
+  shownHas_ = hasAlreadyBooster;
+  shownUsable_ = usable;
+  button->SetEnabled(hasAlreadyBooster);
   button->interactable = usable;
   // Only a slot holding a booster shows the difference; an empty one has nothing to offer.
   ShowDimmed(hasAlreadyBooster && !usable);

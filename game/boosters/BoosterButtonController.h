@@ -36,6 +36,16 @@ class BoosterButtonController : public Component {
   void ShowDimmed(bool dimmed);
   void DimImagesUnder(SceneObject& object);
 
+  struct Held {
+    bool any = false;
+    int kind = 0;
+    bool operator==(const Held& other) const { return any == other.any && (!any || kind == other.kind); }
+  };
+  Held shownHeld_;  // what the slot held when Update last looked
+  // What the button was last set from.
+  Handle<Button> shownButton_;
+  bool shownHas_ = false;
+  bool shownUsable_ = false;
   bool dimmed_ = false;
   std::vector<std::pair<Handle<Image>, Color>> undimmed_;  // each dimmed image's own colour
 };

@@ -47,6 +47,7 @@ void BoosterController::OnDestroy() {
 
 void BoosterController::Update() {
   if (GetEngine().WasKeyPressed("F")) FillBoosterBar(0.55f);
+  SleepUntilKeyOrChanged();
 }
 
 void BoosterController::ResetBoosterValues() {

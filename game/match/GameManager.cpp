@@ -68,6 +68,7 @@ void GameManager::Awake() {
     selectBoardButtons.emplace_back(o);
   remainingTime = static_cast<float>(maxTime);
   std::fill(firedTimerPopups.begin(), firedTimerPopups.end(), false);
+  nextWarningBelow_ = std::numeric_limits<float>::infinity();
   if (IntroThemePanel) introThemeAnimator = IntroThemePanel->GetComponent<Animator>();
   adController = GetEngine().FindObjectOfType<AdsManager>();
   isZGame = false;
@@ -371,13 +372,9 @@ void GameManager::ShowClock() {
 }
 
 void GameManager::HandleTimerBasedNotifications() {
+  // Above the highest warning not yet fired nothing can fire: most of the match's frames stop here.
+  if (!(remainingTime < nextWarningBelow_)) return;
   const auto& popups = TimerPopups();
-  // Above the highest warning nothing can fire: most of the match's frames stop here.
-  static const float highest =
-      std::max_element(popups.begin(), popups.end(), [](const TimerPopup& a, const TimerPopup& b) {
-        return a.below < b.below;
-      })->below;
-  if (!(remainingTime < highest)) return;
   for (std::size_t i = 0; i < popups.size() && i < firedTimerPopups.size(); ++i) {
     if (!(remainingTime < popups[i].below) || firedTimerPopups[i]) continue;
     if (popups[i].playsSound) SfxPlayer::Play(13);
@@ -386,6 +383,10 @@ void GameManager::HandleTimerBasedNotifications() {
       VfxSpawner::instance->CreateTextEffect(0, 0, 0, 0, "TimerNotification", popups[i].text, true);
     }
     Vibration::Vibrate(Vibration::smallVibrationForce);
+  }
+  nextWarningBelow_ = -std::numeric_limits<float>::infinity();
+  for (std::size_t i = 0; i < popups.size() && i < firedTimerPopups.size(); ++i) {
+    if (!firedTimerPopups[i]) nextWarningBelow_ = std::max(nextWarningBelow_, popups[i].below);
   }
 }
 

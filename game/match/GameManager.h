@@ -3,6 +3,7 @@
 // the hand-over to the tournament platform. One per game scene; every match gets a new one.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,6 +149,8 @@ class GameManager : public Component {
   bool inputSwitchedOff_ = false;  // this match turned the dispatcher off
   // The whole seconds the clock text was last made for: it changes once a second, not a frame.
   std::optional<int> clockTextSeconds_;
+  // The highest warning not fired yet (worked out after each look at them; above it none fires).
+  float nextWarningBelow_ = std::numeric_limits<float>::infinity();
   bool startRequested_ = false;
   bool gameoverShown_ = false;
 };

@@ -208,6 +208,7 @@ void ScoreManager::Update() {
     Log::Info("TotalScore: " + std::to_string(GetTotalScore()));
     Log::Info("GameScore: " + std::to_string(gameScore));
   }
+  SleepUntilKeyOrChanged();
 }
 
 }  // namespace daub

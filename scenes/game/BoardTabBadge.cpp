@@ -1,7 +1,9 @@
 #include "scenes/game/BoardTabBadge.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
+#include <type_traits>
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
@@ -53,9 +55,12 @@ std::string BoardTabBadge::MessageFor(const BingoBoardController& board) {
 
 void BoardTabBadge::ReadInputs(const BingoBoardController& board, Inputs& out) {
   out.board = &board;
-  ReadCells(board, out.cells, out.numbers);
-  out.daubed.clear();
-  for (const Handle<SceneObject>& button : board.correctlyPressedButtons) out.daubed.push_back(button.Get());
+  if (!ResolvedStillHolds(board)) Resolve(board);
+  out.cells = resolved_.cells;
+  out.numbers.assign(BingoBoardController::kCellCount, 0);
+  const std::size_t n = std::min(resolved_.numberSources.size(), out.numbers.size());
+  for (std::size_t i = 0; i < n; ++i) out.numbers[i] = *resolved_.numberSources[i];
+  out.daubed = resolved_.daubed;
   out.calledPatterns = board.savedFoundBingoPatterns;
   out.anyNumber = !BingoNumberGenerator::spawnedNumbers.empty();
   out.newest = out.anyNumber ? BingoNumberGenerator::spawnedNumbers.back() : 0;
@@ -82,7 +87,63 @@ void BoardTabBadge::ReadCells(const BingoBoardController& board, std::vector<con
   }
 }
 
+namespace {
+// Handles are two plain numbers, equal exactly when their bytes are.
+bool SameHandles(const std::vector<Handle<SceneObject>>& a, const std::vector<Handle<SceneObject>>& b) {
+  static_assert(std::is_trivially_copyable_v<Handle<SceneObject>> &&
+                sizeof(Handle<SceneObject>) == 2 * sizeof(std::uint32_t));
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+}
+}  // namespace
+
+bool BoardTabBadge::ResolvedStillHolds(const BingoBoardController& board) const {
+  return resolved_.complete && resolved_.board == &board && resolved_.untracks == Tracked::UntrackCount() &&
+         SameHandles(resolved_.cellHandles, board.buttons) &&
+         SameHandles(resolved_.daubedHandles, board.correctlyPressedButtons);
+}
+
+bool BoardTabBadge::ReadsAsSeen(const BingoBoardController& board) const {
+  const bool anyNumber = !BingoNumberGenerator::spawnedNumbers.empty();
+  if (seen_.calledPatterns != board.savedFoundBingoPatterns || seen_.anyNumber != anyNumber ||
+      seen_.newest != (anyNumber ? BingoNumberGenerator::spawnedNumbers.back() : 0))
+    return false;
+  const std::size_t n = std::min(resolved_.numberSources.size(), seen_.numbers.size());
+  const int* const* sources = resolved_.numberSources.data();
+  const int* seen = seen_.numbers.data();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (*sources[i] != seen[i]) return false;
+  }
+  return true;
+}
+
+void BoardTabBadge::Resolve(const BingoBoardController& board) {
+  Resolved& r = resolved_;
+  r.board = &board;
+  r.untracks = Tracked::UntrackCount();
+  r.cellHandles = board.buttons;
+  r.daubedHandles = board.correctlyPressedButtons;
+  ReadCells(board, r.cells, r.numbers);
+  r.complete = true;
+  static const int kNoNumber = 0;
+  r.numberSources.assign(r.cells.size(), &kNoNumber);
+  for (std::size_t i = 0; i < r.cells.size() && i < cellControllers_.size(); ++i) {
+    if (r.cells[i] == nullptr) continue;
+    if (const BingoButtonController* controller = cellControllers_[i].Get()) {
+      r.numberSources[i] = &controller->numberValue;
+    } else {
+      r.complete = false;
+    }
+  }
+  // A cell past the numbered ones has no controller looked up for it; look again every frame.
+  if (r.cells.size() > cellControllers_.size()) r.complete = false;
+  r.daubed.clear();
+  for (const Handle<SceneObject>& button : board.correctlyPressedButtons) r.daubed.push_back(button.Get());
+}
+
 const std::string& BoardTabBadge::CachedMessageFor(const BingoBoardController& board) {
+  // Resolved as when the inputs were last read, and every value read through them the same: the
+  // inputs are what was seen, without copying them to compare.
+  if (seenAny_ && ResolvedStillHolds(board) && ReadsAsSeen(board)) return message_;
   ReadInputs(board, reading_);
   if (!seenAny_ || !(reading_ == seen_)) {
     seenAny_ = true;

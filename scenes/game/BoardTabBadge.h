@@ -2,6 +2,7 @@
 // when that board holds it undaubed, or "BINGO" when a pattern there waits to be called.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,30 @@ class BoardTabBadge : public Component {
   // frame cost more than a two-board match's other work.
   void ReadCells(const BingoBoardController& board, std::vector<const SceneObject*>& cells,
                  std::vector<int>& numbers);
+  // What the board's cell and daub handles resolve to, worked out again only when the handles
+  // or the handle table's untrack count changed: most frames neither does, and resolving every
+  // cell's handles each frame was most of a two-board match's work.
+  struct Resolved {
+    const BingoBoardController* board = nullptr;
+    std::uint64_t untracks = 0;
+    bool complete = false;  // every live cell had its controller (none can appear unseen)
+    std::vector<Handle<SceneObject>> cellHandles;
+    std::vector<Handle<SceneObject>> daubedHandles;
+    std::vector<const SceneObject*> cells;
+    // By cell: where its number is read, its controller's or a zero where it has none.
+    std::vector<const int*> numberSources;
+    std::vector<int> numbers;  // what ReadCells gave, kept so that resolving again allocates nothing
+    std::vector<const SceneObject*> daubed;
+  };
+  void Resolve(const BingoBoardController& board);
+  bool ResolvedStillHolds(const BingoBoardController& board) const;
+  // With the handles resolved as when the inputs were last read: whether reading them again
+  // would give what was seen then.
+  bool ReadsAsSeen(const BingoBoardController& board) const;
   const std::string& CachedMessageFor(const BingoBoardController& board);
 
   std::vector<Handle<BingoButtonController>> cellControllers_;  // by cell, while they live
+  Resolved resolved_;
   Inputs seen_;
   Inputs reading_;
   bool seenAny_ = false;

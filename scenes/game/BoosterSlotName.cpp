@@ -12,6 +12,8 @@ const char* BoosterSlotName::NameOf(int id) {
 }
 
 void BoosterSlotName::Update() {
+  // The slot marks its object changed when what it holds changes.
+  SleepUntilChanged();
   Text* text = caption.Get();
   const BoosterButtonController* s = slot.Get();
   if (text == nullptr || s == nullptr) return;

@@ -1,4 +1,5 @@
-// Names the booster waiting in a slot, under its icon, so each is known at first sight.
+// Names the booster waiting in a slot, under its icon, so each is known at first sight. It sits on
+// the slot's object and sleeps until the slot says that what it holds changed.
 #pragma once
 
 #include "engine/Component.h"

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -184,6 +186,33 @@ TEST(Handles, StaleHandleNeverAnswersForAReusedSlot) {
   auto& second = engine.CreateObject("Second");  // likely takes the freed slot
   EXPECT_TRUE(stale.IsEmpty());
   EXPECT_EQ(Handle<SceneObject>(&second).Get(), &second);
+}
+
+// Code that keeps what handles resolved to relies on the untrack count moving whenever any handle
+// could change its answer, and on nothing else moving it.
+TEST(Handles, TheUntrackCountMovesExactlyWhenAHandleCanChangeItsAnswer) {
+  Engine engine;
+  auto& parent = engine.CreateObject("Parent");
+  auto& child = engine.CreateObject("Child", &parent);
+  std::vector<std::string> log;
+  auto& probe = child.AddComponent<Probe>(log, "probe");
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool moves;
+  };
+  const std::vector<Case> cases{
+      {"an object made", [&] { engine.CreateObject("More"); }, false},
+      {"a frame stepped", [&] { engine.StepFixed(); }, false},
+      {"an object deactivated", [&] { child.SetActive(false); }, false},
+      {"a component destroyed", [&] { engine.Destroy(probe); }, true},
+      {"an object destroyed", [&] { engine.Destroy(parent); }, true},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t before = Tracked::UntrackCount();
+    c.act();
+    EXPECT_EQ(Tracked::UntrackCount() != before, c.moves) << c.what;
+  }
 }
 
 }  // namespace

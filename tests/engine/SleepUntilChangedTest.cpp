@@ -13,20 +13,27 @@
 namespace daub {
 namespace {
 
-// Logs each Update and sleeps after it; `during` runs inside its Update.
+// Logs each Update and sleeps after it (until a key too, when `keys`); `during` runs inside its
+// Update.
 class Follower : public Component {
  public:
-  Follower(std::vector<std::string>& log, std::string label) : log_(log), label_(std::move(label)) {}
+  Follower(std::vector<std::string>& log, std::string label, bool keys = false)
+      : log_(log), label_(std::move(label)), keys_(keys) {}
   void Update() override {
     log_.push_back(label_);
     if (during) during();
-    SleepUntilChanged();
+    if (keys_) {
+      SleepUntilKeyOrChanged();
+    } else {
+      SleepUntilChanged();
+    }
   }
   std::function<void()> during;
 
  private:
   std::vector<std::string>& log_;
   std::string label_;
+  bool keys_;
 };
 
 class SleepUntilChanged : public ::testing::Test {
@@ -109,6 +116,45 @@ TEST_F(SleepUntilChanged, AnInactiveSleeperWokenWaitsForItsObjectToComeBack) {
   EXPECT_EQ(Frame(), Lines{});
   parent.SetActive(true);
   EXPECT_EQ(Frame(), Lines{"cell"});
+  EXPECT_EQ(Frame(), Lines{});
+}
+
+TEST_F(SleepUntilChanged, OneSleepingUntilAKeyIsWokenByEveryFrameWithKeysAndByChanges) {
+  SceneObject& parent = engine.CreateObject("parent");
+  auto& first = engine.CreateObject("first", &parent).AddComponent<Follower>(log, "first", true);
+  engine.CreateObject("plain").AddComponent<Follower>(log, "plain");
+  engine.CreateObject("last").AddComponent<Follower>(log, "last", true);
+  EXPECT_EQ(Frame(), (Lines{"first", "plain", "last"}));
+  EXPECT_EQ(Frame(), Lines{});
+
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    Lines updated;
+  };
+  const std::vector<Case> cases{
+      // Keys work in any build for the player's keys, so development mode is not needed to wake.
+      {"a key queued", [&] { engine.QueueKey("Escape"); }, {"first", "last"}},
+      {"two keys in one frame",
+       [&] {
+         engine.QueueKey("R");
+         engine.QueueKey("S");
+       },
+       {"first", "last"}},
+      {"a change on its object", [&] { first.Object().MarkChanged(); }, {"first"}},
+      {"nothing", [] {}, {}},
+  };
+  for (const Case& c : cases) {
+    c.before();
+    EXPECT_EQ(Frame(), c.updated) << c.what;
+    EXPECT_EQ(Frame(), Lines{}) << c.what << ": asleep again after one update";
+  }
+  // Inactive, a key does not update it; it is updated when its object comes back.
+  parent.SetActive(false);
+  engine.QueueKey("Escape");
+  EXPECT_EQ(Frame(), Lines{"last"});
+  parent.SetActive(true);
+  EXPECT_EQ(Frame(), Lines{"first"});
   EXPECT_EQ(Frame(), Lines{});
 }
 

@@ -1,6 +1,8 @@
 // The tab of the board out of view says when that board holds the newest number or a bingo.
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,50 @@ TEST(BoardTabBadge, FollowsACellWhoseNumberChangedAfterItWasRead) {
   h.Frames(2);
   EXPECT_TRUE(BadgeOf(h, 1).ActiveSelf());
   EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->text, std::to_string(newest));
+}
+
+// A cell or a cell's controller put in place of one the badge read is read in its place.
+TEST(BoardTabBadge, ReadsWhatReplacedACellOrItsController) {
+  MatchHarness h;
+  h.BeginAndStart("2Card");
+  ASSERT_TRUE(h.Until([] { return !BingoNumberGenerator::spawnedNumbers.empty(); }, 10));
+  BingoBoardController& hidden = Board(1);
+  const int newest = BingoNumberGenerator::spawnedNumbers.back();
+  const auto forgetNewest = [&] {
+    for (const Handle<SceneObject>& cell : hidden.buttons) {
+      auto* controller = cell->GetComponent<BingoButtonController>();
+      if (controller->numberValue == newest) controller->numberValue = 0;
+    }
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> replace;
+  };
+  const std::vector<Case> cases{
+      {"a cell's controller",
+       [&] {
+         SceneObject& cell = *hidden.buttons[3];
+         h.engine.Destroy(*cell.GetComponent<BingoButtonController>());
+         cell.AddComponent<BingoButtonController>().numberValue = newest;
+       }},
+      {"a cell",
+       [&] {
+         SceneObject& standIn = h.engine.CreateObject("StandIn", &hidden.Object());
+         standIn.AddComponent<BingoButtonController>().numberValue = newest;
+         hidden.buttons[3] = &standIn;
+       }},
+  };
+  for (const Case& c : cases) {
+    forgetNewest();
+    h.Frames(2);
+    ASSERT_EQ(BingoNumberGenerator::spawnedNumbers.back(), newest) << "no new ball in two frames";
+    ASSERT_FALSE(BadgeOf(h, 1).ActiveSelf()) << c.what;
+    c.replace();
+    h.Frames(2);
+    EXPECT_TRUE(BadgeOf(h, 1).ActiveSelf()) << c.what;
+    EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->text, std::to_string(newest))
+        << c.what;
+  }
 }
 
 // The chosen tab's tint moves with the board in view, however long the tints stood still.
