@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -46,12 +47,20 @@ void Component::WakeUp() {
 }
 
 std::uint32_t Component::IndexType() const {
-  // Once per component; the list holds one entry per component type the program has made.
+  // Once per component; the list holds one entry per component type the program has made. A
+  // type's type_info is nearly always one object, so its address is looked up first: comparing
+  // type_infos compares their names, a string compare for each type passed on the way.
   static std::vector<const std::type_info*> types;
+  static std::unordered_map<const std::type_info*, std::uint32_t> byAddress;
   const std::type_info* type = &typeid(*this);
+  if (const auto found = byAddress.find(type); found != byAddress.end()) {
+    typeIndex_ = found->second;
+    return found->second;
+  }
   std::uint32_t i = 0;
   while (i < types.size() && *types[i] != *type) ++i;
   if (i == types.size()) types.push_back(type);
+  byAddress.emplace(type, i);
   typeIndex_ = i;
   return i;
 }

@@ -355,10 +355,6 @@ void BoosterController::CloseEveryPanel() {
   GameManager::pauseTimerOnTopBall = false;
 }
 
-bool BoosterController::IsAnyPanelOpen() {
-  return isDaubAnywhereEnabled || isExtraBallEnabled || isDaubNowEnabled;
-}
-
 void BoosterController::SetBarFill(float fill) {
   if (Image* bar = boosterBarUI.Get()) bar->fillAmount = fill;
 }

@@ -73,7 +73,8 @@ class BoosterController : public Component {
   void CloseEveryPanel();
 
   // True while Daub Anywhere, Select Extra Ball or Daub Now is open.
-  static bool IsAnyPanelOpen();
+  // Inline: the booster slots ask it every frame.
+  static bool IsAnyPanelOpen() { return isDaubAnywhereEnabled || isExtraBallEnabled || isDaubNowEnabled; }
 
   void Awake() override;
   void Start() override;

@@ -360,12 +360,19 @@ void GameManager::UpdateGameTimer() {
 }
 
 void GameManager::ShowClock() {
-  const int c = static_cast<int>(std::ceil(remainingTime));
-  if (clockTextSeconds_ != c) {
-    clockTextSeconds_ = c;
-    minutes = c / 60;
-    seconds = c % 60;
-    remainingTimeString = fmt::format("{:02}:{:02}", minutes, seconds);
+  // Every time in (c - 1, c] rounds up to c: within that second there is nothing to work out.
+  const bool sameSecond =
+      clockTextSeconds_ && remainingTime > clockSecondFrom_ && remainingTime <= clockSecondTo_;
+  if (!sameSecond) {
+    const int c = static_cast<int>(std::ceil(remainingTime));
+    clockSecondFrom_ = static_cast<float>(c - 1);
+    clockSecondTo_ = static_cast<float>(c);
+    if (clockTextSeconds_ != c) {
+      clockTextSeconds_ = c;
+      minutes = c / 60;
+      seconds = c % 60;
+      remainingTimeString = fmt::format("{:02}:{:02}", minutes, seconds);
+    }
   }
   if (Text* clock = gameTimeUI.Get(); clock != nullptr && clock->text != remainingTimeString)
     clock->text = remainingTimeString;

@@ -149,6 +149,8 @@ class GameManager : public Component {
   bool inputSwitchedOff_ = false;  // this match turned the dispatcher off
   // The whole seconds the clock text was last made for: it changes once a second, not a frame.
   std::optional<int> clockTextSeconds_;
+  float clockSecondFrom_ = 0;  // the times that round up to clockTextSeconds_: (from, to]
+  float clockSecondTo_ = 0;
   // The highest warning not fired yet (worked out after each look at them; above it none fires).
   float nextWarningBelow_ = std::numeric_limits<float>::infinity();
   bool startRequested_ = false;

@@ -148,7 +148,12 @@ Routine ScoreManager::UpdateUIDelayed(float delay) {
 }
 
 void ScoreManager::UpdateUI() {
-  if (scoreUI) scoreUI->text = std::to_string(gameScore);
+  Text* shown = scoreUI.Get();
+  if (shown == nullptr) return;
+  std::string text = std::to_string(gameScore);
+  if (text == shown->text) return;
+  shown->text = std::move(text);
+  shown->Object().MarkChanged();  // what reads the score sleeps until it changes
 }
 
 std::int32_t ScoreManager::GetTotalScore() {

@@ -50,6 +50,8 @@ void ScoreChangeBadge::Update() {
     text->color = restingColor;
     shownUntil_ = -1;
   }
+  // At rest only a new score has anything to show, and the score's writer marks its text changed.
+  if (shownUntil_ < 0) SleepUntilChanged();
 }
 
 }  // namespace daub

@@ -21,7 +21,7 @@ class ScoreChangeBadge : public Component {
   static constexpr Color kLoss{1.0f, 0.42f, 0.42f, 1};
 
   Handle<Text> caption;
-  Handle<Text> score;  // the number the player reads
+  Handle<Text> score;  // the number the player reads; its writer marks its object changed
   std::string restingText = "SCORE";
   Color restingColor{1, 1, 1, 1};
 

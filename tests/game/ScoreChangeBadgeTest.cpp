@@ -44,6 +44,11 @@ TEST(ScoreChangeBadge, EveryChangeShowsOnTheScoreBoxThenItReadsScoreAgain) {
   }
   h.Frames(static_cast<int>(ScoreChangeBadge::kShowSeconds * 60) + 2);
   EXPECT_EQ(text.text, "SCORE");
+  // At rest the badge waits for the score to change: a later change still shows at once.
+  h.Frames(30);
+  ScoreManager::instance->AddScore(70, 0);
+  h.Frames(2);
+  EXPECT_EQ(text.text, "+70");
 }
 
 }  // namespace
