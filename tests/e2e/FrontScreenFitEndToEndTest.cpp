@@ -89,9 +89,7 @@ class FrontScreenFit : public ::testing::TestWithParam<Combo> {
   FrontScreenFit() : driver(Options(GetParam().shape)) {}
 
   json Cmd(const std::string& cmd, json fields = json::object()) {
-    json reply = driver.Command(cmd, std::move(fields));
-    EXPECT_EQ(reply["ok"], true) << cmd << ": " << reply.dump();
-    return reply;
+    return driver.CommandOk(cmd, std::move(fields));
   }
   void Until(json condition, double seconds) {
     ASSERT_EQ(Cmd("until", {{"condition", std::move(condition)}, {"maxSeconds", seconds}})["met"], true)
