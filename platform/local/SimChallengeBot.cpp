@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -42,6 +43,15 @@ std::optional<int> SimChallengeBot::ReadScore(const std::string& output, const M
   return static_cast<int>(score);
 }
 
+ChallengeBot::Status SimChallengeBot::Settle(std::optional<int> read, const char* runner, int& score) {
+  if (!read) {
+    Log::Warning(fmt::format("Tournament platform: the bot's {} failed or did not say its score", runner));
+    return Status::Failed;
+  }
+  score = *read;
+  return Status::Scored;
+}
+
 void SimChallengeBot::Start(const Match& match) {
   match_ = match;
   startedAt_ = Clock::now();
@@ -58,15 +68,8 @@ ChallengeBot::Status SimChallengeBot::Poll() {
     status_ = Status::Failed;
     return status_;
   }
-  const std::optional<int> score =
-      process_.ExitCode() == 0 ? ReadScore(process_.Output(), match_) : std::nullopt;
-  if (score) {
-    score_ = *score;
-    status_ = Status::Scored;
-  } else {
-    Log::Warning("Tournament platform: the bot's process failed or did not say its score");
-    status_ = Status::Failed;
-  }
+  status_ = Settle(process_.ExitCode() == 0 ? ReadScore(process_.Output(), match_) : std::nullopt, "process",
+                   score_);
   return status_;
 }
 

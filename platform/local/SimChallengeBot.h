@@ -33,6 +33,10 @@ class SimChallengeBot : public ChallengeBot {
   static std::vector<std::string> Arguments(const Match& match);
   // The bot's score from `daub sim --json`'s output, if it is the summary of exactly `match`.
   static std::optional<int> ReadScore(const std::string& output, const Match& match);
+  // How a finished run ends, from the score read from its summary (none: no summary of the
+  // match): Scored with `score` set, or Failed, logged as a failure of the bot's `runner`
+  // ("process", "worker").
+  static Status Settle(std::optional<int> read, const char* runner, int& score);
   const ChildProcess& Process() const { return process_; }
 
  private:

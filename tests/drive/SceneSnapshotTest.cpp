@@ -21,6 +21,7 @@
 #include "sdl/video/DrawList.h"
 #include "sdl/video/DrawListBuilder.h"
 #include "sdl/video/SoftwareRenderer.h"
+#include "tests/support/ScreenShape.h"
 #include "tests/support/TempDir.h"
 
 namespace daub {
@@ -28,17 +29,13 @@ namespace {
 
 using nlohmann::json;
 
-struct Shape {
-  const char* name;
-  int width;
-  int height;
-  const char* device;
-};
+using test::ScreenShape;
 
-const Shape kShapes[] = {{"phone 9:16", 1080, 1920, "Desktop"},
-                         {"phone 9:20", 1080, 2400, "Desktop"},
-                         {"phone 9:18", 1080, 2160, "Desktop"},
-                         {"iPad 3:4", 1536, 2048, "iPad"}};
+// Whole screens: these shapes take nothing for a notch.
+const ScreenShape kShapes[] = {{"phone 9:16", 1080, 1920, "Desktop", 0, 0},
+                               {"phone 9:20", 1080, 2400, "Desktop", 0, 0},
+                               {"phone 9:18", 1080, 2160, "Desktop", 0, 0},
+                               {"iPad 3:4", 1536, 2048, "iPad", 0, 0}};
 
 bool IsUnder(const SceneObject* o, const SceneObject* ancestor) {
   for (; o != nullptr; o = o->Parent()) {
@@ -52,7 +49,7 @@ bool Overlap(const Rect& a, const Rect& b, float inset) {
          b.y + inset < a.y + a.height;
 }
 
-class SceneSnapshotTest : public ::testing::TestWithParam<Shape> {
+class SceneSnapshotTest : public ::testing::TestWithParam<ScreenShape> {
  protected:
   void SetUp() override {
     Log::SetMemoryLimit(20000);
@@ -348,7 +345,7 @@ TEST_P(SceneSnapshotTest, OneCardMatchShowsTheWholeBoardUncovered) { CheckMatch(
 TEST_P(SceneSnapshotTest, TwoCardMatchShowsTheWholeBoardUncovered) { CheckMatch(2); }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SceneSnapshotTest, ::testing::ValuesIn(kShapes),
-                         [](const ::testing::TestParamInfo<Shape>& info) {
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
                            return fmt::format("{}x{}", info.param.width, info.param.height);
                          });
 

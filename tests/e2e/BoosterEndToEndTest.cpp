@@ -18,15 +18,9 @@ using nlohmann::json;
 class BoosterEndToEnd : public ::testing::Test {
  protected:
   json Cmd(const std::string& cmd, json fields = json::object()) {
-    json reply = driver.Command(cmd, std::move(fields));
-    EXPECT_EQ(reply["ok"], true) << cmd << ": " << reply.dump();
-    return reply;
+    return driver.CommandOk(cmd, std::move(fields));
   }
-  json State() {
-    json s = Cmd("state");
-    for (const auto& e : s["events"]) events.push_back(e);
-    return s;
-  }
+  json State() { return driver.State(events); }
   // A tap, then one frame, as a finger leaves the screen before the next tap.
   void Tap(const std::string& path) {
     const json reply = Cmd("tap", {{"path", path}});

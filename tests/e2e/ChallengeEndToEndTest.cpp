@@ -33,9 +33,7 @@ const char* RulesOf(const Challenge& c) { return c.cards == 2 ? "2Card" : "1Card
 class ChallengeEndToEnd : public ::testing::Test {
  protected:
   json Cmd(const std::string& cmd, json fields = json::object()) {
-    json reply = driver.Command(cmd, std::move(fields));
-    EXPECT_EQ(reply["ok"], true) << cmd << ": " << reply.dump();
-    return reply;
+    return driver.CommandOk(cmd, std::move(fields));
   }
   void Tap(const std::string& path) {
     const json reply = Cmd("tap", {{"path", path}});

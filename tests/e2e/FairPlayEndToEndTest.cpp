@@ -26,15 +26,9 @@ class FairPlay : public ::testing::Test {
   }
 
   json Cmd(const std::string& cmd, json fields = json::object()) {
-    json reply = driver->Command(cmd, std::move(fields));
-    EXPECT_EQ(reply["ok"], true) << cmd << ": " << reply.dump();
-    return reply;
+    return driver->CommandOk(cmd, std::move(fields));
   }
-  json State() {
-    json s = Cmd("state");
-    for (const auto& e : s["events"]) events.push_back(e);
-    return s;
-  }
+  json State() { return driver->State(events); }
   // The name of the object whose button took the tap, or null.
   json Tap(const std::string& path) { return Cmd("tap", {{"path", path}})["hit"]; }
   void Step(int frames) { Cmd("step", {{"frames", frames}}); }

@@ -8,19 +8,14 @@
 #include "tests/support/DriveClient.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextLines.h"
 
 namespace daub {
 namespace {
 
 using nlohmann::json;
+using test::ReadLines;
 using test::RunDaub;
-
-std::vector<std::string> ReadLines(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 void Write(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::trunc) << text;
@@ -49,8 +44,7 @@ class FairVerify : public ::testing::Test {
     edit(header);
     lines.front() = header.dump();
     auto file = *dir_ / (name + ".jsonl");
-    std::ofstream out(file, std::ios::trunc);
-    for (const std::string& line : lines) out << line << '\n';
+    test::WriteLines(file, lines);
     return file;
   }
 

@@ -21,9 +21,7 @@ std::vector<json> EventsOf(const json& state, const std::string& key) {
 class FrontEndToEnd : public ::testing::Test {
  protected:
   json Cmd(const std::string& cmd, json fields = json::object()) {
-    json reply = driver.Command(cmd, std::move(fields));
-    EXPECT_EQ(reply["ok"], true) << cmd << ": " << reply.dump();
-    return reply;
+    return driver.CommandOk(cmd, std::move(fields));
   }
   json Tap(const std::string& path) {
     json reply = Cmd("tap", {{"path", path}});

@@ -9,20 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/DriveClient.h"
+#include "tests/support/ScreenShape.h"
 
 namespace daub {
 namespace {
 
 using nlohmann::json;
 
-struct Shape {
-  const char* name;
-  int width;
-  int height;
-  const char* device;
-  int safeTop;
-  int safeBottom;
-};
+using test::Box;
+using test::ScreenShape;
 
 enum class Reach { Menu, MenuSettings, Tutorial, MatchSettings, Lobby, Results };
 
@@ -34,16 +29,16 @@ struct ScreenCase {
 };
 
 struct Combo {
-  Shape shape;
+  ScreenShape shape;
   ScreenCase screen;
 };
 
 void PrintTo(const Combo& c, std::ostream* os) {
-  *os << c.screen.name << " on " << c.shape.width << "x" << c.shape.height << " safe " << c.shape.safeTop
-      << "," << c.shape.safeBottom;
+  *os << c.screen.name << " on ";
+  PrintTo(c.shape, os);
 }
 
-const std::vector<Shape> kShapes = {
+const std::vector<ScreenShape> kShapes = {
     {"Phone20x9Notch", 1080, 2400, "Desktop", 140, 90},
     {"Phone19x9Notch", 1170, 2532, "iPhone14,5", 160, 100},
     // A short phone with a notch has less room than the layout: it is shown smaller, never cut.
@@ -78,31 +73,23 @@ const std::vector<ScreenCase> kScreens = {
 
 std::vector<Combo> AllCombos() {
   std::vector<Combo> combos;
-  for (const Shape& shape : kShapes)
+  for (const ScreenShape& shape : kShapes)
     for (const ScreenCase& screen : kScreens) combos.push_back({shape, screen});
   return combos;
 }
 
-struct Box {
-  double x, y, w, h;
-};
-
 class FrontScreenFit : public ::testing::TestWithParam<Combo> {
  protected:
-  static test::DriveClient::Options Options(const Shape& s) {
+  static test::DriveClient::Options Options(const ScreenShape& s) {
     test::DriveClient::Options o;
-    o.args = {"--screen",    std::to_string(s.width) + "x" + std::to_string(s.height),
-              "--device",    s.device,
-              "--safe-area", std::to_string(s.safeTop) + "," + std::to_string(s.safeBottom),
-              "--dev",       "--local-platform"};
+    o.args = test::ScreenArgs(s);
+    o.args.insert(o.args.end(), {"--dev", "--local-platform"});
     return o;
   }
   FrontScreenFit() : driver(Options(GetParam().shape)) {}
 
   json Cmd(const std::string& cmd, json fields = json::object()) {
-    json reply = driver.Command(cmd, std::move(fields));
-    EXPECT_EQ(reply["ok"], true) << cmd << ": " << reply.dump();
-    return reply;
+    return driver.CommandOk(cmd, std::move(fields));
   }
   void Until(json condition, double seconds) {
     ASSERT_EQ(Cmd("until", {{"condition", std::move(condition)}, {"maxSeconds", seconds}})["met"], true)
@@ -145,16 +132,15 @@ class FrontScreenFit : public ::testing::TestWithParam<Combo> {
   Box Read(const std::string& name) {
     const json r = Cmd("object", {{"path", name}});
     const json& rect = r["rect"];
-    if (!rect.is_object()) return {};
-    return {rect["x"].get<double>(), rect["y"].get<double>(), rect["width"].get<double>(),
-            rect["height"].get<double>()};
+    if (!rect.is_object()) return {name};
+    return Box::FromRect(name, rect);
   }
 
   test::DriveClient driver;
 };
 
 TEST_P(FrontScreenFit, EveryControlIsClearOfTheNotchAndHitFirst) {
-  const Shape& s = GetParam().shape;
+  const ScreenShape& s = GetParam().shape;
   const ScreenCase& screen = GetParam().screen;
   Reach(screen.reach);
   if (HasFatalFailure()) return;

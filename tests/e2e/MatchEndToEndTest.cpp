@@ -18,19 +18,13 @@ using nlohmann::json;
 class MatchEndToEnd : public ::testing::Test {
  protected:
   json Cmd(const std::string& cmd, json fields = json::object()) {
-    json reply = driver.Command(cmd, std::move(fields));
-    EXPECT_EQ(reply["ok"], true) << cmd << ": " << reply.dump();
-    return reply;
+    return driver.CommandOk(cmd, std::move(fields));
   }
   bool Until(json condition, double maxSeconds) {
     return Cmd("until", {{"condition", std::move(condition)}, {"maxSeconds", maxSeconds}})["met"] == true;
   }
   // The state, with its events kept for the checks at the end.
-  json State() {
-    json state = Cmd("state");
-    for (const auto& e : state["events"]) events.push_back(e);
-    return state;
-  }
+  json State() { return driver.State(events); }
   bool Tap(const std::string& path) {
     return Cmd("tap", {{"path", path}})["hit"] == path.substr(path.rfind('/') + 1);
   }

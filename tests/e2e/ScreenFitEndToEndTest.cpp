@@ -2,37 +2,21 @@
 // the driver as a finger would meet it: on screen and clear of the notch, a finger wide, clear of
 // its neighbours and the first thing a tap at its centre hits. And the newest ball drawn on top.
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/DriveClient.h"
+#include "tests/support/ScreenShape.h"
 
 namespace daub {
 namespace {
 
 using nlohmann::json;
 
-struct ScreenCase {
-  const char* name;
-  int width;
-  int height;
-  const char* device;
-  int safeTop;
-  int safeBottom;
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) {
-  *os << c.width << "x" << c.height << " " << c.device << " safe " << c.safeTop << "," << c.safeBottom;
-}
-
-struct Box {
-  std::string name;
-  double x, y, w, h;
-  bool Overlaps(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
-};
+using test::Box;
+using test::ScreenShape;
 
 // Taps go to these; the clock and the score must only be seen. Tapped in this order, so that
 // the panels the last two open hide nothing still to be tapped.
@@ -42,19 +26,17 @@ const std::vector<std::string> kTappable = {"BoosterSlot_0",     "BoosterSlot_1"
 const std::vector<std::string> kSeen = {"Clock", "ScoreBox", "BoosterBar", "BoosterBarCaption"};
 
 // Pixels of 48 dp: a phone is about 411 dp across, a 4:3 tablet about 768.
-double FingerPixels(const ScreenCase& c) {
+double FingerPixels(const ScreenShape& c) {
   const double shorter = std::min(c.width, c.height);
   const double aspect = static_cast<double>(c.height) / c.width;
   return 48 * shorter / (aspect >= 1.6 ? 411 : 768);
 }
 
-class ScreenFit : public ::testing::TestWithParam<ScreenCase> {
+class ScreenFit : public ::testing::TestWithParam<ScreenShape> {
  protected:
-  static test::DriveClient::Options Options(const ScreenCase& c) {
+  static test::DriveClient::Options Options(const ScreenShape& c) {
     test::DriveClient::Options o;
-    o.args = {"--screen",    std::to_string(c.width) + "x" + std::to_string(c.height),
-              "--device",    c.device,
-              "--safe-area", std::to_string(c.safeTop) + "," + std::to_string(c.safeBottom)};
+    o.args = test::ScreenArgs(c);
     return o;
   }
   ScreenFit() : driver(Options(GetParam())) {}
@@ -70,16 +52,14 @@ class ScreenFit : public ::testing::TestWithParam<ScreenCase> {
   Box Read(const std::string& name) {
     const json r = Cmd("object", {{"path", name}});
     EXPECT_EQ(r["ok"], true) << name << ": " << r.dump();
-    const json& rect = r["rect"];
-    return {name, rect["x"].get<double>(), rect["y"].get<double>(), rect["width"].get<double>(),
-            rect["height"].get<double>()};
+    return Box::FromRect(name, r["rect"]);
   }
 
   test::DriveClient driver;
 };
 
 TEST_P(ScreenFit, EveryControlIsOnScreenAFingerWideApartAndHitFirst) {
-  const ScreenCase& c = GetParam();
+  const ScreenShape& c = GetParam();
   StartTwoBoardMatch();
   const double finger = FingerPixels(c);
   std::vector<Box> boxes;
@@ -128,7 +108,7 @@ TEST_P(ScreenFit, TheBoosterBarSpansItsSlotsRightAboveThem) {
 // The background art covers the whole screen, notch included, at its own shape: cropped, never
 // stretched (a stretched sun is an oval).
 TEST_P(ScreenFit, TheBackgroundCoversTheScreenAtItsOwnAspect) {
-  const ScreenCase& c = GetParam();
+  const ScreenShape& c = GetParam();
   StartTwoBoardMatch();
   const Box art = Read("MainBackground");
   EXPECT_LE(art.x, 0.5);
@@ -154,15 +134,15 @@ TEST_P(ScreenFit, TheNewestBallIsDrawnOverTheOlderOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit,
-                         ::testing::Values(ScreenCase{"Phone16x9", 1080, 1920, "Desktop", 0, 0},
-                                           ScreenCase{"Phone2x1", 1080, 2160, "Pixel 3", 0, 0},
-                                           ScreenCase{"Phone20x9Notch", 1080, 2400, "Desktop", 120, 60},
-                                           ScreenCase{"Phone19x9Notch", 1170, 2532, "iPhone14,5", 141, 102},
-                                           ScreenCase{"Phone21x9", 1080, 2520, "Xperia", 96, 0},
-                                           ScreenCase{"IPad", 1536, 2048, "iPad13,4", 40, 40},
-                                           ScreenCase{"TabletOther", 1536, 2048, "Galaxy Tab", 0, 0},
-                                           ScreenCase{"Tablet1200", 1200, 1600, "Desktop", 0, 0},
-                                           ScreenCase{"SmallTablet", 768, 1024, "Desktop", 20, 0}),
+                         ::testing::Values(ScreenShape{"Phone16x9", 1080, 1920, "Desktop", 0, 0},
+                                           ScreenShape{"Phone2x1", 1080, 2160, "Pixel 3", 0, 0},
+                                           ScreenShape{"Phone20x9Notch", 1080, 2400, "Desktop", 120, 60},
+                                           ScreenShape{"Phone19x9Notch", 1170, 2532, "iPhone14,5", 141, 102},
+                                           ScreenShape{"Phone21x9", 1080, 2520, "Xperia", 96, 0},
+                                           ScreenShape{"IPad", 1536, 2048, "iPad13,4", 40, 40},
+                                           ScreenShape{"TabletOther", 1536, 2048, "Galaxy Tab", 0, 0},
+                                           ScreenShape{"Tablet1200", 1200, 1600, "Desktop", 0, 0},
+                                           ScreenShape{"SmallTablet", 768, 1024, "Desktop", 20, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

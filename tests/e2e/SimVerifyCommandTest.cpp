@@ -11,23 +11,14 @@
 #include "tests/support/DriveClient.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextLines.h"
 
 namespace daub {
 namespace {
 
+using test::ReadLines;
 using test::RunDaub;
-
-std::vector<std::string> ReadLines(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-  std::ofstream out(file, std::ios::trunc);
-  for (const std::string& line : lines) out << line << '\n';
-}
+using test::WriteLines;
 
 // CSV rows as lists of fields, the header first.
 std::vector<std::vector<std::string>> ReadCsv(const std::filesystem::path& file) {

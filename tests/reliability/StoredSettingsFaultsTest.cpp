@@ -184,9 +184,7 @@ TEST_F(StoredSettingsFaults, DataFolderThatCannotBeMadeIsReportedAndPlayGoesOn) 
 class OutOfRangeValues : public ::testing::Test {
  protected:
   json Cmd(const std::string& cmd, json fields = json::object()) {
-    json reply = driver->Command(cmd, std::move(fields));
-    EXPECT_EQ(reply["ok"], true) << cmd << ": " << reply.dump();
-    return reply;
+    return driver->CommandOk(cmd, std::move(fields));
   }
   // Starts the driver on a store holding `store`.
   void StartOn(const json& store) {

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/Spawn.h"
 
 namespace daub::test {
@@ -52,6 +54,18 @@ nlohmann::json DriveClient::Send(const nlohmann::json& request) { return SendLin
 nlohmann::json DriveClient::Command(const std::string& cmd, nlohmann::json fields) {
   fields["cmd"] = cmd;
   return Send(fields);
+}
+
+nlohmann::json DriveClient::CommandOk(const std::string& cmd, nlohmann::json fields) {
+  nlohmann::json reply = Command(cmd, std::move(fields));
+  EXPECT_EQ(reply["ok"], true) << cmd << ": " << reply.dump();
+  return reply;
+}
+
+nlohmann::json DriveClient::State(std::vector<nlohmann::json>& events) {
+  nlohmann::json state = CommandOk("state");
+  for (const auto& e : state["events"]) events.push_back(e);
+  return state;
 }
 
 nlohmann::json DriveClient::SendLine(const std::string& line) {

@@ -39,6 +39,11 @@ class DriveClient {
   nlohmann::json SendLine(const std::string& line);
   // {"cmd": cmd} plus the fields.
   nlohmann::json Command(const std::string& cmd, nlohmann::json fields = nlohmann::json::object());
+  // The same, failing the test (and going on) unless the reply says ok.
+  nlohmann::json CommandOk(const std::string& cmd, nlohmann::json fields = nlohmann::json::object());
+  // The `state` reply (expected ok), its events appended to `events`: a reply gives each event
+  // once, so a test that checks them at the end keeps them as it goes.
+  nlohmann::json State(std::vector<nlohmann::json>& events);
 
   // Sends `quit` and waits; returns the exit status.
   int Quit();

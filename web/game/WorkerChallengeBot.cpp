@@ -55,14 +55,8 @@ ChallengeBot::Status WorkerChallengeBot::Poll() {
   const std::string text = output != nullptr ? output : "";
   std::free(output);
   job_ = 0;
-  const auto score = state == 1 ? SimChallengeBot::ReadScore(text, match_) : std::nullopt;
-  if (score) {
-    score_ = *score;
-    status_ = Status::Scored;
-  } else {
-    Log::Warning("Tournament platform: the bot's worker failed or did not say its score");
-    status_ = Status::Failed;
-  }
+  status_ = SimChallengeBot::Settle(state == 1 ? SimChallengeBot::ReadScore(text, match_) : std::nullopt,
+                                    "worker", score_);
   return status_;
 }
 

@@ -1,0 +1,16 @@
+// A text file as its lines, for tests that read what a command wrote or write a log with one
+// line changed.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace daub::test {
+
+// The file's lines without their line ends; none when it cannot be read.
+std::vector<std::string> ReadLines(const std::filesystem::path& file);
+// Writes `lines` to `file`, each ended by a newline, replacing what it held.
+void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+}  // namespace daub::test
