@@ -52,6 +52,11 @@ ChallengeBot::Status SimChallengeBot::Settle(std::optional<int> read, const char
   return Status::Scored;
 }
 
+ChallengeBot::Status SimChallengeBot::TookTooLong() {
+  Log::Warning("Tournament platform: the bot took too long and was stopped");
+  return Status::Failed;
+}
+
 void SimChallengeBot::Start(const Match& match) {
   match_ = match;
   startedAt_ = Clock::now();
@@ -64,8 +69,7 @@ ChallengeBot::Status SimChallengeBot::Poll() {
   if (process_.Poll()) {
     if (Clock::now() - startedAt_ < timeout_) return status_;
     process_.Kill();
-    Log::Warning("Tournament platform: the bot took too long and was stopped");
-    status_ = Status::Failed;
+    status_ = TookTooLong();
     return status_;
   }
   status_ = Settle(process_.ExitCode() == 0 ? ReadScore(process_.Output(), match_) : std::nullopt, "process",

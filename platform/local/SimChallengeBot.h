@@ -37,6 +37,8 @@ class SimChallengeBot : public ChallengeBot {
   // match): Scored with `score` set, or Failed, logged as a failure of the bot's `runner`
   // ("process", "worker").
   static Status Settle(std::optional<int> read, const char* runner, int& score);
+  // How a run stopped for taking too long ends: Failed, logged.
+  static Status TookTooLong();
   const ChildProcess& Process() const { return process_; }
 
  private:

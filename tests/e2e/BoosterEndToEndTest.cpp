@@ -22,11 +22,7 @@ class BoosterEndToEnd : public ::testing::Test {
   }
   json State() { return driver.State(events); }
   // A tap, then one frame, as a finger leaves the screen before the next tap.
-  void Tap(const std::string& path) {
-    const json reply = Cmd("tap", {{"path", path}});
-    EXPECT_EQ(reply["hit"], path.substr(path.rfind('/') + 1)) << "tap on " << path;
-    Cmd("step", {{"frames", 1}});
-  }
+  void Tap(const std::string& path) { driver.Tap(path, 1); }
   static int CellOf(const json& board, int number) {
     const auto& numbers = board["numbers"];
     for (int i = 0; i < 25; ++i) {

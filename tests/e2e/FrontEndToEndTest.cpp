@@ -23,11 +23,7 @@ class FrontEndToEnd : public ::testing::Test {
   json Cmd(const std::string& cmd, json fields = json::object()) {
     return driver.CommandOk(cmd, std::move(fields));
   }
-  json Tap(const std::string& path) {
-    json reply = Cmd("tap", {{"path", path}});
-    EXPECT_EQ(reply["hit"], path.substr(path.rfind('/') + 1)) << "tap on " << path;
-    return reply;
-  }
+  json Tap(const std::string& path) { return driver.Tap(path); }
   json Ui() { return Cmd("state")["ui"]; }
   test::DriveClient driver;
 };

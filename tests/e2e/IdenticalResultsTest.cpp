@@ -14,20 +14,16 @@
 
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextLines.h"
 
 namespace daub {
 namespace {
 
+using test::ReadText;
+
 const std::filesystem::path kFixtures = DAUB_FIXTURES_DIR "/identical";
 // Generous: the sanitizer build plays these matches many times slower.
 constexpr double kTimeoutSeconds = 600;
-
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct SimCase {
   std::string name;

@@ -13,14 +13,8 @@ class LocalPlatformEndToEnd : public ::testing::Test {
   json Cmd(const std::string& cmd, json fields = json::object()) {
     return driver.CommandOk(cmd, std::move(fields));
   }
-  void Tap(const std::string& path) {
-    const json reply = Cmd("tap", {{"path", path}});
-    EXPECT_EQ(reply["hit"], path) << "tap on " << path;
-    Cmd("step", {{"frames", 2}});
-  }
-  std::string TextOf(const std::string& path) {
-    return Cmd("object", {{"path", path}})["text"].get<std::string>();
-  }
+  void Tap(const std::string& path) { driver.Tap(path, 2); }
+  std::string TextOf(const std::string& path) { return driver.TextOf(path); }
   void ToTheLobby() {
     ASSERT_EQ(Cmd("until", {{"condition", {{"scene", "Menu"}}}, {"maxSeconds", 3}})["met"], true);
     Cmd("settings", {{"set", {{"TutorialIsPassed", 1}}}});

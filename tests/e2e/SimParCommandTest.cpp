@@ -1,6 +1,5 @@
 // `daub sim --par` through the binary: each seed's par is what single `--match-seed` runs of the
 // perfect and the human bot score on it, whatever the number of workers.
-#include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextLines.h"
 
 namespace daub {
 namespace {
@@ -48,10 +48,7 @@ TEST(SimParCommandTest, ManyRunsGiveTheSameTableOnAnyNumberOfWorkersAndInTheCsvF
   ASSERT_EQ(one.exitStatus, 0) << one.err;
   ASSERT_EQ(four.exitStatus, 0) << four.err;
   EXPECT_EQ(one.out, four.out);
-  std::ifstream in(file);
-  std::stringstream written;
-  written << in.rdbuf();
-  EXPECT_EQ(written.str(), four.out);
+  EXPECT_EQ(test::ReadText(file), four.out);
 
   // The perfect bot's score does not depend on how many human runs there are.
   const auto single = RunDaub({"sim", "--par", "--seeds", "11..13"});

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,10 +17,14 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "tests/support/TextLines.h"
 
 namespace daub {
 namespace fs = std::filesystem;
 namespace {
+
+using test::ReadText;
+using test::WriteText;
 
 bool IsTemporaryOf(const fs::path& path, const fs::path& file) {
   return path.string().rfind(file.string() + ".tmp-", 0) == 0;
@@ -64,18 +66,6 @@ class FaultyFileSystem : public FileSystem {
     return FileSystem::Rename(from, to);
   }
 };
-
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteText(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << text;
-}
 
 class SettingsTest : public ::testing::Test {
  protected:

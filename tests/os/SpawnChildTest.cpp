@@ -3,9 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +12,7 @@
 #include "os/SelfPath.h"
 #include "os/SpawnChild.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextLines.h"
 
 namespace daub {
 namespace {
@@ -50,13 +49,6 @@ std::optional<int> Reap(pid_t pid) {
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   return std::nullopt;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // A child started later must not hold an earlier child's pipe: when we close our end, the
@@ -139,7 +131,7 @@ TEST(SpawnChildTest, RoutesEachStreamWhereAsked) {
     ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
     if (c.error == StreamRoute::File) {
-      EXPECT_EQ(ReadFile(errorFile), c.expectedError);
+      EXPECT_EQ(test::ReadText(errorFile), c.expectedError);
     }
     CloseFd(child.output);
     CloseFd(child.error);

@@ -1,6 +1,3 @@
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -8,20 +5,15 @@
 #include "engine/Log.h"
 #include "platform/local/MatchHistory.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextLines.h"
 
 namespace daub {
 namespace {
 
+using test::ReadText;
+using test::WriteText;
+
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 // `entry` (one JSON object) with `key` set to the JSON text `value`.
 std::string With(const std::string& entry, const std::string& key, const std::string& value) {

@@ -5,9 +5,7 @@
 // and (with values out of range) plays a whole match through the driver without crashing.
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,24 +18,16 @@
 #include "engine/Settings.h"
 #include "tests/support/DriveClient.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextLines.h"
 
 namespace daub {
 namespace {
 
+using test::ReadText;
+using test::WriteText;
+
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteText(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << text;
-}
 
 // What a player's store looks like after some play: not the defaults, so that keeping it shows.
 const std::string kGoodStore = R"({"format":1,

@@ -68,6 +68,17 @@ nlohmann::json DriveClient::State(std::vector<nlohmann::json>& events) {
   return state;
 }
 
+nlohmann::json DriveClient::Tap(const std::string& path, int framesAfter) {
+  nlohmann::json reply = CommandOk("tap", {{"path", path}});
+  EXPECT_EQ(reply["hit"], path.substr(path.rfind('/') + 1)) << "tap on " << path;
+  if (framesAfter > 0) CommandOk("step", {{"frames", framesAfter}});
+  return reply;
+}
+
+std::string DriveClient::TextOf(const std::string& path) {
+  return CommandOk("object", {{"path", path}})["text"].get<std::string>();
+}
+
 nlohmann::json DriveClient::SendLine(const std::string& line) {
   if (!Running()) throw std::runtime_error("the driver is not running");
   const std::string data = line + "\n";

@@ -44,6 +44,12 @@ class DriveClient {
   // The `state` reply (expected ok), its events appended to `events`: a reply gives each event
   // once, so a test that checks them at the end keeps them as it goes.
   nlohmann::json State(std::vector<nlohmann::json>& events);
+  // Taps the object at `path`, failing the test unless the tap reached it (the path's last part
+  // names it), then steps `framesAfter` frames, as a finger leaves the screen. Returns the tap's
+  // reply.
+  nlohmann::json Tap(const std::string& path, int framesAfter = 0);
+  // The text the object at `path` shows.
+  std::string TextOf(const std::string& path);
 
   // Sends `quit` and waits; returns the exit status.
   int Quit();

@@ -1,8 +1,20 @@
 #include "tests/support/TextLines.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace daub::test {
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
 
 std::vector<std::string> ReadLines(const std::filesystem::path& file) {
   std::ifstream in(file);

@@ -1,5 +1,5 @@
-// A text file as its lines, for tests that read what a command wrote or write a log with one
-// line changed.
+// A text file whole or as its lines, for tests that read what a command wrote, plant a file's
+// content or write a log with one line changed.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +7,11 @@
 #include <vector>
 
 namespace daub::test {
+
+// The file's bytes as they are; empty when it cannot be read.
+std::string ReadText(const std::filesystem::path& file);
+// Writes `text` to `file` byte for byte, replacing what it held.
+void WriteText(const std::filesystem::path& file, const std::string& text);
 
 // The file's lines without their line ends; none when it cannot be read.
 std::vector<std::string> ReadLines(const std::filesystem::path& file);

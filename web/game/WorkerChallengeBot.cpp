@@ -48,8 +48,7 @@ ChallengeBot::Status WorkerChallengeBot::Poll() {
   if (state == 0) {
     if (PageBridge::NowMilliseconds() - startedAt_ < kTimeoutMilliseconds) return status_;
     Stop();
-    Log::Warning("Tournament platform: the bot took too long and was stopped");
-    status_ = Status::Failed;
+    status_ = SimChallengeBot::TookTooLong();
     return status_;
   }
   const std::string text = output != nullptr ? output : "";
