@@ -1,13 +1,17 @@
 // What a bot sees and how it touches: the state a player reads off the screen (the called
 // balls, the numbers and daubs on the boards, whether the bingo button is lit, the booster slots
 // and panels, the clock) and taps at screen points, queued for the next frame's input phase.
-// Objects are looked up once per game scene and held by handle.
+// Objects are looked up once per game scene and held by handle; what the handles resolve to is
+// kept while no handle was untracked since (Tracked::UntrackCount), and the flags a bot asks
+// every frame are read once in Refresh, so a question costs a load.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -17,6 +21,8 @@ namespace daub {
 
 class BingoBoardController;
 class BingoButtonController;
+class BoosterButtonController;
+class BoosterController;
 class Button;
 class Engine;
 class GameManager;
@@ -36,34 +42,35 @@ class BotView {
 
   explicit BotView(Engine& engine);
 
-  // Call before each decision: notices a new game scene and the newly called numbers.
+  // Call before each decision: notices a new game scene and the newly called numbers, and reads
+  // the frame's flags. Every answer below holds until the next frame runs: taps only queue.
   void Refresh();
 
   Engine& GetEngine() const { return engine_; }
   // A player's clock: unscaled seconds since start-up.
-  double Now() const;
-  std::int64_t Frame() const;
+  double Now() const { return glance_.now; }
+  std::int64_t Frame() const { return glance_.frame; }
   Vec2 ScreenSize() const;
 
   // The match.
   bool InGame() const { return inGame_; }
-  bool InputOn() const;
-  bool IntroShown() const;
-  bool GameOverShown() const;
+  bool InputOn() const { return glance_.inputOn; }
+  bool IntroShown() const { return glance_.intro; }
+  bool GameOverShown() const { return glance_.gameOver; }
   bool SettingsShown() const;
-  bool ClockStarted() const;
-  bool Finished() const;
-  int GameMode() const;
-  int ActiveBoard() const;
-  float RemainingTime() const;
+  bool ClockStarted() const { return glance_.clockStarted; }
+  bool Finished() const { return glance_.finished; }
+  int GameMode() const { return glance_.gameMode; }
+  int ActiveBoard() const { return glance_.activeBoard; }
+  float RemainingTime() const { return glance_.remainingTime; }
 
   // The balls.
-  int CalledCount() const;
+  int CalledCount() const { return glance_.called; }
   bool IsCalled(int number) const { return number >= 1 && number <= 75 && called_[number]; }
-  int NewestBall() const;
+  int NewestBall() const { return glance_.newestBall; }
 
-  // The boards (only those shown).
-  int BoardCount() const { return static_cast<int>(boards_.size()); }
+  // The boards (only those shown); none outside the game scene.
+  int BoardCount() const { return inGame_ ? static_cast<int>(boards_.size()) : 0; }
   bool BoardShown(int board) const;
   Board Cells(int board) const;
   SceneObject* CellObject(int board, int index) const;
@@ -72,23 +79,25 @@ class BotView {
   // Patterns complete on the board's daubs, counted or not.
   int PatternsComplete(int board) const;
   // Daubs recorded on a board so far (cheap: a bot's cue that the board changed).
-  int DaubCount(int board) const;
+  int DaubCount(int board) const { return HasBoard(board) ? boards_[Index(board)].daubs : 0; }
   // Cell index of a number on a board, or -1.
   int CellOf(int board, int number) const;
 
   // The bingo button and the boosters.
-  bool BingoLit() const;
-  bool SlotHasBooster(int slot) const;
-  int SlotKind(int slot) const;
-  int SlotCount() const;
-  bool DaubAnywhereOpen() const;
-  bool ExtraBallOpen() const;
-  bool DaubNowOpen() const;
-  int DaubNowNumber() const;
+  bool BingoLit() const { return glance_.bingoLit; }
+  bool SlotHasBooster(int slot) const { return slot >= 0 && slot < SlotCount() && slots_[Index(slot)].has; }
+  int SlotKind(int slot) const { return SlotHasBooster(slot) ? slots_[Index(slot)].kind : -1; }
+  int SlotCount() const { return glance_.slotCount; }
+  bool AnySlotHasBooster() const { return glance_.anyStacked; }
+  bool DaubAnywhereOpen() const { return glance_.daubAnywhere; }
+  bool ExtraBallOpen() const { return glance_.extraBall; }
+  bool DaubNowOpen() const { return glance_.daubNow; }
+  int DaubNowNumber() const { return glance_.daubNowNumber; }
+  bool AnyPanelOpen() const { return glance_.daubAnywhere || glance_.extraBall || glance_.daubNow; }
   std::vector<int> ExtraBallCandidates() const;
 
   // Objects by their scene names; null when absent or not active in hierarchy.
-  SceneObject* Find(const std::string& name) const;
+  SceneObject* Find(std::string_view name) const;
   // Whether a button on the object (or its nearest ancestor with one) would take a tap.
   static bool Tappable(const SceneObject& object);
 
@@ -106,25 +115,95 @@ class BotView {
   int TapsQueued() const { return tapsQueued_; }
 
  private:
+  // The frame's flags, as Refresh read them.
+  struct Glance {
+    double now = 0;
+    std::int64_t frame = 0;
+    bool inputOn = false;
+    bool intro = false;
+    bool gameOver = false;
+    bool clockStarted = false;
+    bool finished = false;
+    bool bingoLit = false;
+    bool daubAnywhere = false;
+    bool extraBall = false;
+    bool daubNow = false;
+    int gameMode = 0;
+    int activeBoard = 0;
+    int daubNowNumber = 0;
+    int called = 0;
+    int newestBall = 0;
+    int slotCount = 0;
+    bool anyStacked = false;  // some slot holds a booster
+    float remainingTime = 0;
+  };
+  struct Slot {
+    const BoosterButtonController* now = nullptr;  // resolved
+    bool has = false;
+    int kind = -1;
+  };
   struct CellRef {
     Handle<SceneObject> object;
     Handle<BingoButtonController> controller;
     Handle<Button> button;
+  };
+  // What a cell's handles resolved to at the last look.
+  struct CellNow {
+    SceneObject* object = nullptr;
+    const BingoButtonController* controller = nullptr;
+    const Button* button = nullptr;
   };
   struct BoardRef {
     Handle<BingoBoardController> controller;
     Handle<SceneObject> object;
     std::array<CellRef, kCells> cells;
     bool cellsFound = false;  // a board gathers its cells a moment after the scene opens
+    // Resolved again after any untrack.
+    const BingoBoardController* controllerNow = nullptr;
+    const SceneObject* objectNow = nullptr;
+    std::array<CellNow, kCells> cellsNow{};
+    int daubs = 0;  // read each frame
+    // The daubed cells as bits, kept up with the board's daub list: it only grows, so only its
+    // new entries are matched (all of them again when it shrank, moved or was rewritten).
+    std::uint32_t daubed = 0;
+    const BingoBoardController* daubedOf = nullptr;
+    const void* daubedData = nullptr;
+    std::size_t daubedSeen = 0;
+    Handle<SceneObject> daubedLast;
   };
+  static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+  bool HasBoard(int board) const { return board >= 0 && board < BoardCount(); }
+  bool InsideScreen(Vec2 point) const;
   void Rescan();
+  // The game manager's, the boards' and the slots' handles are resolved again after any untrack
+  // (and when the scene has another game manager or slot list), the cells' only when a cell is
+  // asked about.
+  void Resolve(const GameManager* gm);
+  void ResolveBoards() const;
   void FindCells(BoardRef& board);
+  // A board with its handles resolved (WithCells: its cells' too), or null when out of range.
+  BoardRef* BoardNow(int board) const;
+  BoardRef* WithCells(int board) const;
+  // The board's daubed cells as bits (the centre not included).
+  static std::uint32_t DaubedBits(BoardRef& board);
 
   Engine& engine_;
   bool inGame_ = false;
+  Glance glance_;
   Handle<GameManager> gameManager_;
-  std::map<std::string, std::vector<Handle<SceneObject>>> named_;
-  std::vector<BoardRef> boards_;
+  const GameManager* gameManagerSeen_ = nullptr;
+  std::map<std::string, std::vector<Handle<SceneObject>>, std::less<>> named_;
+  // Mutable: the caches behind the const questions.
+  mutable std::vector<BoardRef> boards_;
+  mutable std::uint64_t boardsResolvedAt_ = 0;
+  mutable std::uint64_t cellsResolvedAt_ = 0;
+  mutable bool boardsResolved_ = false;
+  mutable bool cellsResolved_ = false;
+  bool allCellsFound_ = false;
+  std::vector<Slot> slots_;
+  const BoosterController* slotsOf_ = nullptr;
+  bool resolved_ = false;
+  std::uint64_t resolvedAt_ = 0;
   std::array<bool, 76> called_{};
   std::size_t calledSeen_ = 0;
   int tapsQueued_ = 0;
