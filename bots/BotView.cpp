@@ -213,21 +213,19 @@ std::uint32_t BotView::DaubedBits(BoardRef& ref) {
   const BingoBoardController* controller = ref.controllerNow;
   if (controller == nullptr) return 0;
   const std::vector<Handle<SceneObject>>& pressed = controller->correctlyPressedButtons;
-  const std::size_t seen = ref.daubedSeen;
-  const bool grown = ref.daubedOf == controller && ref.daubedData == pressed.data() &&
-                     pressed.size() >= seen && (seen == 0 || pressed[seen - 1] == ref.daubedLast);
+  std::vector<Handle<SceneObject>>& seen = ref.daubedSeen;
+  const bool grown = ref.daubedOf == controller && pressed.size() >= seen.size() &&
+                     std::equal(seen.begin(), seen.end(), pressed.begin());
   if (!grown) {
     ref.daubed = 0;
-    ref.daubedSeen = 0;
     ref.daubedOf = controller;
-    ref.daubedData = pressed.data();
+    seen.clear();
   }
-  for (; ref.daubedSeen < pressed.size(); ++ref.daubedSeen) {
-    const Handle<SceneObject>& h = pressed[ref.daubedSeen];
+  for (std::size_t d = seen.size(); d < pressed.size(); ++d) {
     for (std::size_t i = 0; i < kCells; ++i) {
-      if (ref.cells[i].object == h) ref.daubed |= 1u << i;
+      if (ref.cells[i].object == pressed[d]) ref.daubed |= 1u << i;
     }
-    ref.daubedLast = h;
+    seen.push_back(pressed[d]);
   }
   return ref.daubed;
 }

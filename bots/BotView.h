@@ -163,13 +163,11 @@ class BotView {
     const SceneObject* objectNow = nullptr;
     std::array<CellNow, kCells> cellsNow{};
     int daubs = 0;  // read each frame
-    // The daubed cells as bits, kept up with the board's daub list: it only grows, so only its
-    // new entries are matched (all of them again when it shrank, moved or was rewritten).
+    // The daubed cells as bits, kept up with the board's daub list: while the list only grows,
+    // only its new entries are matched; any other change matches it all again.
     std::uint32_t daubed = 0;
     const BingoBoardController* daubedOf = nullptr;
-    const void* daubedData = nullptr;
-    std::size_t daubedSeen = 0;
-    Handle<SceneObject> daubedLast;
+    std::vector<Handle<SceneObject>> daubedSeen;
   };
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
   bool HasBoard(int board) const { return board >= 0 && board < BoardCount(); }
