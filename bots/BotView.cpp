@@ -46,6 +46,10 @@ const std::array<std::uint32_t, BingoConditionChecker::kPatternCount>& PatternBi
   return bits;
 }
 
+bool Inside(Vec2 point, Vec2 screen) {
+  return point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y;
+}
+
 constexpr std::uint32_t kCentreBit = 1u << BingoBoardController::kCentreCell;
 
 }  // namespace
@@ -58,11 +62,44 @@ Vec2 BotView::ScreenSize() const {
 
 void BotView::Refresh() {
   tapsQueued_ = 0;
+  glanced_ = false;
   GameManager* gm = GameManager::instance;
   const std::string& scene = engine_.ActiveSceneName();
   inGame_ = gm != nullptr && scene.size() == 4 && std::memcmp(scene.data(), "Game", 4) == 0;
+  if (!inGame_) return;
+  // The game manager's handle changes its answer only on an untrack.
+  const std::uint64_t untracks = Tracked::UntrackCount();
+  if (gm != gameManagerSeen_ || untracks != gameManagerCheckedAt_) {
+    if (gameManager_.Get() != gm) Rescan();
+    gameManagerSeen_ = gm;
+    gameManagerCheckedAt_ = untracks;
+  }
+  if (!allCellsFound_) {
+    ResolveBoards();
+    FindNewCells();
+  }
+  const std::vector<int>& spawned = BingoNumberGenerator::spawnedNumbers;
+  if (spawned.size() < calledSeen_) {
+    called_.fill(false);
+    calledSeen_ = 0;
+  }
+  for (; calledSeen_ < spawned.size(); ++calledSeen_) {
+    const int n = spawned[calledSeen_];
+    if (n >= 1 && n <= 75) called_[static_cast<std::size_t>(n)] = true;
+  }
+}
+
+void BotView::FindNewCells() {
+  allCellsFound_ = true;
+  for (BoardRef& board : boards_) {
+    const BingoBoardController* c = board.controllerNow;
+    if (!board.cellsFound && c != nullptr && c->buttons.size() >= kCells) FindCells(board);
+    allCellsFound_ = allCellsFound_ && board.cellsFound;
+  }
+}
+
+void BotView::ReadGlance() const {
   Glance& g = glance_;
-  if (!inGame_) g = Glance{};
   const Time& time = engine_.GetTime();
   g.now = time.unscaledTime;
   g.frame = time.frameCount;
@@ -71,49 +108,33 @@ void BotView::Refresh() {
   g.activeBoard = GameManager::activeBoardID;
   g.daubNowNumber = DaubNowPanelController::ballNumber;
   const std::vector<int>& spawned = BingoNumberGenerator::spawnedNumbers;
-  const std::size_t called = spawned.size();
-  g.called = static_cast<int>(called);
-  g.newestBall = called == 0 ? 0 : spawned.back();
-  if (!inGame_) return;
-
-  // Handles change their answers only on an untrack: until the next one, what they resolved to
-  // stands (the slot list is the scene's, given when it is built; another one is read again).
-  const std::uint64_t untracks = Tracked::UntrackCount();
-  const BoosterController* boosters = BoosterController::instance;
-  if (!resolved_ || untracks != resolvedAt_ || gm != gameManagerSeen_ || boosters != slotsOf_ ||
-      (boosters != nullptr && boosters->availableBoosterButtonList.size() != slots_.size()))
-    Resolve(gm);
-  if (!allCellsFound_) {
-    allCellsFound_ = true;
-    for (BoardRef& board : boards_) {
-      const BingoBoardController* c = board.controllerNow;
-      if (!board.cellsFound && c != nullptr && c->buttons.size() >= kCells) FindCells(board);
-      allCellsFound_ = allCellsFound_ && board.cellsFound;
-    }
-  }
-  if (called < calledSeen_) {
-    called_.fill(false);
-    calledSeen_ = 0;
-  }
-  for (; calledSeen_ < called; ++calledSeen_) {
-    const int n = spawned[calledSeen_];
-    if (n >= 1 && n <= 75) called_[static_cast<std::size_t>(n)] = true;
-  }
-
+  g.called = static_cast<int>(spawned.size());
+  g.newestBall = spawned.empty() ? 0 : spawned.back();
+  const GameManager* gm = GameManager::instance;
   const UIController* ui = UIController::instance;
-  g.intro = Shown(gm->IntroThemePanel);
-  g.gameOver = Shown(gm->gameoverPanel);
-  g.clockStarted = GameManager::gameIsStarted;
-  g.finished = GameManager::gameIsFinished;
-  g.remainingTime = gm->remainingTime;
-  g.bingoLit = ui != nullptr && ui->BingoButtonStatus() == 1;
-  g.daubAnywhere = BoosterController::isDaubAnywhereEnabled;
-  g.extraBall = BoosterController::isExtraBallEnabled;
-  g.daubNow = BoosterController::isDaubNowEnabled;
+  const bool in = inGame_ && gm != nullptr;
+  g.intro = in && Shown(gm->IntroThemePanel);
+  g.gameOver = in && Shown(gm->gameoverPanel);
+  g.clockStarted = in && GameManager::gameIsStarted;
+  g.finished = in && GameManager::gameIsFinished;
+  g.remainingTime = in ? gm->remainingTime : 0;
+  g.bingoLit = in && ui != nullptr && ui->BingoButtonStatus() == 1;
+  g.daubAnywhere = in && BoosterController::isDaubAnywhereEnabled;
+  g.extraBall = in && BoosterController::isExtraBallEnabled;
+  g.daubNow = in && BoosterController::isDaubNowEnabled;
+  g.anyStacked = false;
+  g.slotCount = 0;
+  if (!in) return;
+  ResolveBoards();
   for (BoardRef& board : boards_) {
     const BingoBoardController* c = board.controllerNow;
     board.daubs = c != nullptr ? static_cast<int>(c->correctlyPressedButtons.size()) : 0;
   }
+  const BoosterController* boosters = BoosterController::instance;
+  // The slot list is the scene's, given when it is built: another list is read again.
+  if (!slotsResolved_ || slotsResolvedAt_ != Tracked::UntrackCount() || slotsOf_ != boosters ||
+      (boosters != nullptr && boosters->availableBoosterButtonList.size() != slots_.size()))
+    ResolveSlots();
   bool stacked = false;
   for (Slot& slot : slots_) {
     const BoosterButtonController* b = slot.now;
@@ -122,8 +143,8 @@ void BotView::Refresh() {
     slot.kind = has ? b->associatedID : -1;
     stacked |= has;
   }
-  g.slotCount = static_cast<int>(slots_.size());
   g.anyStacked = stacked;
+  g.slotCount = static_cast<int>(slots_.size());
 }
 
 void BotView::Rescan() {
@@ -132,6 +153,7 @@ void BotView::Rescan() {
   boards_.clear();
   boardsResolved_ = false;
   cellsResolved_ = false;
+  slotsResolved_ = false;
   allCellsFound_ = false;
   called_.fill(false);
   calledSeen_ = 0;
@@ -149,18 +171,15 @@ void BotView::Rescan() {
   }
 }
 
-void BotView::Resolve(const GameManager* gm) {
-  if (gameManager_.Get() != gm) Rescan();
-  gameManagerSeen_ = gm;
-  ResolveBoards();
+void BotView::ResolveSlots() const {
   slotsOf_ = BoosterController::instance;
   slots_.clear();
   if (slotsOf_ != nullptr) {
     for (const Handle<BoosterButtonController>& slot : slotsOf_->availableBoosterButtonList)
       slots_.push_back({slot.Get()});
   }
-  resolved_ = true;
-  resolvedAt_ = Tracked::UntrackCount();
+  slotsResolved_ = true;
+  slotsResolvedAt_ = Tracked::UntrackCount();
 }
 
 void BotView::ResolveBoards() const {
@@ -321,10 +340,7 @@ Vec2 BotView::Centre(const SceneObject& object) const {
 
 bool BotView::OnScreen(const SceneObject& object) const { return InsideScreen(Centre(object)); }
 
-bool BotView::InsideScreen(Vec2 point) const {
-  const Vec2 screen = ScreenSize();
-  return point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y;
-}
+bool BotView::InsideScreen(Vec2 point) const { return Inside(point, ScreenSize()); }
 
 bool BotView::Reachable(const SceneObject& object) const {
   if (!object.ActiveInHierarchy() || !OnScreen(object)) return false;
@@ -334,13 +350,54 @@ bool BotView::Reachable(const SceneObject& object) const {
   return false;
 }
 
+namespace {
+
+// The buttons on screen in tree order. The walk carries each object's frame down from its canvas,
+// the same frames UiLayout::ScreenRect works out from the canvas again for every object.
+class ButtonWalk {
+ public:
+  ButtonWalk(Vec2 screen, std::vector<SceneObject*>& out) : screen_(screen), out_(out) {}
+
+  struct Under {
+    const Canvas* canvas = nullptr;
+    float scale = 1;
+    UiLayout::Frame frame;
+  };
+
+  void Visit(SceneObject& o, const Under& parent) {
+    if (!o.ActiveSelf() || o.IsDestroying()) return;
+    const bool button = o.GetComponent<Button>() != nullptr;
+    if (!button && o.ChildCount() == 0) return;  // a leaf that takes no taps needs no frame
+    Under here;
+    if (const auto* canvas = o.MayHoldCanvas() ? o.GetComponent<Canvas>() : nullptr) {
+      here.canvas = canvas;
+      here.scale = UiLayout::CanvasScale(*canvas, screen_.x, screen_.y);
+      here.frame = UiLayout::CanvasFrame(screen_.x / here.scale, screen_.y / here.scale);
+    } else if (parent.canvas != nullptr) {
+      here.canvas = parent.canvas;
+      here.scale = parent.scale;
+      here.frame = UiLayout::ChildFrame(parent.frame, o.rect);
+    }
+    if (button) {
+      // Outside any canvas an object has no rectangle: it counts as at the top left corner.
+      const Rect rect =
+          here.canvas != nullptr ? UiLayout::ScreenRectOf(here.frame, here.scale, screen_.y) : Rect{};
+      if (Inside(rect.Center(), screen_)) out_.push_back(&o);
+    }
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), here);
+  }
+
+ private:
+  Vec2 screen_;
+  std::vector<SceneObject*>& out_;
+};
+
+}  // namespace
+
 std::vector<SceneObject*> BotView::VisibleButtons() const {
   std::vector<SceneObject*> out;
-  engine_.VisitTree([&](SceneObject& o) {
-    if (!o.ActiveSelf() || o.IsDestroying()) return false;
-    if (o.GetComponent<Button>() != nullptr && OnScreen(o)) out.push_back(&o);
-    return true;
-  });
+  ButtonWalk walk(ScreenSize(), out);
+  for (std::size_t i = 0; i < engine_.RootCount(); ++i) walk.Visit(*engine_.Root(i), {});
   return out;
 }
 

@@ -48,26 +48,26 @@ class BotView {
 
   Engine& GetEngine() const { return engine_; }
   // A player's clock: unscaled seconds since start-up.
-  double Now() const { return glance_.now; }
-  std::int64_t Frame() const { return glance_.frame; }
+  double Now() const { return Seen().now; }
+  std::int64_t Frame() const { return Seen().frame; }
   Vec2 ScreenSize() const;
 
   // The match.
   bool InGame() const { return inGame_; }
-  bool InputOn() const { return glance_.inputOn; }
-  bool IntroShown() const { return glance_.intro; }
-  bool GameOverShown() const { return glance_.gameOver; }
+  bool InputOn() const { return Seen().inputOn; }
+  bool IntroShown() const { return Seen().intro; }
+  bool GameOverShown() const { return Seen().gameOver; }
   bool SettingsShown() const;
-  bool ClockStarted() const { return glance_.clockStarted; }
-  bool Finished() const { return glance_.finished; }
-  int GameMode() const { return glance_.gameMode; }
-  int ActiveBoard() const { return glance_.activeBoard; }
-  float RemainingTime() const { return glance_.remainingTime; }
+  bool ClockStarted() const { return Seen().clockStarted; }
+  bool Finished() const { return Seen().finished; }
+  int GameMode() const { return Seen().gameMode; }
+  int ActiveBoard() const { return Seen().activeBoard; }
+  float RemainingTime() const { return Seen().remainingTime; }
 
   // The balls.
-  int CalledCount() const { return glance_.called; }
+  int CalledCount() const { return Seen().called; }
   bool IsCalled(int number) const { return number >= 1 && number <= 75 && called_[number]; }
-  int NewestBall() const { return glance_.newestBall; }
+  int NewestBall() const { return Seen().newestBall; }
 
   // The boards (only those shown); none outside the game scene.
   int BoardCount() const { return inGame_ ? static_cast<int>(boards_.size()) : 0; }
@@ -79,21 +79,24 @@ class BotView {
   // Patterns complete on the board's daubs, counted or not.
   int PatternsComplete(int board) const;
   // Daubs recorded on a board so far (cheap: a bot's cue that the board changed).
-  int DaubCount(int board) const { return HasBoard(board) ? boards_[Index(board)].daubs : 0; }
+  int DaubCount(int board) const { return HasBoard(board) ? (Seen(), boards_[Index(board)].daubs) : 0; }
   // Cell index of a number on a board, or -1.
   int CellOf(int board, int number) const;
 
   // The bingo button and the boosters.
-  bool BingoLit() const { return glance_.bingoLit; }
+  bool BingoLit() const { return Seen().bingoLit; }
   bool SlotHasBooster(int slot) const { return slot >= 0 && slot < SlotCount() && slots_[Index(slot)].has; }
   int SlotKind(int slot) const { return SlotHasBooster(slot) ? slots_[Index(slot)].kind : -1; }
-  int SlotCount() const { return glance_.slotCount; }
-  bool AnySlotHasBooster() const { return glance_.anyStacked; }
-  bool DaubAnywhereOpen() const { return glance_.daubAnywhere; }
-  bool ExtraBallOpen() const { return glance_.extraBall; }
-  bool DaubNowOpen() const { return glance_.daubNow; }
-  int DaubNowNumber() const { return glance_.daubNowNumber; }
-  bool AnyPanelOpen() const { return glance_.daubAnywhere || glance_.extraBall || glance_.daubNow; }
+  int SlotCount() const { return Seen().slotCount; }
+  bool AnySlotHasBooster() const { return Seen().anyStacked; }
+  bool DaubAnywhereOpen() const { return Seen().daubAnywhere; }
+  bool ExtraBallOpen() const { return Seen().extraBall; }
+  bool DaubNowOpen() const { return Seen().daubNow; }
+  int DaubNowNumber() const { return Seen().daubNowNumber; }
+  bool AnyPanelOpen() const {
+    const Glance& g = Seen();
+    return g.daubAnywhere || g.extraBall || g.daubNow;
+  }
   std::vector<int> ExtraBallCandidates() const;
 
   // Objects by their scene names; null when absent or not active in hierarchy.
@@ -173,12 +176,22 @@ class BotView {
   bool HasBoard(int board) const { return board >= 0 && board < BoardCount(); }
   bool InsideScreen(Vec2 point) const;
   void Rescan();
-  // The game manager's, the boards' and the slots' handles are resolved again after any untrack
-  // (and when the scene has another game manager or slot list), the cells' only when a cell is
-  // asked about.
-  void Resolve(const GameManager* gm);
+  // The frame's flags, read at the first question after Refresh.
+  const Glance& Seen() const {
+    if (!glanced_) [[unlikely]] {
+      ReadGlance();
+      glanced_ = true;
+    }
+    return glance_;
+  }
+  void ReadGlance() const;
+  // The boards' and the slots' handles are resolved again after any untrack (the slots also
+  // when the scene has another slot list), the cells' only when a cell is asked about.
   void ResolveBoards() const;
+  void ResolveSlots() const;
   void FindCells(BoardRef& board);
+  // Boards gather their cells a moment after the scene opens (a hidden one may never).
+  void FindNewCells();
   // A board with its handles resolved (WithCells: its cells' too), or null when out of range.
   BoardRef* BoardNow(int board) const;
   BoardRef* WithCells(int board) const;
@@ -187,9 +200,11 @@ class BotView {
 
   Engine& engine_;
   bool inGame_ = false;
-  Glance glance_;
+  mutable Glance glance_;
+  mutable bool glanced_ = false;
   Handle<GameManager> gameManager_;
   const GameManager* gameManagerSeen_ = nullptr;
+  std::uint64_t gameManagerCheckedAt_ = 0;
   std::map<std::string, std::vector<Handle<SceneObject>>, std::less<>> named_;
   // Mutable: the caches behind the const questions.
   mutable std::vector<BoardRef> boards_;
@@ -198,10 +213,10 @@ class BotView {
   mutable bool boardsResolved_ = false;
   mutable bool cellsResolved_ = false;
   bool allCellsFound_ = false;
-  std::vector<Slot> slots_;
-  const BoosterController* slotsOf_ = nullptr;
-  bool resolved_ = false;
-  std::uint64_t resolvedAt_ = 0;
+  mutable std::vector<Slot> slots_;
+  mutable const BoosterController* slotsOf_ = nullptr;
+  mutable std::uint64_t slotsResolvedAt_ = 0;
+  mutable bool slotsResolved_ = false;
   std::array<bool, 76> called_{};
   std::size_t calledSeen_ = 0;
   int tapsQueued_ = 0;

@@ -58,6 +58,20 @@ struct Reference {
     }
     return complete;
   }
+  // Every active button whose centre, worked out from its canvas, lies on screen.
+  static std::vector<SceneObject*> VisibleButtons(const Engine& engine) {
+    const float w = static_cast<float>(engine.GetScreen().width);
+    const float h = static_cast<float>(engine.GetScreen().height);
+    std::vector<SceneObject*> out;
+    engine.VisitTree([&](SceneObject& o) {
+      if (!o.ActiveSelf() || o.IsDestroying()) return false;
+      const Vec2 c = UiLayout::ScreenRect(o, w, h).Center();
+      if (o.GetComponent<Button>() != nullptr && c.x >= 0 && c.y >= 0 && c.x <= w && c.y <= h)
+        out.push_back(&o);
+      return true;
+    });
+    return out;
+  }
   static int SlotKind(int slot) {
     const auto* s =
         BoosterController::instance->availableBoosterButtonList[static_cast<std::size_t>(slot)].Get();
@@ -101,8 +115,9 @@ void ExpectSameAsScene(const BotView& view, const std::string& where) {
     EXPECT_EQ(view.SlotKind(s), Reference::SlotKind(s)) << where << " slot " << s;
 }
 
-// The perfect bot plays (so cells are daubed, boosters stack and are used, patterns counted,
-// and in two-board matches the boards slide) while the view is checked before every decision.
+// The perfect bot plays (so cells are daubed, boosters stack and are used, panels open, patterns
+// are counted, and in two-board matches the boards slide) while the view is checked before every
+// decision, and the buttons on screen (the monkey's targets) every quarter second.
 class ViewThroughAMatch : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ViewThroughAMatch, AnswersAsTheSceneReadAfreshOnEveryFrame) {
@@ -116,6 +131,9 @@ TEST_P(ViewThroughAMatch, AnswersAsTheSceneReadAfreshOnEveryFrame) {
     if (!view.InGame()) break;
     ExpectSameAsScene(view, "frame " + std::to_string(frame));
     if (::testing::Test::HasFailure()) return;
+    if (frame % 15 == 0) {
+      EXPECT_EQ(view.VisibleButtons(), Reference::VisibleButtons(match.engine)) << "frame " << frame;
+    }
     daubsSeen = std::max(daubsSeen, view.DaubCount(0));
     bot.Think(view);
     match.Frames(1);
