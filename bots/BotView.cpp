@@ -169,6 +169,7 @@ void BotView::Rescan() {
     if (SceneObject* o = object.Get()) ref.controller = o->GetComponent<BingoBoardController>();
     boards_.push_back(ref);
   }
+  boardCount_ = static_cast<int>(boards_.size());
 }
 
 void BotView::ResolveSlots() const {

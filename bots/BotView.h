@@ -70,7 +70,7 @@ class BotView {
   int NewestBall() const { return Seen().newestBall; }
 
   // The boards (only those shown); none outside the game scene.
-  int BoardCount() const { return inGame_ ? static_cast<int>(boards_.size()) : 0; }
+  int BoardCount() const { return inGame_ ? boardCount_ : 0; }
   bool BoardShown(int board) const;
   Board Cells(int board) const;
   SceneObject* CellObject(int board, int index) const;
@@ -208,6 +208,7 @@ class BotView {
   std::map<std::string, std::vector<Handle<SceneObject>>, std::less<>> named_;
   // Mutable: the caches behind the const questions.
   mutable std::vector<BoardRef> boards_;
+  int boardCount_ = 0;  // boards_.size(), asked many times a frame
   mutable std::uint64_t boardsResolvedAt_ = 0;
   mutable std::uint64_t cellsResolvedAt_ = 0;
   mutable bool boardsResolved_ = false;
