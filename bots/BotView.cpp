@@ -1,6 +1,7 @@
 #include "bots/BotView.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "engine/Engine.h"
@@ -33,12 +34,27 @@ const std::set<std::string>& TargetNames() {
 
 bool Shown(const Handle<SceneObject>& o) { return o && o->ActiveInHierarchy(); }
 
+// Each pattern's cells as bits.
+const std::array<std::uint32_t, BingoConditionChecker::kPatternCount>& PatternBits() {
+  static const auto bits = [] {
+    std::array<std::uint32_t, BingoConditionChecker::kPatternCount> out{};
+    for (std::size_t p = 0; p < out.size(); ++p) {
+      for (int cell : BingoConditionChecker::Patterns()[p].cells) out[p] |= 1u << cell;
+    }
+    return out;
+  }();
+  return bits;
+}
+
+bool Inside(Vec2 point, Vec2 screen) {
+  return point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y;
+}
+
+constexpr std::uint32_t kCentreBit = 1u << BingoBoardController::kCentreCell;
+
 }  // namespace
 
 BotView::BotView(Engine& engine) : engine_(engine) {}
-
-double BotView::Now() const { return engine_.GetTime().unscaledTime; }
-std::int64_t BotView::Frame() const { return engine_.GetTime().frameCount; }
 
 Vec2 BotView::ScreenSize() const {
   return {static_cast<float>(engine_.GetScreen().width), static_cast<float>(engine_.GetScreen().height)};
@@ -46,17 +62,26 @@ Vec2 BotView::ScreenSize() const {
 
 void BotView::Refresh() {
   tapsQueued_ = 0;
+  glanced_ = false;
   GameManager* gm = GameManager::instance;
-  inGame_ = gm != nullptr && engine_.ActiveSceneName() == "Game";
+  const std::string& scene = engine_.ActiveSceneName();
+  inGame_ = gm != nullptr && scene.size() == 4 && std::memcmp(scene.data(), "Game", 4) == 0;
   if (!inGame_) return;
-  if (gameManager_.Get() != gm) Rescan();
+  // The game manager's handle changes its answer only on an untrack.
+  const std::uint64_t untracks = Tracked::UntrackCount();
+  if (gm != gameManagerSeen_ || untracks != gameManagerCheckedAt_) {
+    if (gameManager_.Get() != gm) Rescan();
+    gameManagerSeen_ = gm;
+    gameManagerCheckedAt_ = untracks;
+  }
+  if (!allCellsFound_) {
+    ResolveBoards();
+    FindNewCells();
+  }
   const std::vector<int>& spawned = BingoNumberGenerator::spawnedNumbers;
   if (spawned.size() < calledSeen_) {
     called_.fill(false);
     calledSeen_ = 0;
-  }
-  for (BoardRef& board : boards_) {
-    if (!board.cellsFound) FindCells(board);
   }
   for (; calledSeen_ < spawned.size(); ++calledSeen_) {
     const int n = spawned[calledSeen_];
@@ -64,10 +89,72 @@ void BotView::Refresh() {
   }
 }
 
+void BotView::FindNewCells() {
+  allCellsFound_ = true;
+  for (BoardRef& board : boards_) {
+    const BingoBoardController* c = board.controllerNow;
+    if (!board.cellsFound && c != nullptr && c->buttons.size() >= kCells) FindCells(board);
+    allCellsFound_ = allCellsFound_ && board.cellsFound;
+  }
+}
+
+void BotView::ReadGlance() const {
+  Glance& g = glance_;
+  const Time& time = engine_.GetTime();
+  g.now = time.unscaledTime;
+  g.frame = time.frameCount;
+  g.inputOn = engine_.Input().Enabled();
+  g.gameMode = GameManager::gameMode;
+  g.activeBoard = GameManager::activeBoardID;
+  g.daubNowNumber = DaubNowPanelController::ballNumber;
+  const std::vector<int>& spawned = BingoNumberGenerator::spawnedNumbers;
+  g.called = static_cast<int>(spawned.size());
+  g.newestBall = spawned.empty() ? 0 : spawned.back();
+  const GameManager* gm = GameManager::instance;
+  const UIController* ui = UIController::instance;
+  const bool in = inGame_ && gm != nullptr;
+  g.intro = in && Shown(gm->IntroThemePanel);
+  g.gameOver = in && Shown(gm->gameoverPanel);
+  g.clockStarted = in && GameManager::gameIsStarted;
+  g.finished = in && GameManager::gameIsFinished;
+  g.remainingTime = in ? gm->remainingTime : 0;
+  g.bingoLit = in && ui != nullptr && ui->BingoButtonStatus() == 1;
+  g.daubAnywhere = in && BoosterController::isDaubAnywhereEnabled;
+  g.extraBall = in && BoosterController::isExtraBallEnabled;
+  g.daubNow = in && BoosterController::isDaubNowEnabled;
+  g.anyStacked = false;
+  g.slotCount = 0;
+  if (!in) return;
+  ResolveBoards();
+  for (BoardRef& board : boards_) {
+    const BingoBoardController* c = board.controllerNow;
+    board.daubs = c != nullptr ? static_cast<int>(c->correctlyPressedButtons.size()) : 0;
+  }
+  const BoosterController* boosters = BoosterController::instance;
+  // The slot list is the scene's, given when it is built: another list is read again.
+  if (!slotsResolved_ || slotsResolvedAt_ != Tracked::UntrackCount() || slotsOf_ != boosters ||
+      (boosters != nullptr && boosters->availableBoosterButtonList.size() != slots_.size()))
+    ResolveSlots();
+  bool stacked = false;
+  for (Slot& slot : slots_) {
+    const BoosterButtonController* b = slot.now;
+    const bool has = b != nullptr && b->hasAlreadyBooster;
+    slot.has = has;
+    slot.kind = has ? b->associatedID : -1;
+    stacked |= has;
+  }
+  g.anyStacked = stacked;
+  g.slotCount = static_cast<int>(slots_.size());
+}
+
 void BotView::Rescan() {
   gameManager_ = GameManager::instance;
   named_.clear();
   boards_.clear();
+  boardsResolved_ = false;
+  cellsResolved_ = false;
+  slotsResolved_ = false;
+  allCellsFound_ = false;
   called_.fill(false);
   calledSeen_ = 0;
   const auto& targets = TargetNames();
@@ -82,10 +169,33 @@ void BotView::Rescan() {
     if (SceneObject* o = object.Get()) ref.controller = o->GetComponent<BingoBoardController>();
     boards_.push_back(ref);
   }
+  boardCount_ = static_cast<int>(boards_.size());
+}
+
+void BotView::ResolveSlots() const {
+  slotsOf_ = BoosterController::instance;
+  slots_.clear();
+  if (slotsOf_ != nullptr) {
+    for (const Handle<BoosterButtonController>& slot : slotsOf_->availableBoosterButtonList)
+      slots_.push_back({slot.Get()});
+  }
+  slotsResolved_ = true;
+  slotsResolvedAt_ = Tracked::UntrackCount();
+}
+
+void BotView::ResolveBoards() const {
+  const std::uint64_t untracks = Tracked::UntrackCount();
+  if (boardsResolved_ && boardsResolvedAt_ == untracks) return;
+  for (BoardRef& board : boards_) {
+    board.controllerNow = board.controller.Get();
+    board.objectNow = board.object.Get();
+  }
+  boardsResolved_ = true;
+  boardsResolvedAt_ = untracks;
 }
 
 void BotView::FindCells(BoardRef& ref) {
-  const BingoBoardController* board = ref.controller.Get();
+  const BingoBoardController* board = ref.controllerNow;
   if (board == nullptr || board->buttons.size() < kCells) return;
   for (std::size_t i = 0; i < kCells; ++i) {
     SceneObject* cell = board->buttons[i].Get();
@@ -95,125 +205,109 @@ void BotView::FindCells(BoardRef& ref) {
     ref.cells[i].button = cell->GetComponent<Button>();
   }
   ref.cellsFound = true;
+  ref.daubedOf = nullptr;  // matched against the new cells
+  cellsResolved_ = false;
 }
 
-// ---- the match ----
+BotView::BoardRef* BotView::BoardNow(int board) const {
+  if (!HasBoard(board)) return nullptr;
+  ResolveBoards();
+  return &boards_[Index(board)];
+}
 
-bool BotView::InputOn() const { return engine_.Input().Enabled(); }
-bool BotView::IntroShown() const { return inGame_ && Shown(gameManager_->IntroThemePanel); }
-bool BotView::GameOverShown() const { return inGame_ && Shown(gameManager_->gameoverPanel); }
+BotView::BoardRef* BotView::WithCells(int board) const {
+  BoardRef* found = BoardNow(board);
+  if (found == nullptr || (cellsResolved_ && cellsResolvedAt_ == boardsResolvedAt_)) return found;
+  for (BoardRef& ref : boards_) {
+    for (std::size_t i = 0; i < kCells; ++i) {
+      const CellRef& c = ref.cells[i];
+      ref.cellsNow[i] = {c.object.Get(), c.controller.Get(), c.button.Get()};
+    }
+  }
+  cellsResolved_ = true;
+  cellsResolvedAt_ = boardsResolvedAt_;
+  return found;
+}
+
+std::uint32_t BotView::DaubedBits(BoardRef& ref) {
+  const BingoBoardController* controller = ref.controllerNow;
+  if (controller == nullptr) return 0;
+  const std::vector<Handle<SceneObject>>& pressed = controller->correctlyPressedButtons;
+  std::vector<Handle<SceneObject>>& seen = ref.daubedSeen;
+  const bool grown = ref.daubedOf == controller && pressed.size() >= seen.size() &&
+                     std::equal(seen.begin(), seen.end(), pressed.begin());
+  if (!grown) {
+    ref.daubed = 0;
+    ref.daubedOf = controller;
+    seen.clear();
+  }
+  for (std::size_t d = seen.size(); d < pressed.size(); ++d) {
+    for (std::size_t i = 0; i < kCells; ++i) {
+      if (ref.cells[i].object == pressed[d]) ref.daubed |= 1u << i;
+    }
+    seen.push_back(pressed[d]);
+  }
+  return ref.daubed;
+}
+
 bool BotView::SettingsShown() const {
   return inGame_ && UIController::instance != nullptr && Shown(UIController::instance->settingsPanel);
-}
-bool BotView::ClockStarted() const { return inGame_ && GameManager::gameIsStarted; }
-bool BotView::Finished() const { return inGame_ && GameManager::gameIsFinished; }
-int BotView::GameMode() const { return GameManager::gameMode; }
-int BotView::ActiveBoard() const { return GameManager::activeBoardID; }
-float BotView::RemainingTime() const { return inGame_ ? gameManager_->remainingTime : 0; }
-
-int BotView::CalledCount() const { return static_cast<int>(BingoNumberGenerator::spawnedNumbers.size()); }
-int BotView::NewestBall() const {
-  return BingoNumberGenerator::spawnedNumbers.empty() ? 0 : BingoNumberGenerator::spawnedNumbers.back();
 }
 
 // ---- boards ----
 
 bool BotView::BoardShown(int board) const {
-  return board >= 0 && board < BoardCount() && Shown(boards_[static_cast<std::size_t>(board)].object);
+  const BoardRef* ref = BoardNow(board);
+  return ref != nullptr && ref->objectNow != nullptr && ref->objectNow->ActiveInHierarchy();
+}
+
+int BotView::PatternsCounted(int board) const {
+  const BoardRef* ref = BoardNow(board);
+  return ref != nullptr && ref->controllerNow != nullptr ? ref->controllerNow->savedFoundBingoPatterns : 0;
 }
 
 BotView::Board BotView::Cells(int board) const {
   Board out{};
-  if (board < 0 || board >= BoardCount()) return out;
-  const BoardRef& ref = boards_[static_cast<std::size_t>(board)];
-  const BingoBoardController* controller = ref.controller.Get();
-  for (int i = 0; i < kCells; ++i) {
-    const CellRef& c = ref.cells[static_cast<std::size_t>(i)];
-    Cell& cell = out[static_cast<std::size_t>(i)];
-    cell.index = i;
-    if (const BingoButtonController* b = c.controller.Get()) cell.number = b->numberValue;
-    const Button* button = c.button.Get();
-    cell.tappable = button != nullptr && button->Enabled() && button->interactable;
-  }
-  out[BingoBoardController::kCentreCell].daubed = true;
-  if (controller != nullptr) {
-    for (const Handle<SceneObject>& pressed : controller->correctlyPressedButtons) {
-      for (int i = 0; i < kCells; ++i) {
-        if (ref.cells[static_cast<std::size_t>(i)].object == pressed)
-          out[static_cast<std::size_t>(i)].daubed = true;
-      }
-    }
+  BoardRef* ref = WithCells(board);
+  if (ref == nullptr) return out;
+  const std::uint32_t daubed = DaubedBits(*ref) | kCentreBit;
+  for (std::size_t i = 0; i < kCells; ++i) {
+    const CellNow& c = ref->cellsNow[i];
+    Cell& cell = out[i];
+    cell.index = static_cast<int>(i);
+    if (c.controller != nullptr) cell.number = c.controller->numberValue;
+    cell.tappable = c.button != nullptr && c.button->Enabled() && c.button->interactable;
+    cell.daubed = (daubed >> i & 1u) != 0;
   }
   return out;
 }
 
 SceneObject* BotView::CellObject(int board, int index) const {
-  if (board < 0 || board >= BoardCount() || index < 0 || index >= kCells) return nullptr;
-  return boards_[static_cast<std::size_t>(board)].cells[static_cast<std::size_t>(index)].object.Get();
-}
-
-int BotView::PatternsCounted(int board) const {
-  if (board < 0 || board >= BoardCount()) return 0;
-  const BingoBoardController* c = boards_[static_cast<std::size_t>(board)].controller.Get();
-  return c != nullptr ? c->savedFoundBingoPatterns : 0;
+  const BoardRef* ref = WithCells(board);
+  if (ref == nullptr || index < 0 || index >= kCells) return nullptr;
+  return ref->cellsNow[Index(index)].object;
 }
 
 int BotView::PatternsComplete(int board) const {
-  const Board cells = Cells(board);
+  BoardRef* ref = BoardNow(board);
+  if (ref == nullptr) return 0;
+  const std::uint32_t daubed = DaubedBits(*ref) | kCentreBit;
   int complete = 0;
-  for (int p = 0; p < BingoConditionChecker::kPatternCount; ++p) {
-    bool all = true;
-    for (int cell : BingoConditionChecker::Patterns()[static_cast<std::size_t>(p)].cells)
-      all = all && cells[static_cast<std::size_t>(cell)].daubed;
-    complete += all ? 1 : 0;
-  }
+  for (const std::uint32_t pattern : PatternBits()) complete += (daubed & pattern) == pattern ? 1 : 0;
   return complete;
 }
 
-int BotView::DaubCount(int board) const {
-  if (board < 0 || board >= BoardCount()) return 0;
-  const BingoBoardController* c = boards_[static_cast<std::size_t>(board)].controller.Get();
-  return c != nullptr ? static_cast<int>(c->correctlyPressedButtons.size()) : 0;
-}
-
 int BotView::CellOf(int board, int number) const {
-  if (board < 0 || board >= BoardCount()) return -1;
-  const BoardRef& ref = boards_[static_cast<std::size_t>(board)];
+  const BoardRef* ref = WithCells(board);
+  if (ref == nullptr) return -1;
   for (int i = 0; i < kCells; ++i) {
-    const BingoButtonController* b = ref.cells[static_cast<std::size_t>(i)].controller.Get();
+    const BingoButtonController* b = ref->cellsNow[Index(i)].controller;
     if (b != nullptr && b->numberValue == number && i != BingoBoardController::kCentreCell) return i;
   }
   return -1;
 }
 
 // ---- bingo button and boosters ----
-
-bool BotView::BingoLit() const {
-  return inGame_ && UIController::instance != nullptr && UIController::instance->BingoButtonStatus() == 1;
-}
-
-int BotView::SlotCount() const {
-  const BoosterController* c = BoosterController::instance;
-  return inGame_ && c != nullptr ? static_cast<int>(c->availableBoosterButtonList.size()) : 0;
-}
-
-bool BotView::SlotHasBooster(int slot) const {
-  if (slot < 0 || slot >= SlotCount()) return false;
-  const BoosterButtonController* s =
-      BoosterController::instance->availableBoosterButtonList[static_cast<std::size_t>(slot)].Get();
-  return s != nullptr && s->hasAlreadyBooster;
-}
-
-int BotView::SlotKind(int slot) const {
-  if (!SlotHasBooster(slot)) return -1;
-  return BoosterController::instance->availableBoosterButtonList[static_cast<std::size_t>(slot)]
-      ->associatedID;
-}
-
-bool BotView::DaubAnywhereOpen() const { return inGame_ && BoosterController::isDaubAnywhereEnabled; }
-bool BotView::ExtraBallOpen() const { return inGame_ && BoosterController::isExtraBallEnabled; }
-bool BotView::DaubNowOpen() const { return inGame_ && BoosterController::isDaubNowEnabled; }
-int BotView::DaubNowNumber() const { return DaubNowPanelController::ballNumber; }
 
 std::vector<int> BotView::ExtraBallCandidates() const {
   const SelectExtraBallController* c = SelectExtraBallController::instance;
@@ -222,7 +316,7 @@ std::vector<int> BotView::ExtraBallCandidates() const {
 
 // ---- objects and taps ----
 
-SceneObject* BotView::Find(const std::string& name) const {
+SceneObject* BotView::Find(std::string_view name) const {
   const auto it = named_.find(name);
   if (it == named_.end()) return nullptr;
   for (const Handle<SceneObject>& h : it->second) {
@@ -245,11 +339,9 @@ Vec2 BotView::Centre(const SceneObject& object) const {
   return UiLayout::ScreenRect(object, screen.x, screen.y).Center();
 }
 
-bool BotView::OnScreen(const SceneObject& object) const {
-  const Vec2 c = Centre(object);
-  const Vec2 screen = ScreenSize();
-  return c.x >= 0 && c.y >= 0 && c.x <= screen.x && c.y <= screen.y;
-}
+bool BotView::OnScreen(const SceneObject& object) const { return InsideScreen(Centre(object)); }
+
+bool BotView::InsideScreen(Vec2 point) const { return Inside(point, ScreenSize()); }
 
 bool BotView::Reachable(const SceneObject& object) const {
   if (!object.ActiveInHierarchy() || !OnScreen(object)) return false;
@@ -259,19 +351,62 @@ bool BotView::Reachable(const SceneObject& object) const {
   return false;
 }
 
+namespace {
+
+// The buttons on screen in tree order. The walk carries each object's frame down from its canvas,
+// the same frames UiLayout::ScreenRect works out from the canvas again for every object.
+class ButtonWalk {
+ public:
+  ButtonWalk(Vec2 screen, std::vector<SceneObject*>& out) : screen_(screen), out_(out) {}
+
+  struct Under {
+    const Canvas* canvas = nullptr;
+    float scale = 1;
+    UiLayout::Frame frame;
+  };
+
+  void Visit(SceneObject& o, const Under& parent) {
+    if (!o.ActiveSelf() || o.IsDestroying()) return;
+    const bool button = o.GetComponent<Button>() != nullptr;
+    if (!button && o.ChildCount() == 0) return;  // a leaf that takes no taps needs no frame
+    Under here;
+    if (const auto* canvas = o.MayHoldCanvas() ? o.GetComponent<Canvas>() : nullptr) {
+      here.canvas = canvas;
+      here.scale = UiLayout::CanvasScale(*canvas, screen_.x, screen_.y);
+      here.frame = UiLayout::CanvasFrame(screen_.x / here.scale, screen_.y / here.scale);
+    } else if (parent.canvas != nullptr) {
+      here.canvas = parent.canvas;
+      here.scale = parent.scale;
+      here.frame = UiLayout::ChildFrame(parent.frame, o.rect);
+    }
+    if (button) {
+      // Outside any canvas an object has no rectangle: it counts as at the top left corner.
+      const Rect rect =
+          here.canvas != nullptr ? UiLayout::ScreenRectOf(here.frame, here.scale, screen_.y) : Rect{};
+      if (Inside(rect.Center(), screen_)) out_.push_back(&o);
+    }
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), here);
+  }
+
+ private:
+  Vec2 screen_;
+  std::vector<SceneObject*>& out_;
+};
+
+}  // namespace
+
 std::vector<SceneObject*> BotView::VisibleButtons() const {
   std::vector<SceneObject*> out;
-  engine_.VisitTree([&](SceneObject& o) {
-    if (!o.ActiveSelf() || o.IsDestroying()) return false;
-    if (o.GetComponent<Button>() != nullptr && OnScreen(o)) out.push_back(&o);
-    return true;
-  });
+  ButtonWalk walk(ScreenSize(), out);
+  for (std::size_t i = 0; i < engine_.RootCount(); ++i) walk.Visit(*engine_.Root(i), {});
   return out;
 }
 
 bool BotView::Tap(const SceneObject& object) {
-  if (!object.ActiveInHierarchy() || !OnScreen(object)) return false;
-  TapAt(Centre(object));
+  if (!object.ActiveInHierarchy()) return false;
+  const Vec2 centre = Centre(object);
+  if (!InsideScreen(centre)) return false;
+  TapAt(centre);
   return true;
 }
 

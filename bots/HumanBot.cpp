@@ -129,6 +129,8 @@ void HumanBot::PlanPanels(BotView& view) {
 }
 
 void HumanBot::PlanBoosters(BotView& view) {
+  // Empty slots seen empty before: nothing to notice and nothing to use.
+  if (!view.AnySlotHasBooster() && slotSeen_ == std::array<int, 3>{-1, -1, -1}) return;
   int stacked = 0;
   for (int slot = 0; slot < view.SlotCount() && slot < 3; ++slot) {
     const int kind = view.SlotKind(slot);

@@ -19,18 +19,21 @@ bool PerfectBot::Once(BotView& view) {
 void PerfectBot::Think(BotView& view) {
   if (!view.InGame()) return;
   if (view.GameOverShown()) {
+    if (submitTapped_ || !view.InputOn()) return;
     SceneObject* submit = view.Find("SubmitScoreBTN");
-    if (!submitTapped_ && view.InputOn() && submit != nullptr && BotView::Tappable(*submit))
-      submitTapped_ = view.Tap(*submit);
+    if (submit != nullptr && BotView::Tappable(*submit)) submitTapped_ = view.Tap(*submit);
     return;
   }
   if (view.IntroShown()) {
-    SceneObject* start = view.Find("IntoThemeStartBtn");
-    if (!introTapped_ && view.InputOn() && start != nullptr) introTapped_ = view.Tap(*start);
+    if (introTapped_ || !view.InputOn()) return;
+    if (SceneObject* start = view.Find("IntoThemeStartBtn")) introTapped_ = view.Tap(*start);
     return;
   }
   if (!view.InputOn() || view.Finished()) return;
-  if (HandlePanels(view)) return;
+  if (view.AnyPanelOpen()) {
+    HandlePanels(view);
+    return;
+  }
 
   const int active = view.ActiveBoard();
   const Look look{view.CalledCount(), active, view.DaubCount(0), view.DaubCount(1)};
@@ -46,7 +49,7 @@ void PerfectBot::Think(BotView& view) {
     if (SceneObject* bingo = view.Find("BingoButton")) view.Tap(*bingo);
     return;
   }
-  for (int slot = 0; slot < view.SlotCount(); ++slot) {
+  for (int slot = 0; view.AnySlotHasBooster() && slot < view.SlotCount(); ++slot) {
     if (!view.SlotHasBooster(slot)) continue;
     if (SceneObject* s = view.Find("BoosterSlot_" + std::to_string(slot))) {
       view.Tap(*s);
@@ -83,7 +86,7 @@ bool PerfectBot::Daub(BotView& view, int board) {
   return work;
 }
 
-bool PerfectBot::HandlePanels(BotView& view) {
+void PerfectBot::HandlePanels(BotView& view) {
   const int active = view.ActiveBoard();
   if (view.ExtraBallOpen()) {
     const std::vector<int> candidates = view.ExtraBallCandidates();
@@ -91,14 +94,14 @@ bool PerfectBot::HandlePanels(BotView& view) {
     if (pick >= 0 && Once(view)) {
       if (SceneObject* ball = view.Find("ExtraBall_" + std::to_string(pick))) view.Tap(*ball);
     }
-    return true;
+    return;
   }
   if (view.DaubNowOpen()) {
     const int cell = view.CellOf(active, view.DaubNowNumber());
     if (cell >= 0 && Once(view)) {
       if (SceneObject* o = view.CellObject(active, cell)) view.Tap(*o);
     }
-    return true;
+    return;
   }
   if (view.DaubAnywhereOpen()) {
     const BotView::Board board = view.Cells(active);
@@ -107,9 +110,7 @@ bool PerfectBot::HandlePanels(BotView& view) {
     if (cell >= 0 && Once(view)) {
       if (SceneObject* o = view.CellObject(active, cell)) view.Tap(*o);
     }
-    return true;
   }
-  return false;
 }
 
 }  // namespace daub

@@ -17,7 +17,8 @@ class PerfectBot : public Bot {
   void Think(BotView& view) override;
 
  private:
-  bool HandlePanels(BotView& view);
+  // The open booster panel's one choice.
+  void HandlePanels(BotView& view);
   bool Daub(BotView& view, int board);
   bool HasWork(BotView& view, int board) const;
   // One tap per panel opening, tried again if the panel is still open a little later.
