@@ -13,6 +13,7 @@
 #include "game/balls/BingoNumberGenerator.h"
 #include "game/balls/BoardSelectionButton.h"
 #include "game/boards/BingoBoardController.h"
+#include "game/boosters/BoosterButtonController.h"
 #include "game/boosters/BoosterController.h"
 #include "game/scoring/ScoreManager.h"
 #include "platform/tournament/TournamentPlatform.h"
@@ -363,6 +364,8 @@ void GameManager::ShowClock() {
   // Every time in (c - 1, c] rounds up to c: within that second there is nothing to work out.
   const bool sameSecond =
       clockTextSeconds_ && remainingTime > clockSecondFrom_ && remainingTime <= clockSecondTo_;
+  // Within the second, and on the same clock text, the text already says it.
+  if (sameSecond && gameTimeUI == clockShownOn_) return;
   if (!sameSecond) {
     const int c = static_cast<int>(std::ceil(remainingTime));
     clockSecondFrom_ = static_cast<float>(c - 1);
@@ -374,6 +377,7 @@ void GameManager::ShowClock() {
       remainingTimeString = fmt::format("{:02}:{:02}", minutes, seconds);
     }
   }
+  clockShownOn_ = gameTimeUI;
   if (Text* clock = gameTimeUI.Get(); clock != nullptr && clock->text != remainingTimeString)
     clock->text = remainingTimeString;
 }
@@ -410,6 +414,7 @@ void GameManager::FinishMatch() {
   // second end (the early end's last step after the clock ran out) must not switch taps off again.
   if (gameIsFinished) return;
   gameIsFinished = true;
+  BoosterButtonController::WakeSlots();  // no booster can be used any more
   DisableEventSystem();
   if (BoosterController::instance != nullptr) BoosterController::instance->CloseEveryPanel();
 }

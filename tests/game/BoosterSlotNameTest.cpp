@@ -28,11 +28,10 @@ TEST(BoosterSlotName, TheSlotShowsTheNameOfWhatItHolds) {
   const Text& name = *slotObject->FindDescendant("Name")->GetComponent<Text>();
   h.Frames(1);
   EXPECT_EQ(name.text, "");
-  slot.hasAlreadyBooster = true;
-  slot.associatedID = 1;
+  slot.Hold(1);
   h.Frames(1);
   EXPECT_EQ(name.text, BoosterSlotName::NameOf(1));
-  slot.hasAlreadyBooster = false;
+  slot.FreeUpBooster();
   h.Frames(1);
   EXPECT_EQ(name.text, "");
 }
