@@ -297,7 +297,7 @@ TEST_F(DriverTest, StateHasTheCoreSectionsAndEventsSinceTheLastState) {
   EXPECT_EQ(s["events"], (json::array({{{"scene", "DriveTest"}}})));
   EXPECT_TRUE(Cmd("state")["events"].empty());
   // The screen as it is now: a browser changes it on a rotation, and its insets with it.
-  app->GetEngine().GetScreen() = Screen(960, 540, "Browser", SafeAreaInsets{0, 0, 132, 0});
+  app->GetEngine().SetScreen(Screen(960, 540, "Browser", SafeAreaInsets{0, 0, 132, 0}));
   EXPECT_EQ(Cmd("state")["screen"],
             (json{{"width", 960},
                   {"height", 540},

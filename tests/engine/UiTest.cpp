@@ -10,7 +10,7 @@ namespace {
 class UiFixture : public ::testing::Test {
  protected:
   UiFixture() {
-    engine.GetScreen() = {1080, 1920, "Desktop"};
+    engine.SetScreen({1080, 1920, "Desktop"});
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<CanvasScaler>().referenceResolution = {1080, 1920};
   }

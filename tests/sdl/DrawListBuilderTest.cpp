@@ -12,8 +12,7 @@ namespace {
 class DrawListBuilderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine.GetScreen().width = 540;
-    engine.GetScreen().height = 960;
+    engine.SetScreen({540, 960});
     canvas = &engine.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     auto& scaler = canvas->AddComponent<CanvasScaler>();

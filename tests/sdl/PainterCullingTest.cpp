@@ -13,8 +13,7 @@ namespace {
 // paint: no text is rendered for them, no sprite made.
 TEST(PainterCulling, WhatLiesOffTheScreenIsNotPainted) {
   Engine engine;
-  engine.GetScreen().width = 200;
-  engine.GetScreen().height = 200;
+  engine.SetScreen({200, 200});
   SceneObject& canvas = engine.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
   auto place = [&](const char* name, float x, float y, float rotation) -> SceneObject& {
@@ -62,8 +61,7 @@ TEST(PainterCulling, WhatAnOpaqueFullScreenImageHidesIsNotPainted) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Engine engine;
-    engine.GetScreen().width = 200;
-    engine.GetScreen().height = 200;
+    engine.SetScreen({200, 200});
     SceneObject& canvas = engine.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     SceneObject& under = engine.CreateObject("Under", &canvas);

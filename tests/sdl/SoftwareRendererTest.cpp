@@ -16,8 +16,7 @@ namespace {
 class SoftwareRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine.GetScreen().width = 200;
-    engine.GetScreen().height = 200;
+    engine.SetScreen({200, 200});
     canvas = &engine.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     std::string error;
