@@ -133,7 +133,7 @@ BotView::Board BotView::Cells(int board) const {
     cell.index = i;
     if (const BingoButtonController* b = c.controller.Get()) cell.number = b->numberValue;
     const Button* button = c.button.Get();
-    cell.tappable = button != nullptr && button->Enabled() && button->interactable;
+    cell.tappable = button != nullptr && button->Enabled() && button->Interactable();
   }
   out[BingoBoardController::kCentreCell].daubed = true;
   if (controller != nullptr) {
@@ -235,7 +235,7 @@ SceneObject* BotView::Find(const std::string& name) const {
 bool BotView::Tappable(const SceneObject& object) {
   for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
     if (const auto* button = o->GetComponent<Button>(); button != nullptr && button->Enabled())
-      return button->interactable;
+      return button->Interactable();
   }
   return false;
 }

@@ -82,7 +82,7 @@ void BoosterButtonController::Look() {
   shownHas_ = hasAlreadyBooster;
   shownUsable_ = usable;
   button->SetEnabled(hasAlreadyBooster);
-  button->interactable = usable;
+  button->SetInteractable(usable);
   // Only a slot holding a booster shows the difference; an empty one has nothing to offer.
   ShowDimmed(hasAlreadyBooster && !usable);
 }

@@ -47,8 +47,8 @@ void DaubNowPanelController::ResolveBallData(int num) {
       icon->sprite = availableBallIcons[static_cast<std::size_t>(column)];
     }
     if (Text* letter = daubNowBallLetterUI.Get())
-      letter->text = SelectExtraBallController::GetBallLetterFromNumber(num);
-    if (Text* number = daubNowBallNumberUI.Get()) number->text = fmt::format("{}", num);
+      letter->SetContent(SelectExtraBallController::GetBallLetterFromNumber(num));
+    if (Text* number = daubNowBallNumberUI.Get()) number->SetContent(fmt::format("{}", num));
   }
   RunTimer();
 }

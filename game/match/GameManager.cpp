@@ -284,8 +284,7 @@ void GameManager::UpdateBoardSelectionButtonsState(int selectedBoardID) {
     auto* selection = object->GetComponent<BoardSelectionButton>();
     auto* button = object->GetComponent<Button>();
     if (selection != nullptr && button != nullptr) {
-      button->interactable = selection->buttonID != selectedBoardID;
-      object->MarkChanged();  // its tint follows
+      button->SetInteractable(selection->buttonID != selectedBoardID);  // its tint follows
     }
   }
 }
@@ -345,7 +344,7 @@ void GameManager::BuildCountdownSequence() {
 void GameManager::UpdateGameTimer() {
   if (!gameIsStarted || gameIsPaused) return;
   if (gameIsFinished) {
-    if (gameTimeUI) gameTimeUI->text = "00:00";
+    if (gameTimeUI) gameTimeUI->SetContent("00:00");
     return;
   }
   const float now = GetEngine().GetTime().timeSinceLevelLoad;
@@ -378,8 +377,8 @@ void GameManager::ShowClock() {
     }
   }
   clockShownOn_ = gameTimeUI;
-  if (Text* clock = gameTimeUI.Get(); clock != nullptr && clock->text != remainingTimeString)
-    clock->text = remainingTimeString;
+  if (Text* clock = gameTimeUI.Get(); clock != nullptr && clock->Content() != remainingTimeString)
+    clock->SetContent(remainingTimeString);
 }
 
 void GameManager::HandleTimerBasedNotifications() {

@@ -16,7 +16,7 @@ void BoosterSlotName::Update() {
   const BoosterButtonController* s = slot.Get();
   if (text != nullptr && s != nullptr) {
     const char* name = s->hasAlreadyBooster ? NameOf(s->associatedID) : "";
-    if (text->text != name) text->text = name;
+    if (text->Content() != name) text->SetContent(name);
   }
   // The slot marks its object changed when what it holds changes.
   SleepUntilChanged();

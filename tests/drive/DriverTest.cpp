@@ -54,12 +54,12 @@ void BuildDriveTestScene(Engine& engine) {
   goImage.sprite = "rounded";
   goImage.color = {0, 1, 0, 1};
   go.AddComponent<Button>().AddListener([] { Log::Info("<b>Go pressed</b>"); });
-  Box(engine, "Label", go, {0, 0}).AddComponent<Text>().text = "Go";
+  Box(engine, "Label", go, {0, 0}).AddComponent<Text>().SetContent("Go");
 
   SceneObject& locked = Box(engine, "Locked", canvas, {0, 300});
   locked.SetTag("Buttons");
   locked.AddComponent<Image>();
-  locked.AddComponent<Button>().interactable = false;
+  locked.AddComponent<Button>().SetInteractable(false);
 
   SceneObject& far = Box(engine, "Far", canvas, {2000, 0});
   far.AddComponent<Image>();

@@ -146,9 +146,9 @@ TEST_F(UiFixture, InteractableAndEnabledAreBothNeeded) {
   int clicks = 0;
   auto& cell = Box("Cell", canvas, {0, 0}, {100, 100});
   Button& b = Clickable(cell, clicks);
-  b.interactable = false;
+  b.SetInteractable(false);
   EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired, nullptr);
-  b.interactable = true;
+  b.SetInteractable(true);
   b.SetEnabled(false);
   EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired, nullptr);
   b.SetEnabled(true);

@@ -22,7 +22,7 @@ TEST(PainterMemory, TexturesNotDrawnForAWhileAreFreedAndRemadeWhenNeeded) {
     image.sprite = sprite;
     image.color = {1, 0, 0, 1};
     SceneObject& label = engine.CreateObject("Label", &o);
-    label.AddComponent<Text>().text = text;
+    label.AddComponent<Text>().SetContent(text);
     return o;
   };
   place("Stays", 50, "ui/rounded", "stays");
