@@ -205,5 +205,30 @@ TEST_F(UiFixture, SliderTapSetsValueFromThePressPosition) {
   EXPECT_FLOAT_EQ(reported, 0.75f);
 }
 
+// What fits itself to the screen hears of a new one, and only of a new one.
+TEST(ScreenChanged, IsRaisedOnlyWhenTheScreenReallyChanges) {
+  Engine engine;
+  int heard = 0;
+  const Connection listening = engine.ScreenChanged().Subscribe([&] { ++heard; });
+  struct Case {
+    const char* what;
+    Screen screen;
+    bool raised;
+  };
+  const Case cases[] = {
+      {"the same screen", engine.GetScreen(), false},
+      {"turned on its side", Screen(1920, 1080), true},
+      {"turned again, the same", Screen(1920, 1080), false},
+      {"a notch appears", Screen(1920, 1080, "Desktop", SafeAreaInsets{0, 0, 88, 0}), true},
+      {"another device of the same size", Screen(1920, 1080, "Browser", SafeAreaInsets{0, 0, 88, 0}), true},
+  };
+  for (const Case& c : cases) {
+    const int before = heard;
+    engine.SetScreen(c.screen);
+    EXPECT_EQ(heard - before, c.raised ? 1 : 0) << c.what;
+    EXPECT_EQ(engine.GetScreen(), c.screen) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace daub
