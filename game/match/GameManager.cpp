@@ -356,15 +356,13 @@ void GameManager::UpdateGameTimer() {
     Invoke("DisplayGameoverPanel", 1.5f, [this] { DisplayGameoverPanel(); });
     return;
   }
-  ShowClock();
+  if (!ClockShowsThisSecond()) ShowClock();
 }
 
 void GameManager::ShowClock() {
   // Every time in (c - 1, c] rounds up to c: within that second there is nothing to work out.
   const bool sameSecond =
       clockTextSeconds_ && remainingTime > clockSecondFrom_ && remainingTime <= clockSecondTo_;
-  // Within the second, and on the same clock text, the text already says it.
-  if (sameSecond && gameTimeUI == clockShownOn_) return;
   if (!sameSecond) {
     const int c = static_cast<int>(std::ceil(remainingTime));
     clockSecondFrom_ = static_cast<float>(c - 1);
