@@ -12,12 +12,13 @@ App::App(Config config) : config_(std::move(config)) {
   engine_->fixedFrameTime = o.dt;
   engine_->devMode = o.dev;
 
-  Screen& screen = engine_->GetScreen();
+  Screen screen = engine_->GetScreen();
   screen.width = o.screenWidth;
   screen.height = o.screenHeight;
   screen.deviceModel = o.deviceModel;
   screen.safeArea.top = o.safeAreaTop;
   screen.safeArea.bottom = o.safeAreaBottom;
+  engine_->SetScreen(std::move(screen));
 
   if (o.dataDir) {
     engine_->SetSettings(std::make_unique<SettingsStore>(*o.dataDir));

@@ -276,7 +276,7 @@ BotView::Board BotView::Cells(int board) const {
     Cell& cell = out[i];
     cell.index = static_cast<int>(i);
     if (c.controller != nullptr) cell.number = c.controller->numberValue;
-    cell.tappable = c.button != nullptr && c.button->Enabled() && c.button->interactable;
+    cell.tappable = c.button != nullptr && c.button->Enabled() && c.button->Interactable();
     cell.daubed = (daubed >> i & 1u) != 0;
   }
   return out;
@@ -329,7 +329,7 @@ SceneObject* BotView::Find(std::string_view name) const {
 bool BotView::Tappable(const SceneObject& object) {
   for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
     if (const auto* button = o->GetComponent<Button>(); button != nullptr && button->Enabled())
-      return button->interactable;
+      return button->Interactable();
   }
   return false;
 }

@@ -18,7 +18,7 @@ const char* LookOf(const BingoButtonController& cell) {
                                       ? UIController::instance->bingoButtonFoundPatternSprite
                                       : "board/pattern";
   if (cell.buttonImage && cell.buttonImage->sprite == foundSprite) return "pattern";
-  if (cell.button && !cell.button->interactable) return "daubed";
+  if (cell.button && !cell.button->Interactable()) return "daubed";
   return "open";
 }
 
@@ -28,7 +28,7 @@ nlohmann::json Cells(const BingoBoardController& board) {
     const auto* cell = handle ? handle->GetComponent<BingoButtonController>() : nullptr;
     if (cell == nullptr) continue;
     cells.push_back({{"look", LookOf(*cell)},
-                     {"interactable", cell->button && cell->button->interactable},
+                     {"interactable", cell->button && cell->button->Interactable()},
                      {"enabled", cell->button && cell->button->Enabled()}});
   }
   return cells;

@@ -17,7 +17,7 @@ namespace {
 bool Shown(const Handle<SceneObject>& object) { return object && object->ActiveInHierarchy(); }
 
 nlohmann::json TextOf(const Handle<Text>& text) {
-  return text ? nlohmann::json(text->text) : nlohmann::json();
+  return text ? nlohmann::json(text->Content()) : nlohmann::json();
 }
 
 nlohmann::json FillOf(const Handle<Image>& image) {

@@ -295,7 +295,7 @@ nlohmann::json Driver::Object(const DriveRequest& request) {
   };
   const auto* image = object.GetComponent<Image>();
   const auto* text = object.GetComponent<Text>();
-  if (text != nullptr) reply["text"] = text->text;
+  if (text != nullptr) reply["text"] = text->Content();
   if (image != nullptr) {
     reply["sprite"] = image->sprite;
     reply["fill"] = DriveJson::Number(image->fillAmount);
@@ -304,7 +304,7 @@ nlohmann::json Driver::Object(const DriveRequest& request) {
     reply["color"] = DriveJson::FromColor(image != nullptr ? image->color : text->color);
   }
   if (const auto* button = object.GetComponent<Button>()) {
-    reply["interactable"] = button->interactable;
+    reply["interactable"] = button->Interactable();
     reply["enabled"] = button->Enabled();
   } else if (const auto* slider = object.GetComponent<Slider>()) {
     reply["interactable"] = slider->interactable;

@@ -20,7 +20,7 @@ nlohmann::json TutorialKeys(Engine& engine) {
       {"tutorialShown", tutorial != nullptr}, {"tutorialPage", nullptr}, {"tutorialButtonText", nullptr}};
   if (tutorial == nullptr) return keys;
   keys["tutorialPage"] = tutorial->tutorialSlideCounter + 1;
-  if (const Text* label = tutorial->tutorialButtonlabel.Get()) keys["tutorialButtonText"] = label->text;
+  if (const Text* label = tutorial->tutorialButtonlabel.Get()) keys["tutorialButtonText"] = label->Content();
   return keys;
 }
 

@@ -14,7 +14,7 @@ nlohmann::json MatchStateSection(Engine&) {
   for (bool f : gm->firedTimerPopups) fired.push_back(f);
   nlohmann::json match = GameStateJson(DriveJson::Number).Match();
   match["maxTime"] = gm->maxTime;
-  match["clockText"] = gm->gameTimeUI ? nlohmann::json(gm->gameTimeUI->text) : nlohmann::json();
+  match["clockText"] = gm->gameTimeUI ? nlohmann::json(gm->gameTimeUI->Content()) : nlohmann::json();
   match["firedTimerPopups"] = std::move(fired);
   match["zGameCounter"] = gm->zGameCounter;
   return match;

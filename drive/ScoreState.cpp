@@ -10,7 +10,7 @@ namespace daub {
 namespace {
 
 nlohmann::json Shown(const Handle<Text>& text) {
-  return text ? nlohmann::json(text->text) : nlohmann::json();
+  return text ? nlohmann::json(text->Content()) : nlohmann::json();
 }
 
 // The panel's texts by field name, as the player reads them.

@@ -5,8 +5,9 @@
 //   Update     every frame while active and enabled, in creation order; a component whose
 //              Update only follows what it sees on its object may call SleepUntilChanged(),
 //              and is then not updated again until its object or an object under it changes
-//              (activated or deactivated, a component enabled or disabled, or MarkChanged()
-//              called by code that changed a field such as a button's interactable or a text);
+//              (activated or deactivated, a component enabled or disabled, a button's
+//              interactable or a text's content set to a new value through its setter, or
+//              MarkChanged() called by code that changed another field it reads);
 //              one whose Update only answers keys may call SleepUntilKeyOrChanged(), and is
 //              then updated again on the first frame with keys as well
 //   OnDisable  each time it stops being active and enabled
@@ -34,6 +35,7 @@ class Component : public Tracked {
   ~Component() override;
 
   SceneObject& Object() const { return *object_; }
+  bool HasObject() const { return object_ != nullptr; }  // false only before it is added
   Engine& GetEngine() const;
   template <class T>
   T* GetComponent() const;

@@ -190,6 +190,12 @@ void Engine::AddUpdater(Component& c) {
   InsertInOrder(updaters_, c);
 }
 
+void Engine::SetScreen(Screen screen) {
+  if (screen == screen_) return;
+  screen_ = std::move(screen);
+  screenChanged_.Raise();
+}
+
 void Engine::WakeSleepers(SceneObject& object) {
   for (const auto& owned : object.components_) WakeSleeper(*owned);
 }

@@ -59,6 +59,7 @@ struct Screen {
   int height = 1920;
   std::string deviceModel = "Desktop";
   SafeAreaInsets safeArea;
+  bool operator==(const Screen&) const = default;
 };
 
 // A template for objects created during play: a name and the code that builds the object's
@@ -91,8 +92,11 @@ class Engine {
   // Services.
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }
-  Screen& GetScreen() { return screen_; }
   const Screen& GetScreen() const { return screen_; }
+  // A new screen to lay out on (a resize, a rotation, other insets): when it differs from the one
+  // before, ScreenChanged is raised, so what fits itself to the screen need not look every frame.
+  void SetScreen(Screen screen);
+  Event<>& ScreenChanged() { return screenChanged_; }
   InputDispatcher& Input() { return input_; }
   TweenManager& Tweens() { return tweens_; }
   SettingsStore& Settings() { return *settings_; }
@@ -210,6 +214,7 @@ class Engine {
 
   Time time_;
   Screen screen_;
+  Event<> screenChanged_;
   InputDispatcher input_;
   TweenManager tweens_;
   std::unique_ptr<SettingsStore> settings_;

@@ -48,8 +48,9 @@ class SceneObject : public Tracked {
   // change, since the engine asks it of every component every frame.
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
-  // Says that a field that components look at (a button's interactable, a text) changed on this
-  // object: components sleeping until a change here or under them are updated again.
+  // Says that a field that components look at (a colour, a number) changed on this object:
+  // components sleeping until a change here or under them are updated again. Button and Text
+  // setters call it themselves.
   void MarkChanged();
   bool IsDestroying() const { return destroying_; }
 

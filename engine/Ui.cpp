@@ -14,7 +14,19 @@ float CanvasScaler::ScaleFactor(float screenWidth, float screenHeight) const {
   return std::exp2(Lerp(logWidth, logHeight, matchWidthOrHeight));
 }
 
-bool Button::CanClick() const { return interactable && IsActiveAndEnabled(); }
+void Text::SetContent(std::string_view content) {
+  if (content == content_) return;
+  content_.assign(content);
+  if (HasObject() && !IsDestroying()) Object().MarkChanged();
+}
+
+void Button::SetInteractable(bool interactable) {
+  if (interactable == interactable_) return;
+  interactable_ = interactable;
+  if (HasObject() && !IsDestroying()) Object().MarkChanged();
+}
+
+bool Button::CanClick() const { return interactable_ && IsActiveAndEnabled(); }
 
 bool Button::Click() {
   if (!CanClick()) return false;

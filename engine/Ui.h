@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -49,21 +50,32 @@ class Image : public Graphic {
 class Text : public Graphic {
  public:
   enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-  std::string text;
   float fontSize = 40;
   Align alignment = Align::Center;
   bool bold = false;
   Text() { raycastTarget = false; }
+  const std::string& Content() const { return content_; }
+  // Marks the object changed when the content really changes, so what sleeps until this text
+  // changes wakes; writing what it already says costs a compare.
+  void SetContent(std::string_view content);
+
+ private:
+  std::string content_;
 };
 
 class Button : public Component {
  public:
-  bool interactable = true;
+  bool Interactable() const { return interactable_; }
+  // Marks the object changed when the value really changes (a tint follows it).
+  void SetInteractable(bool interactable);
   std::vector<std::function<void()>> onClick;
   void AddListener(std::function<void()> fn) { onClick.push_back(std::move(fn)); }
   // Runs the click handlers when the button can be clicked; returns whether it fired.
   bool Click();
   bool CanClick() const;
+
+ private:
+  bool interactable_ = true;
 };
 
 class Slider : public Component {

@@ -126,7 +126,7 @@ void SettingsPanelController::ShowHapticState() {
 
 void SettingsPanelController::ShowVoice() {
   const std::string* title = Entry(availableVoiceIdTitles, voiceID);
-  if (voiceIdLabelUI && title != nullptr) voiceIdLabelUI->text = *title;
+  if (voiceIdLabelUI && title != nullptr) voiceIdLabelUI->SetContent(*title);
 }
 
 }  // namespace daub

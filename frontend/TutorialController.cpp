@@ -16,7 +16,7 @@ void PlayClick() { SfxPlayer::Play(0); }
 void SetText(const Handle<Text>& text, const std::vector<std::string>& entries, int index) {
   if (!text) return;
   const bool has = index >= 0 && static_cast<std::size_t>(index) < entries.size();
-  text->text = has ? entries[static_cast<std::size_t>(index)] : std::string();
+  text->SetContent(has ? entries[static_cast<std::size_t>(index)] : std::string());
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void TutorialController::OnDestroy() {
 }
 
 void TutorialController::Init() {
-  if (tutorialButtonlabel) tutorialButtonlabel->text = "NEXT";
+  if (tutorialButtonlabel) tutorialButtonlabel->SetContent("NEXT");
   tutorialSlideCounter = -1;
   UpdateTutorial();
 }
@@ -61,9 +61,9 @@ void TutorialController::UpdateTutorial() {
   if (tutorialSlideCounter + 1 == PageCount()) {
     if (firstTime) {
       Log::Info(">> Player is playing first time ");
-      if (tutorialButtonlabel) tutorialButtonlabel->text = "LETS PLAY";
+      if (tutorialButtonlabel) tutorialButtonlabel->SetContent("LETS PLAY");
     } else if (tutorialButtonlabel) {
-      tutorialButtonlabel->text = "CLOSE";
+      tutorialButtonlabel->SetContent("CLOSE");
     }
   }
 }
@@ -75,7 +75,7 @@ void TutorialController::ShowPage(int index) {
   SetText(topTipUI, topTips, index);
   SetText(bottomTipUI, bottomTips, index);
   if (tutorialPageCounter) {
-    tutorialPageCounter->text = std::to_string(index + 1) + " / " + std::to_string(PageCount());
+    tutorialPageCounter->SetContent(std::to_string(index + 1) + " / " + std::to_string(PageCount()));
   }
 }
 

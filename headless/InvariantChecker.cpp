@@ -137,7 +137,7 @@ void InvariantChecker::CheckBoards() {
 void InvariantChecker::CheckClock() {
   const GameManager& gm = *GameManager::instance;
   if (!gm.gameTimeUI) return;
-  const std::string& text = gm.gameTimeUI->text;
+  const std::string& text = gm.gameTimeUI->Content();
   if (text.find('-') != std::string::npos) {
     Fail(fmt::format("the clock shows a negative time \"{}\"", text));
   } else if (GameManager::gameIsStarted && !IsClockText(text)) {

@@ -27,7 +27,7 @@ void AudioButtonStateController::ShowState() {
       static_cast<std::size_t>(currentState) < availableStates.size()) {
     r->sprite = availableStates[static_cast<std::size_t>(currentState)];
   }
-  if (labelTextUI) labelTextUI->text = currentState == 1 ? "On" : "Off";
+  if (labelTextUI) labelTextUI->SetContent(currentState == 1 ? "On" : "Off");
 }
 
 }  // namespace daub

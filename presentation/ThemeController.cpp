@@ -41,7 +41,7 @@ void ThemeController::UpdateTheme() {
   ShowSprite(introBackground, availableIntroBackgrounds, theme);
   ShowSprite(introMascot, availableMascots, theme);
   if (const std::string* name = Entry(availableThemeNames, theme); introThemeName && name != nullptr) {
-    introThemeName->text = *name;
+    introThemeName->SetContent(*name);
   }
   // The game-over screen reuses the intro picture, not the main background.
   ShowSprite(gameoverBackground, availableIntroBackgrounds, theme);

@@ -36,7 +36,7 @@ void UITextEffect::Awake() {
 
 void UITextEffect::Start() {
   // Every text of the effect shows the words (a label may carry a rim or shadow copy).
-  for (Text* text : Object().GetComponentsInChildren<Text>(true)) text->text = textToShow;
+  for (Text* text : Object().GetComponentsInChildren<Text>(true)) text->SetContent(textToShow);
   KeepInsideTheScreen();
   StepAsideFromEarlierTexts();
   shown_ = true;
@@ -53,7 +53,7 @@ float UITextEffect::ShownY() const {
 
 float UITextEffect::HalfWidth() const {
   if (!t) return 0;
-  return 0.5f * kCharWidth * t->fontSize * static_cast<float>(t->text.size());
+  return 0.5f * kCharWidth * t->fontSize * static_cast<float>(t->Content().size());
 }
 
 float UITextEffect::LineHeight() const { return t ? t->fontSize * 1.3f : 0; }

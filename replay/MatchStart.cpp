@@ -75,7 +75,7 @@ void MatchStart::Apply(Engine& engine, ScriptedTournament& tournament, LocalAdSe
   }
   if (engineRandom) engine.Random().SetState(*engineRandom);
   if (time) engine.GetTime() = *time;
-  engine.GetScreen() = screen;
+  engine.SetScreen(screen);
   engine.devMode = devMode;
   tournament.SetSubmitBehaviour(submit, submitDelay);
   ads.SetLoadOutcome(adsLoad);

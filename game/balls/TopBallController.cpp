@@ -49,8 +49,8 @@ void TopBallController::ResolveBallData() {
     if (ballImage && column < static_cast<int>(availableImages.size())) {
       ballImage->sprite = availableImages[static_cast<std::size_t>(column)];
     }
-    if (ballLetter) ballLetter->text = LetterOf(number);
-    if (ballNumber) ballNumber->text = std::to_string(number);
+    if (ballLetter) ballLetter->SetContent(LetterOf(number));
+    if (ballNumber) ballNumber->SetContent(std::to_string(number));
   }
   positionIndex = 0;
   PlaceInSlot(0);

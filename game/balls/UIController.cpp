@@ -37,6 +37,8 @@ void UIController::OnClickSettingsButton() {
 
 void UIController::Update() {
   if (GameManager::gameIsPaused && AllNumbersGridShown()) ShowAllNumbersGrid(false);
+  // A shut grid has nothing to watch for until it is opened, which wakes this.
+  if (!AllNumbersGridShown()) SleepUntilChanged();
 }
 
 void UIController::UpdateAllNumbersGridDisplayStatus() {
@@ -57,6 +59,7 @@ void UIController::ShowAllNumbersGrid(bool shown) {
   if (!allNumbersGrid) return;
   Vec3& position = allNumbersGrid->rect.anchoredPosition;
   position = {0, shown ? 0.0f : 1000.0f, position.z};
+  if (shown) WakeUp();  // an open grid shuts while a booster panel holds the clock
 }
 
 }  // namespace daub

@@ -63,14 +63,13 @@ void BingoButtonController::Init() {
     if (auto* mark = buttonChildImage->GetComponent<Image>()) mark->SetEnabled(free);
   }
   if (buttonImage) buttonImage->color = free ? Config::buttonCorrectColor : Config::buttonNormalColor;
-  if (button) button->interactable = !free;
+  if (button) button->SetInteractable(!free);
   self.MarkChanged();  // the cell's look follows its button
 }
 
 void BingoButtonController::UpdateButtonData() {
   if (!buttonChildNumber) return;
-  if (auto* text = buttonChildNumber->GetComponent<Text>()) text->text = std::to_string(numberValue);
-  buttonChildNumber->MarkChanged();
+  if (auto* text = buttonChildNumber->GetComponent<Text>()) text->SetContent(std::to_string(numberValue));
 }
 
 BingoBoardController* BingoButtonController::Board() const {
@@ -90,7 +89,7 @@ int BingoButtonController::CellIndex() const {
 
 void BingoButtonController::ShowDaubed() {
   if (buttonImage) buttonImage->color = Config::buttonCorrectColor;
-  if (button) button->interactable = false;
+  if (button) button->SetInteractable(false);
   Object().MarkChanged();
 }
 
@@ -107,7 +106,7 @@ void BingoButtonController::MarkButtonAsBingoPattern() {
   if (buttonImage) buttonImage->color = Config::buttonNormalColor;
   if (button) {
     button->SetEnabled(false);
-    button->interactable = true;
+    button->SetInteractable(true);
   }
   if (buttonChildImage) {
     if (auto* mark = buttonChildImage->GetComponent<Image>()) mark->SetEnabled(false);

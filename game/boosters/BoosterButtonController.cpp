@@ -28,9 +28,43 @@ void BoosterButtonController::UseThisBooster() {
   BoosterController::instance->ActivateBoosterIngame(associatedID);
 }
 
-void BoosterButtonController::FreeUpBooster() { hasAlreadyBooster = false; }
+void BoosterButtonController::Hold(int kind) {
+  hasAlreadyBooster = true;
+  associatedID = kind;
+  WakeUp();
+}
+
+void BoosterButtonController::FreeUpBooster() {
+  hasAlreadyBooster = false;
+  WakeUp();
+}
+
+std::vector<Handle<BoosterButtonController>>& BoosterButtonController::Slots() {
+  static std::vector<Handle<BoosterButtonController>> slots;
+  return slots;
+}
+
+void BoosterButtonController::WakeSlots() {
+  for (const auto& handle : Slots()) {
+    if (BoosterButtonController* slot = handle.Get()) slot->WakeUp();
+  }
+}
+
+void BoosterButtonController::Awake() {
+  auto& slots = Slots();
+  // Slots of an earlier scene have gone; their handles say so.
+  std::erase_if(slots, [](const Handle<BoosterButtonController>& slot) { return slot.Get() == nullptr; });
+  slots.emplace_back(this);
+}
 
 void BoosterButtonController::Update() {
+  Look();
+  // Nothing it shows changes but through Hold, FreeUpBooster, WakeSlots or its own subtree (a
+  // booster's icon arrives with Hold).
+  SleepUntilChanged();
+}
+
+void BoosterButtonController::Look() {
   // What the slot holds is written from outside; whatever shows it sleeps until told.
   const Held held{hasAlreadyBooster, associatedID};
   if (!(held == shownHeld_)) {
@@ -40,7 +74,7 @@ void BoosterButtonController::Update() {
   Button* button = buttonReference.Get();
   if (button == nullptr) return;
   const bool usable = BoostersUsableNow();
-  // As the last frame left it, nothing below would change anything (a dimmed slot still looks for
+  // As the last look left it, nothing below would change anything (a dimmed slot still looks for
   // icons that arrived, so it goes on).
   if (buttonReference == shownButton_ && hasAlreadyBooster == shownHas_ && usable == shownUsable_ && !dimmed_)
     return;
@@ -48,7 +82,7 @@ void BoosterButtonController::Update() {
   shownHas_ = hasAlreadyBooster;
   shownUsable_ = usable;
   button->SetEnabled(hasAlreadyBooster);
-  button->interactable = usable;
+  button->SetInteractable(usable);
   // Only a slot holding a booster shows the difference; an empty one has nothing to offer.
   ShowDimmed(hasAlreadyBooster && !usable);
 }
@@ -56,7 +90,7 @@ void BoosterButtonController::Update() {
 void BoosterButtonController::ShowDimmed(bool dimmed) {
   dimmed_ = dimmed;
   if (dimmed) {
-    // Every frame, so a booster icon that arrives while the slot is dimmed is dimmed too.
+    // On every look, so a booster icon that arrives while the slot is dimmed is dimmed too.
     DimImagesUnder(Object());
     return;
   }

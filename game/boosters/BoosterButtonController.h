@@ -1,5 +1,7 @@
 // One booster slot: holds at most one stacked booster and uses it when tapped. A slot that
-// cannot be used now (a booster panel is open, or the match is over) looks dimmed.
+// cannot be used now (a booster panel is open, or the match is over) looks dimmed. It sleeps
+// between changes: what it holds is written through Hold and FreeUpBooster, and whoever opens or
+// closes a booster panel or ends the match calls WakeSlots.
 #pragma once
 
 #include <utility>
@@ -20,19 +22,27 @@ class BoosterButtonController : public Component {
   static constexpr float kDimmedShade = 0.45f;
 
   Handle<Button> buttonReference;
+  // Read freely; written through Hold and FreeUpBooster, which wake the slot.
   bool hasAlreadyBooster = false;
   int associatedID = 0;
 
   // The slot button's click action.
   void UseThisBooster();
+  // Takes a booster of `kind` (its icon already placed under the slot).
+  void Hold(int kind);
   void FreeUpBooster();
   // Whether a booster could be used from a slot at this moment (a full slot is still needed).
   static bool BoostersUsableNow();
+  // Called whenever BoostersUsableNow may have changed: every slot looks again.
+  static void WakeSlots();
   bool LooksDimmed() const { return dimmed_; }
 
+  void Awake() override;
   void Update() override;
 
  private:
+  static std::vector<Handle<BoosterButtonController>>& Slots();
+  void Look();
   void ShowDimmed(bool dimmed);
   void DimImagesUnder(SceneObject& object);
 

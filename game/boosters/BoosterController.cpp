@@ -61,6 +61,7 @@ void BoosterController::ResetBoosterValues() {
   SetShown(DoubleScoreUI, false);
   if (Image* bar = DoubleScoreBarUI.Get()) bar->fillAmount = 0;
   isDoubleScoreEnabled = isDaubAnywhereEnabled = isExtraBallEnabled = isDaubNowEnabled = false;
+  BoosterButtonController::WakeSlots();
   SetShown(daubAnywherePanel, false);
   SetShown(selectExtraBallPanel, false);
 }
@@ -214,10 +215,7 @@ void BoosterController::SpawnRandomBooster(int boosterID) {
   const Booster* booster = copy.GetComponent<Booster>();
   const int type = booster != nullptr ? static_cast<int>(booster->boosterType) : kind;
   readyToUseBoosterIDs.push_back(type);
-  if (slot != nullptr) {
-    slot->hasAlreadyBooster = true;
-    slot->associatedID = type;
-  }
+  if (slot != nullptr) slot->Hold(type);
   readyToUseBoosters.emplace_back(&copy);
 }
 
@@ -311,6 +309,7 @@ void BoosterController::ActivateBoosterDaubAnywhere() {
   GameManager::pauseTimerOnTopBall = true;
   SfxPlayer::Play(3);
   isDaubAnywhereEnabled = true;
+  BoosterButtonController::WakeSlots();
   SetShown(daubAnywherePanel, true);
   if (SceneObject* panel = daubAnywherePanel.Get()) {
     if (auto* controller = panel->GetComponent<DaubAnywhereController>()) controller->RunDaubAnywhereTimer();
@@ -321,6 +320,7 @@ void BoosterController::ActivateSelectExtraBall() {
   GameManager::pauseTimerOnTopBall = true;
   SfxPlayer::Play(3);
   isExtraBallEnabled = true;
+  BoosterButtonController::WakeSlots();
   // The panel fills itself (or closes at once) when it is enabled.
   SetShown(selectExtraBallPanel, true);
 }
@@ -329,11 +329,13 @@ void BoosterController::ActivateSelectExtraBall() {
 
 void BoosterController::HideDaubAnywherePanel() {
   isDaubAnywhereEnabled = false;
+  BoosterButtonController::WakeSlots();
   SetShown(daubAnywherePanel, false);
 }
 
 void BoosterController::HideSelectExtraBallPanel() {
   isExtraBallEnabled = false;
+  BoosterButtonController::WakeSlots();
   SetShown(selectExtraBallPanel, false);
 }
 
@@ -342,11 +344,13 @@ void BoosterController::HideDaubNowPanel() {
   Log::Info(fmt::format(">> totoal Decision Time {}", GameManager::totalDecisionTime));
   DaubNowPanelController::DaubTime = 0;
   isDaubNowEnabled = false;
+  BoosterButtonController::WakeSlots();
   SetShown(daubNowPanel, false);
 }
 
 void BoosterController::CloseEveryPanel() {
   isDaubAnywhereEnabled = isExtraBallEnabled = isDaubNowEnabled = false;
+  BoosterButtonController::WakeSlots();
   // Hiding a panel stops its countdown routine.
   SetShown(selectExtraBallPanel, false);
   SetShown(daubNowPanel, false);

@@ -21,6 +21,7 @@ class BoosterController : public Component {
   // Shared with daub handling, the number generator and the score ledger.
   static float boosterBallFillAmount;  // the bar's logical fill; the drawn fill follows it
   static bool isDoubleScoreEnabled;
+  // The open panels; whoever writes them calls BoosterButtonController::WakeSlots.
   static bool isDaubAnywhereEnabled;
   static bool isExtraBallEnabled;
   static bool isDaubNowEnabled;

@@ -37,7 +37,7 @@ Routine DaubAnywhereController::RunDaubAnywhereTimerCo() {
     t += GetEngine().GetTime().deltaTime;
     daubAnywhereDecisionTime = t;
     if (Text* text = timerUI.Get()) {
-      text->text = fmt::format("{}", static_cast<int>(std::trunc(Config::boosterDaubAnywhereTimer - t)));
+      text->SetContent(fmt::format("{}", static_cast<int>(std::trunc(Config::boosterDaubAnywhereTimer - t))));
     }
     co_await NextFrame{};
   }

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Ui.h"
+#include "game/boosters/BoosterButtonController.h"
 #include "game/boosters/BoosterController.h"
 #include "game/boosters/SelectExtraBallController.h"
 #include "game/match/Config.h"
@@ -34,6 +35,7 @@ void DaubNowPanelController::ResetPanelStatus() {
   DaubTime = 0;
   remainingTimePercent = 1;
   BoosterController::isDaubNowEnabled = true;
+  BoosterButtonController::WakeSlots();
 }
 
 void DaubNowPanelController::ResolveBallData(int num) {
@@ -45,8 +47,8 @@ void DaubNowPanelController::ResolveBallData(int num) {
       icon->sprite = availableBallIcons[static_cast<std::size_t>(column)];
     }
     if (Text* letter = daubNowBallLetterUI.Get())
-      letter->text = SelectExtraBallController::GetBallLetterFromNumber(num);
-    if (Text* number = daubNowBallNumberUI.Get()) number->text = fmt::format("{}", num);
+      letter->SetContent(SelectExtraBallController::GetBallLetterFromNumber(num));
+    if (Text* number = daubNowBallNumberUI.Get()) number->SetContent(fmt::format("{}", num));
   }
   RunTimer();
 }

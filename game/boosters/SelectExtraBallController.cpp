@@ -70,9 +70,9 @@ void SelectExtraBallController::UpdatePanelContents() {
       icon->Object().SetActive(true);
     }
     if (i < dummyBallLetters.size() && dummyBallLetters[i])
-      dummyBallLetters[i]->text = GetBallLetterFromNumber(number);
+      dummyBallLetters[i]->SetContent(GetBallLetterFromNumber(number));
     if (i < dummyBallNumbers.size() && dummyBallNumbers[i])
-      dummyBallNumbers[i]->text = fmt::format("{}", number);
+      dummyBallNumbers[i]->SetContent(fmt::format("{}", number));
   }
   RunSelectExtraBallTimer();
 }
@@ -104,7 +104,8 @@ Routine SelectExtraBallController::RunSelectExtraBallTimerCo() {
     t += GetEngine().GetTime().deltaTime;
     selectExtraBallDecisionTime = t;
     if (Text* text = timerUI.Get()) {
-      text->text = fmt::format("{}", static_cast<int>(std::trunc(Config::boosterSelectExtraBallTimer - t)));
+      text->SetContent(
+          fmt::format("{}", static_cast<int>(std::trunc(Config::boosterSelectExtraBallTimer - t))));
     }
     co_await NextFrame{};
   }

@@ -13,6 +13,7 @@
 #include "game/balls/BingoNumberGenerator.h"
 #include "game/balls/BoardSelectionButton.h"
 #include "game/boards/BingoBoardController.h"
+#include "game/boosters/BoosterButtonController.h"
 #include "game/boosters/BoosterController.h"
 #include "game/scoring/ScoreManager.h"
 #include "platform/tournament/TournamentPlatform.h"
@@ -283,8 +284,7 @@ void GameManager::UpdateBoardSelectionButtonsState(int selectedBoardID) {
     auto* selection = object->GetComponent<BoardSelectionButton>();
     auto* button = object->GetComponent<Button>();
     if (selection != nullptr && button != nullptr) {
-      button->interactable = selection->buttonID != selectedBoardID;
-      object->MarkChanged();  // its tint follows
+      button->SetInteractable(selection->buttonID != selectedBoardID);  // its tint follows
     }
   }
 }
@@ -344,7 +344,7 @@ void GameManager::BuildCountdownSequence() {
 void GameManager::UpdateGameTimer() {
   if (!gameIsStarted || gameIsPaused) return;
   if (gameIsFinished) {
-    if (gameTimeUI) gameTimeUI->text = "00:00";
+    if (gameTimeUI) gameTimeUI->SetContent("00:00");
     return;
   }
   const float now = GetEngine().GetTime().timeSinceLevelLoad;
@@ -356,7 +356,7 @@ void GameManager::UpdateGameTimer() {
     Invoke("DisplayGameoverPanel", 1.5f, [this] { DisplayGameoverPanel(); });
     return;
   }
-  ShowClock();
+  if (!ClockShowsThisSecond()) ShowClock();
 }
 
 void GameManager::ShowClock() {
@@ -374,8 +374,9 @@ void GameManager::ShowClock() {
       remainingTimeString = fmt::format("{:02}:{:02}", minutes, seconds);
     }
   }
-  if (Text* clock = gameTimeUI.Get(); clock != nullptr && clock->text != remainingTimeString)
-    clock->text = remainingTimeString;
+  clockShownOn_ = gameTimeUI;
+  if (Text* clock = gameTimeUI.Get(); clock != nullptr && clock->Content() != remainingTimeString)
+    clock->SetContent(remainingTimeString);
 }
 
 void GameManager::HandleTimerBasedNotifications() {
@@ -410,6 +411,7 @@ void GameManager::FinishMatch() {
   // second end (the early end's last step after the clock ran out) must not switch taps off again.
   if (gameIsFinished) return;
   gameIsFinished = true;
+  BoosterButtonController::WakeSlots();  // no booster can be used any more
   DisableEventSystem();
   if (BoosterController::instance != nullptr) BoosterController::instance->CloseEveryPanel();
 }

@@ -151,6 +151,13 @@ class GameManager : public Component {
   std::optional<int> clockTextSeconds_;
   float clockSecondFrom_ = 0;  // the times that round up to clockTextSeconds_: (from, to]
   float clockSecondTo_ = 0;
+  Handle<Text> clockShownOn_;  // the clock text it was last written to
+  // Within the second the clock text was made for, on the same text: nothing to write. Asked every
+  // frame, so kept inline.
+  bool ClockShowsThisSecond() const {
+    return clockTextSeconds_ && remainingTime > clockSecondFrom_ && remainingTime <= clockSecondTo_ &&
+           gameTimeUI == clockShownOn_;
+  }
   // The highest warning not fired yet (worked out after each look at them; above it none fires).
   float nextWarningBelow_ = std::numeric_limits<float>::infinity();
   bool startRequested_ = false;

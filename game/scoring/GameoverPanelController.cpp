@@ -24,7 +24,7 @@ std::string Plain(float value) {
 }
 
 void Write(const Handle<Text>& text, const std::string& value) {
-  if (text) text->text = value;
+  if (text) text->SetContent(value);
 }
 
 void WriteRow(const Handle<Text>& count, const Handle<Text>& score, ScoreManager::Row row,

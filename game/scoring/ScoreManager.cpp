@@ -150,10 +150,7 @@ Routine ScoreManager::UpdateUIDelayed(float delay) {
 void ScoreManager::UpdateUI() {
   Text* shown = scoreUI.Get();
   if (shown == nullptr) return;
-  std::string text = std::to_string(gameScore);
-  if (text == shown->text) return;
-  shown->text = std::move(text);
-  shown->Object().MarkChanged();  // what reads the score sleeps until it changes
+  shown->SetContent(std::to_string(gameScore));  // what reads the score sleeps until it changes
 }
 
 std::int32_t ScoreManager::GetTotalScore() {

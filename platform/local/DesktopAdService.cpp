@@ -138,7 +138,7 @@ void DesktopAdService::Update(float dt) {
   if (dt > 0) shownFor_ += dt;
   if (countdown_) {
     const int left = static_cast<int>(std::ceil(kCloseAfterSeconds - shownFor_));
-    countdown_->text = left > 0 ? fmt::format("You can close this ad in {}", left) : "Tap X to close";
+    countdown_->SetContent(left > 0 ? fmt::format("You can close this ad in {}", left) : "Tap X to close");
   }
   if (closeButton_ && CanClose() && !closeButton_->ActiveSelf()) closeButton_->SetActive(true);
   if (isClosing_ && relay_->HasCompleted()) Finish();

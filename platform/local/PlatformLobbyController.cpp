@@ -91,17 +91,17 @@ void PlatformLobbyController::Refresh() {
   Mark(cashButton, c.cash);
   Mark(oneCardButton, c.cards == 1);
   Mark(twoCardsButton, c.cards == 2);
-  if (seedText) seedText->text = SeedLabel(*p);
+  if (seedText) seedText->SetContent(SeedLabel(*p));
   if (hintText) {
-    hintText->text =
-        c.cash ? "Cash match (simulated): your score counts, no ads" : "Practice: just for fun, not for cash";
+    hintText->SetContent(c.cash ? "Cash match (simulated): your score counts, no ads"
+                                : "Practice: just for fun, not for cash");
   }
   if (recordText) {
     const auto& records = p->History().Records();
     const auto best = p->History().BestScore();
-    recordText->text = records.empty() ? std::string("No matches played yet")
-                                       : fmt::format("{} match{} played  -  best {}", records.size(),
-                                                     records.size() == 1 ? "" : "es", best.value_or(0));
+    recordText->SetContent(records.empty() ? std::string("No matches played yet")
+                                           : fmt::format("{} match{} played  -  best {}", records.size(),
+                                                         records.size() == 1 ? "" : "es", best.value_or(0)));
   }
 }
 

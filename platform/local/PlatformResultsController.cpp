@@ -23,7 +23,7 @@ void PlatformResultsController::Update() {
   const LocalTournament* p = LocalTournament::Current();
   if (p == nullptr) return;
   // While the results are on show only the bot's lines and a late answer to the submission change.
-  const bool waited = botText && botText->text == kBotPlaying;
+  const bool waited = botText && botText->Content() == kBotPlaying;
   const bool answered = p->LastResult() && p->LastResult()->submission != shownSubmission_;
   if (answered || (waited && p->ChallengeStatus() != ChallengeBot::Status::Playing)) Refresh();
 }
@@ -96,9 +96,9 @@ void PlatformResultsController::RefreshChallenge(const MatchRecord* last) {
       bot = kBotUnavailable;
     }
   }
-  if (botText) botText->text = bot;
+  if (botText) botText->SetContent(bot);
   if (verdictText) {
-    verdictText->text = verdict;
+    verdictText->SetContent(verdict);
     verdictText->color = colour;
   }
 }
@@ -110,26 +110,26 @@ void PlatformResultsController::Refresh() {
   const MatchRecord* last =
       p->LastResult() ? &*p->LastResult() : (records.empty() ? nullptr : &records.back());
   if (last != nullptr) {
-    if (scoreText) scoreText->text = FormatScore(last->score);
+    if (scoreText) scoreText->SetContent(FormatScore(last->score));
     shownSubmission_ = last->submission;
     if (statusText) {
       if (last->submission == "accepted") {
-        statusText->text = "Score submitted";
+        statusText->SetContent("Score submitted");
         statusText->color = kGood;
       } else if (last->submission == "failed") {
-        statusText->text = "The platform could not take the score";
+        statusText->SetContent("The platform could not take the score");
         statusText->color = kBad;
       } else {
-        statusText->text = "No answer from the platform yet";
+        statusText->SetContent("No answer from the platform yet");
         statusText->color = kNeutral;
       }
     }
-    if (detailText) detailText->text = Describe(*last);
+    if (detailText) detailText->SetContent(Describe(*last));
   }
   RefreshChallenge(last);
   if (bestText) {
     const auto best = p->History().BestScore();
-    bestText->text = best ? fmt::format("Best score here: {}", FormatScore(*best)) : std::string();
+    bestText->SetContent(best ? fmt::format("Best score here: {}", FormatScore(*best)) : std::string());
   }
   RefreshHistory(records);
 }
@@ -141,11 +141,12 @@ void PlatformResultsController::RefreshHistory(const std::vector<MatchRecord>& r
     if (i < historyEntries.size())
       if (SceneObject* entry = historyEntries[i].Get()) entry->SetActive(i < shown);
     const MatchRecord* r = i < shown ? &records[records.size() - 1 - i] : nullptr;
-    if (i < historyRows.size() && historyRows[i]) historyRows[i]->text = r ? HistoryRow(*r) : std::string();
+    if (i < historyRows.size() && historyRows[i])
+      historyRows[i]->SetContent(r ? HistoryRow(*r) : std::string());
     if (i < historyDetails.size() && historyDetails[i])
-      historyDetails[i]->text = r ? HistoryDetail(*r) : std::string();
+      historyDetails[i]->SetContent(r ? HistoryDetail(*r) : std::string());
     if (i < historyScores.size() && historyScores[i])
-      historyScores[i]->text = r ? FormatScore(r->score) : std::string();
+      historyScores[i]->SetContent(r ? FormatScore(r->score) : std::string());
   }
   // The card ends under its last entry rather than showing empty rows.
   if (SceneObject* card = historyCard.Get())

@@ -45,7 +45,7 @@ Image& AddBox(SceneObject& object, const std::string& sprite, Color color, bool 
 Text& AddText(SceneObject& object, const std::string& text, float fontSize, Color color, bool bold,
               Text::Align alignment) {
   Text& t = object.AddComponent<Text>();
-  t.text = text;
+  t.SetContent(text);
   t.fontSize = fontSize;
   t.color = color;
   t.bold = bold;

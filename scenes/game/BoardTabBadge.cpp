@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <set>
 #include <type_traits>
 
 #include "engine/SceneObject.h"
@@ -20,20 +19,31 @@ constexpr Color kBingoColor{1.0f, 0.78f, 0.18f, 1};
 constexpr Color kNumberColor{0.95f, 0.25f, 0.35f, 1};
 
 // Cells daubed on the board, the centre always among them.
-std::set<int> DaubedCells(const BingoBoardController& board) {
-  std::set<int> cells{BingoBoardController::kCentreCell};
-  for (const Handle<SceneObject>& button : board.correctlyPressedButtons) {
-    for (std::size_t i = 0; i < board.buttons.size(); ++i) {
-      if (button && board.buttons[i].Get() == button.Get()) cells.insert(static_cast<int>(i));
+class DaubedCells {
+ public:
+  explicit DaubedCells(const BingoBoardController& board) : daubed_(board.buttons.size(), false) {
+    for (const Handle<SceneObject>& button : board.correctlyPressedButtons) {
+      const SceneObject* pressed = button.Get();
+      if (pressed == nullptr) continue;
+      for (std::size_t i = 0; i < board.buttons.size(); ++i) {
+        if (board.buttons[i].Get() == pressed) daubed_[i] = true;
+      }
     }
   }
-  return cells;
-}
+  bool Has(int cell) const {
+    return cell == BingoBoardController::kCentreCell ||
+           (cell >= 0 && static_cast<std::size_t>(cell) < daubed_.size() &&
+            daubed_[static_cast<std::size_t>(cell)]);
+  }
 
-int CompletePatterns(const std::set<int>& daubed) {
+ private:
+  std::vector<bool> daubed_;
+};
+
+int CompletePatterns(const DaubedCells& daubed) {
   int count = 0;
   for (const auto& pattern : BingoConditionChecker::Patterns()) {
-    if (std::all_of(pattern.cells.begin(), pattern.cells.end(), [&](int c) { return daubed.count(c) > 0; }))
+    if (std::all_of(pattern.cells.begin(), pattern.cells.end(), [&](int c) { return daubed.Has(c); }))
       ++count;
   }
   return count;
@@ -42,13 +52,16 @@ int CompletePatterns(const std::set<int>& daubed) {
 }  // namespace
 
 std::string BoardTabBadge::MessageFor(const BingoBoardController& board) {
-  const std::set<int> daubed = DaubedCells(board);
+  return MessageFor(board, board.CellNumbers());
+}
+
+std::string BoardTabBadge::MessageFor(const BingoBoardController& board, const std::vector<int>& numbers) {
+  const DaubedCells daubed(board);
   if (CompletePatterns(daubed) > board.savedFoundBingoPatterns) return "BINGO";
   if (BingoNumberGenerator::spawnedNumbers.empty()) return "";
   const int newest = BingoNumberGenerator::spawnedNumbers.back();
-  const std::vector<int> numbers = board.CellNumbers();
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (numbers[i] == newest && daubed.count(static_cast<int>(i)) == 0) return std::to_string(newest);
+    if (numbers[i] == newest && !daubed.Has(static_cast<int>(i))) return std::to_string(newest);
   }
   return "";
 }
@@ -148,7 +161,7 @@ const std::string& BoardTabBadge::CachedMessageFor(const BingoBoardController& b
   if (!seenAny_ || !(reading_ == seen_)) {
     seenAny_ = true;
     std::swap(seen_, reading_);
-    message_ = MessageFor(board);
+    message_ = MessageFor(board, seen_.numbers);  // read as CellNumbers gives them
   }
   return message_;
 }
@@ -164,7 +177,7 @@ void BoardTabBadge::Update() {
     return;
   }
   if (!shown->ActiveSelf()) shown->SetActive(true);
-  if (Text* t = badgeText.Get(); t != nullptr && t->text != message) t->text = message;
+  if (Text* t = badgeText.Get(); t != nullptr && t->Content() != message) t->SetContent(message);
   if (Image* image = badgeImage.Get()) image->color = message == "BINGO" ? kBingoColor : kNumberColor;
 }
 

@@ -30,6 +30,8 @@ class BoardTabBadge : public Component {
   static std::string MessageFor(const BingoBoardController& board);
 
  private:
+  // The same, from the board's cell numbers as CellNumbers gives them, read already.
+  static std::string MessageFor(const BingoBoardController& board, const std::vector<int>& numbers);
   // Everything MessageFor reads: while it is unchanged, so is the message, and most frames of a
   // match change none of it.
   struct Inputs {

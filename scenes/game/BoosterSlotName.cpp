@@ -12,13 +12,14 @@ const char* BoosterSlotName::NameOf(int id) {
 }
 
 void BoosterSlotName::Update() {
-  // The slot marks its object changed when what it holds changes.
-  SleepUntilChanged();
   Text* text = caption.Get();
   const BoosterButtonController* s = slot.Get();
-  if (text == nullptr || s == nullptr) return;
-  const char* name = s->hasAlreadyBooster ? NameOf(s->associatedID) : "";
-  if (text->text != name) text->text = name;
+  if (text != nullptr && s != nullptr) {
+    const char* name = s->hasAlreadyBooster ? NameOf(s->associatedID) : "";
+    if (text->Content() != name) text->SetContent(name);
+  }
+  // The slot marks its object changed when what it holds changes.
+  SleepUntilChanged();
 }
 
 }  // namespace daub

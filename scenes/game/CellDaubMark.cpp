@@ -28,19 +28,20 @@ void CellDaubMark::Update() {
   const Text* number = number_.Get();
   Image* image = image_.Get();
   const bool markShown = mark->ActiveSelf();
-  if (image != nullptr && markShown && !button->interactable) image->SetEnabled(true);
+  if (image != nullptr && markShown && !button->Interactable()) image->SetEnabled(true);
 
   const bool blotShown = image != nullptr && image->Enabled() && markShown;
   const bool numberShown = numberObject->ActiveSelf();
   if (Text* onBlot = daubNumber.Get()) {
     onBlot->SetEnabled(blotShown && numberShown);
-    if (number != nullptr && onBlot->text != number->text) onBlot->text = number->text;
+    if (number != nullptr && onBlot->Content() != number->Content()) onBlot->SetContent(number->Content());
   }
   if (Text* onPattern = patternNumber.Get()) {
     // The found-pattern look is the only one that hides the number.
     const bool pattern = !numberShown;
     if (onPattern->Object().ActiveSelf() != pattern) onPattern->Object().SetActive(pattern);
-    if (number != nullptr && onPattern->text != number->text) onPattern->text = number->text;
+    if (number != nullptr && onPattern->Content() != number->Content())
+      onPattern->SetContent(number->Content());
   }
   // Every daub path changes the cell through its button, its number or its blot, and says so.
   SleepUntilChanged();

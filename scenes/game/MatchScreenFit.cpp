@@ -28,11 +28,15 @@ void MatchScreenFit::Start() {
   // The match's own rules placed the bottom group when the scene woke; that is the starting point.
   if (SceneObject* bottom = bottomUi.Get()) ruleBottomY_ = bottom->rect.anchoredPosition.y;
   started_ = true;
+  // Woken when the screen changes (a browser's resize or rotation), it refits in the update pass,
+  // as it did when it looked every frame.
+  screenChanged_ = GetEngine().ScreenChanged().Subscribe([this] { WakeUp(); });
   Apply();
 }
 
 void MatchScreenFit::Update() {
   if (SafeRoom::Changed(applied_, GetEngine().GetScreen())) Apply();
+  SleepUntilChanged();
 }
 
 void MatchScreenFit::Apply() {

@@ -14,13 +14,13 @@ void ScoreChangeBadge::Start() {
 
 bool ScoreChangeBadge::ReadScore(std::int64_t& out) {
   const Text* text = score.Get();
-  if (text == nullptr || text->text.empty()) return false;
-  if (!parsed_ || text->text != parsedText_) {
+  if (text == nullptr || text->Content().empty()) return false;
+  if (!parsed_ || text->Content() != parsedText_) {
     parsed_ = true;
-    parsedText_ = text->text;
+    parsedText_ = text->Content();
     char* end = nullptr;
     errno = 0;
-    const long long value = std::strtoll(text->text.c_str(), &end, 10);
+    const long long value = std::strtoll(text->Content().c_str(), &end, 10);
     parsedOk_ = errno == 0 && end != nullptr && *end == '\0';
     parsedValue_ = value;
   }
@@ -42,11 +42,11 @@ void ScoreChangeBadge::Update() {
   if (ReadScore(shown) && shown != lastScore_) {
     const std::int64_t delta = shown - lastScore_;
     lastScore_ = shown;
-    text->text = Describe(delta);
+    text->SetContent(Describe(delta));
     text->color = delta > 0 ? kGain : kLoss;
     shownUntil_ = now + kShowSeconds;
   } else if (shownUntil_ >= 0 && now >= shownUntil_) {
-    text->text = restingText;
+    text->SetContent(restingText);
     text->color = restingColor;
     shownUntil_ = -1;
   }

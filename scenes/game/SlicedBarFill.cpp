@@ -16,15 +16,29 @@ float SlicedBarFill::Share(float amount, float width, float height, float margin
 
 void SlicedBarFill::Update() {
   SceneObject& o = Object();
-  auto* image = o.GetComponent<Image>();
+  // Components are only ever added after the others, so the first image stays the first while it
+  // lives.
+  Image* image = image_.Get();
+  if (image == nullptr) {
+    image = o.GetComponent<Image>();
+    image_ = image;
+    laidOutAny_ = false;
+  }
   const SceneObject* track = o.Parent();
   if (image == nullptr || track == nullptr) return;
-  const float share = Share(image->fillAmount, track->rect.sizeDelta.x, track->rect.sizeDelta.y, margin);
+  const Inputs inputs{image->fillAmount, track->rect.sizeDelta.x, track->rect.sizeDelta.y, margin};
+  // Laid out from these already, and nothing else writes the fill's rectangle or the image's switch.
+  const bool enabled = image->Enabled();
+  if (laidOutAny_ && inputs == laidOut_ && enabled == laidOutEnabled_) return;
+  laidOut_ = inputs;
+  laidOutAny_ = true;
+  const float share = Share(inputs.amount, inputs.width, inputs.height, margin);
   o.rect.anchorMin = {0, 0};
   o.rect.anchorMax = {share, 1};
   o.rect.sizeDelta = {-2 * margin, -2 * margin};
   // An empty bar shows its track only, not a sliver.
-  if (image->Enabled() != (share > 0)) image->SetEnabled(share > 0);
+  if (enabled != (share > 0)) image->SetEnabled(share > 0);
+  laidOutEnabled_ = image->Enabled();
 }
 
 }  // namespace daub

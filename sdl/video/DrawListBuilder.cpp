@@ -150,7 +150,7 @@ void DrawListBuilder::Emit(const SceneObject& object, const Inherited& here, Dra
     } else if (kind == Kind::Text) {
       const auto* text = static_cast<const Text*>(component.get());
       const float a = text->color.a * here.alpha;
-      if (a <= 0 || text->text.empty()) continue;
+      if (a <= 0 || text->Content().empty()) continue;
       DrawCommand& c = list.Add();
       c.kind = DrawCommand::Kind::Text;
       c.canvasOrder = here.sortOrder;
@@ -159,7 +159,7 @@ void DrawListBuilder::Emit(const SceneObject& object, const Inherited& here, Dra
       c.rotation = here.rotation;
       c.color = {text->color.r, text->color.g, text->color.b, a};
       c.pixelsPerUnit = here.pixelsPerUnit;
-      c.text = &text->text;
+      c.text = &text->Content();
       c.fontPixels = text->fontSize * here.pixelsPerUnit;
       c.alignment = text->alignment;
       c.bold = text->bold;

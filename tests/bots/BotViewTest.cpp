@@ -44,7 +44,7 @@ struct Reference {
       if (o == nullptr) continue;
       if (const auto* b = o->GetComponent<BingoButtonController>()) cell.number = b->numberValue;
       const auto* button = o->GetComponent<Button>();
-      cell.tappable = button != nullptr && button->Enabled() && button->interactable;
+      cell.tappable = button != nullptr && button->Enabled() && button->Interactable();
     }
     return out;
   }
@@ -183,12 +183,12 @@ TEST_F(ViewOfAChangedScene, ACellsNumberAndButtonAreReadAsTheyAreNow) {
   BingoButtonController& cell = *match.Cell(1, 7);
   cell.numberValue = 99;
   Button& button = *CellObject(1, 7).GetComponent<Button>();
-  button.interactable = false;
+  button.SetInteractable(false);
   view.Refresh();  // nothing was untracked: the cached cells must still read live fields
   EXPECT_EQ(view.CellOf(1, 99), 7);
   EXPECT_EQ(view.Cells(1)[7].number, 99);
   EXPECT_FALSE(view.Cells(1)[7].tappable);
-  button.interactable = true;
+  button.SetInteractable(true);
   view.Refresh();
   EXPECT_TRUE(view.Cells(1)[7].tappable);
 }

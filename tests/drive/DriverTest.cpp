@@ -54,12 +54,12 @@ void BuildDriveTestScene(Engine& engine) {
   goImage.sprite = "rounded";
   goImage.color = {0, 1, 0, 1};
   go.AddComponent<Button>().AddListener([] { Log::Info("<b>Go pressed</b>"); });
-  Box(engine, "Label", go, {0, 0}).AddComponent<Text>().text = "Go";
+  Box(engine, "Label", go, {0, 0}).AddComponent<Text>().SetContent("Go");
 
   SceneObject& locked = Box(engine, "Locked", canvas, {0, 300});
   locked.SetTag("Buttons");
   locked.AddComponent<Image>();
-  locked.AddComponent<Button>().interactable = false;
+  locked.AddComponent<Button>().SetInteractable(false);
 
   SceneObject& far = Box(engine, "Far", canvas, {2000, 0});
   far.AddComponent<Image>();
@@ -297,7 +297,7 @@ TEST_F(DriverTest, StateHasTheCoreSectionsAndEventsSinceTheLastState) {
   EXPECT_EQ(s["events"], (json::array({{{"scene", "DriveTest"}}})));
   EXPECT_TRUE(Cmd("state")["events"].empty());
   // The screen as it is now: a browser changes it on a rotation, and its insets with it.
-  app->GetEngine().GetScreen() = Screen(960, 540, "Browser", SafeAreaInsets{0, 0, 132, 0});
+  app->GetEngine().SetScreen(Screen(960, 540, "Browser", SafeAreaInsets{0, 0, 132, 0}));
   EXPECT_EQ(Cmd("state")["screen"],
             (json{{"width", 960},
                   {"height", 540},

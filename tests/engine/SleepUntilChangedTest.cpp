@@ -54,6 +54,7 @@ TEST_F(SleepUntilChanged, EveryKindOfChangeOnTheObjectOrUnderItWakesIt) {
   SceneObject& child = engine.CreateObject("child", &cell);
   SceneObject& grandchild = engine.CreateObject("grandchild", &child);
   auto& image = grandchild.AddComponent<Image>();
+  auto& text = child.AddComponent<Text>();
   auto& button = cell.AddComponent<Button>();
   cell.AddComponent<Follower>(log, "cell");
   SceneObject& elsewhere = engine.CreateObject("elsewhere");
@@ -73,11 +74,16 @@ TEST_F(SleepUntilChanged, EveryKindOfChangeOnTheObjectOrUnderItWakesIt) {
       {"a field said changed under it", [&] { grandchild.MarkChanged(); }, true},
       {"a field on it said changed",
        [&] {
-         button.interactable = false;
+         image.color.r = 0.5f;
          cell.MarkChanged();
        },
        true},
-      {"a field changed without saying so", [&] { button.interactable = true; }, false},
+      {"a field changed without saying so", [&] { image.color.g = 0.5f; }, false},
+      // The setters say so themselves, and only for a new value.
+      {"its button's interactable switched", [&] { button.SetInteractable(false); }, true},
+      {"its button's interactable set as it is", [&] { button.SetInteractable(false); }, false},
+      {"a text under it given new content", [&] { text.SetContent("12"); }, true},
+      {"a text under it given what it says", [&] { text.SetContent(std::string("12")); }, false},
       {"an object elsewhere deactivated", [&] { elsewhere.SetActive(false); }, false},
       {"an object elsewhere said changed", [&] { elsewhere.MarkChanged(); }, false},
       {"the same state set again", [&] { child.SetActive(true); }, false},

@@ -10,7 +10,7 @@ namespace {
 class UiFixture : public ::testing::Test {
  protected:
   UiFixture() {
-    engine.GetScreen() = {1080, 1920, "Desktop"};
+    engine.SetScreen({1080, 1920, "Desktop"});
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<CanvasScaler>().referenceResolution = {1080, 1920};
   }
@@ -146,9 +146,9 @@ TEST_F(UiFixture, InteractableAndEnabledAreBothNeeded) {
   int clicks = 0;
   auto& cell = Box("Cell", canvas, {0, 0}, {100, 100});
   Button& b = Clickable(cell, clicks);
-  b.interactable = false;
+  b.SetInteractable(false);
   EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired, nullptr);
-  b.interactable = true;
+  b.SetInteractable(true);
   b.SetEnabled(false);
   EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired, nullptr);
   b.SetEnabled(true);
@@ -203,6 +203,31 @@ TEST_F(UiFixture, SliderTapSetsValueFromThePressPosition) {
   engine.Input().DispatchTap({540 + 100, 960});
   EXPECT_FLOAT_EQ(slider.Value(), 0.75f);
   EXPECT_FLOAT_EQ(reported, 0.75f);
+}
+
+// What fits itself to the screen hears of a new one, and only of a new one.
+TEST(ScreenChanged, IsRaisedOnlyWhenTheScreenReallyChanges) {
+  Engine engine;
+  int heard = 0;
+  const Connection listening = engine.ScreenChanged().Subscribe([&] { ++heard; });
+  struct Case {
+    const char* what;
+    Screen screen;
+    bool raised;
+  };
+  const Case cases[] = {
+      {"the same screen", engine.GetScreen(), false},
+      {"turned on its side", Screen(1920, 1080), true},
+      {"turned again, the same", Screen(1920, 1080), false},
+      {"a notch appears", Screen(1920, 1080, "Desktop", SafeAreaInsets{0, 0, 88, 0}), true},
+      {"another device of the same size", Screen(1920, 1080, "Browser", SafeAreaInsets{0, 0, 88, 0}), true},
+  };
+  for (const Case& c : cases) {
+    const int before = heard;
+    engine.SetScreen(c.screen);
+    EXPECT_EQ(heard - before, c.raised ? 1 : 0) << c.what;
+    EXPECT_EQ(engine.GetScreen(), c.screen) << c.what;
+  }
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(Themes, DrawnThemeShowsItsPicturesAndStartsItsMusicUnmuted) {
   EXPECT_EQ(theme.gameoverBackground->sprite, expected.intro)
       << "the game-over screen uses the intro picture";
   EXPECT_EQ(theme.introMascot->sprite, expected.mascot);
-  EXPECT_EQ(theme.introThemeName->text, expected.name);
+  EXPECT_EQ(theme.introThemeName->Content(), expected.name);
   EXPECT_EQ(theme.GetThemeName(), expected.name);
   EXPECT_EQ(audio->Plays().back().clip, "music/" + std::to_string(expected.musicTrack));
   EXPECT_TRUE(audio->Plays().back().loop);

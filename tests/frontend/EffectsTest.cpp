@@ -63,7 +63,7 @@ TEST_F(Effects, TextLandsOnTheHudWhereAskedShowsItsValueAndGoesAfterItsLifetime)
   EXPECT_EQ(made->rect.anchoredPosition.x, 250);
   EXPECT_EQ(made->rect.anchoredPosition.y, 40);
   Step();
-  EXPECT_EQ(made->GetComponent<daub::Text>()->text, "+100");
+  EXPECT_EQ(made->GetComponent<daub::Text>()->Content(), "+100");
   EXPECT_EQ(made->GetComponent<Animator>()->CurrentState(), "PopAndGoUp");
   StepSeconds(1.9f);
   EXPECT_NE(engine.FindByName("TopTextEffect"), nullptr);
@@ -141,11 +141,11 @@ TEST_F(Effects, TextsStayInsideTheScreenAndApartFromTheirNeighbours) {
       ASSERT_NE(o, nullptr);
       const auto* t = o->GetComponent<daub::Text>();
       // A bold character of this font is at most 0.62 of its size wide; the pop enlarges it.
-      const float half = 0.62f * t->fontSize * static_cast<float>(t->text.size()) * 0.5f * 1.15f;
+      const float half = 0.62f * t->fontSize * static_cast<float>(t->Content().size()) * 0.5f * 1.15f;
       const float x = o->rect.anchoredPosition.x;
       const float y = o->rect.anchoredPosition.y;
-      EXPECT_LE(x + half, kHalf + 0.01f) << t->text << " runs off the right edge";
-      EXPECT_GE(x - half, -kHalf - 0.01f) << t->text << " runs off the left edge";
+      EXPECT_LE(x + half, kHalf + 0.01f) << t->Content() << " runs off the right edge";
+      EXPECT_GE(x - half, -kHalf - 0.01f) << t->Content() << " runs off the left edge";
       // With a little room on either side, so neighbours read as two texts.
       constexpr float kRoom = 10;
       spans.push_back({x - half - kRoom, x + half + kRoom, y - t->fontSize * 0.6f, y + t->fontSize * 0.6f});
@@ -176,13 +176,13 @@ TEST_F(Effects, TextWhoseLabelCarriesTheAnimatorPopsAndRises) {
   SceneObject* label = engine.FindByName("Risen")->FindChild("Label");
   EXPECT_EQ(label->GetComponent<Animator>()->CurrentState(), "PopAndGoUp");
   EXPECT_GT(label->rect.anchoredPosition.y, 30);
-  EXPECT_EQ(label->GetComponent<daub::Text>()->text, "Nice");
+  EXPECT_EQ(label->GetComponent<daub::Text>()->Content(), "Nice");
 }
 
 TEST_F(Effects, TextWithoutAValueShowsNothingRatherThanThePlaceholder) {
   spawner->CreateTextEffect(0, 0, 0, 0, "TopTextEffect", "", true);
   Step();
-  EXPECT_EQ(engine.FindByName("TopTextEffect")->GetComponent<daub::Text>()->text, "");
+  EXPECT_EQ(engine.FindByName("TopTextEffect")->GetComponent<daub::Text>()->Content(), "");
 }
 
 TEST_F(Effects, OneParticlePerTenthOfASecond) {

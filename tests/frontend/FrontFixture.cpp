@@ -86,7 +86,7 @@ bool FrontFixture::IsShown(const std::string& path) { return !engine.FindByPath(
 std::string FrontFixture::TextOf(const std::string& path) {
   SceneObject& o = At(path);
   const auto* text = o.GetComponentInChildren<Text>();
-  return text != nullptr ? text->text : std::string("<no text>");
+  return text != nullptr ? text->Content() : std::string("<no text>");
 }
 
 std::string FrontFixture::Tap(const std::string& path) {

@@ -163,8 +163,8 @@ class LooseTutorial : public FrontFixture {
 TEST_F(LooseTutorial, OnePageShowsItsCounterAndLastButtonAtOnce) {
   TutorialController& t = Make(1);
   t.Object().SetActive(true);
-  EXPECT_EQ(t.tutorialPageCounter->text, "1 / 1");
-  EXPECT_EQ(t.tutorialButtonlabel->text, "LETS PLAY");
+  EXPECT_EQ(t.tutorialPageCounter->Content(), "1 / 1");
+  EXPECT_EQ(t.tutorialButtonlabel->Content(), "LETS PLAY");
   EXPECT_EQ(t.tutorialSlideCounter, 0);
   EXPECT_EQ(TutorialController::instance, &t);
 }
@@ -173,7 +173,7 @@ TEST_F(LooseTutorial, WithoutAMenuTheFirstPassClosesWithoutStoringOrStarting) {
   TutorialController& t = Make(2);
   t.Object().SetActive(true);
   t.UpdateTutorial();
-  EXPECT_EQ(t.tutorialButtonlabel->text, "LETS PLAY");
+  EXPECT_EQ(t.tutorialButtonlabel->Content(), "LETS PLAY");
   t.UpdateTutorial();
   EXPECT_TRUE(LogHas(">> Directly Start Game Scene "));
   EXPECT_FALSE(t.Object().ActiveSelf());
@@ -193,7 +193,7 @@ TEST_F(LooseTutorial, EachShowStartsAtTheFirstPageWithOneClick) {
   TakeEvents();
   t.Object().SetActive(true);
   EXPECT_EQ(t.tutorialSlideCounter, 0);
-  EXPECT_EQ(t.tutorialButtonlabel->text, "NEXT");
+  EXPECT_EQ(t.tutorialButtonlabel->Content(), "NEXT");
   EXPECT_EQ(Only(TakeEvents(), "sound").size(), 1u);
 }
 

@@ -148,7 +148,7 @@ TEST_F(BallCalling, RowHoldsFiveBallsTheNewestEnlarged) {
   EXPECT_FLOAT_EQ(newest->Object().rect.localScale.x, 1.25f);
   const std::string letter = TopBallController::LetterOf(newest->number);
   EXPECT_EQ(newest->Object().Name(), "TopBall-" + letter + "-" + std::to_string(newest->number));
-  EXPECT_EQ(newest->ballNumber->text, std::to_string(newest->number));
+  EXPECT_EQ(newest->ballNumber->Content(), std::to_string(newest->number));
   TopBallController* oldest = BingoNumberGenerator::spawnedBalls.front().Get();
   ASSERT_NE(oldest, nullptr);
   EXPECT_EQ(oldest->positionIndex, 5);
@@ -192,8 +192,8 @@ TEST(TopBallLetters, ABallWithoutANumberShowsTheTestNumber) {
   h.Frames(1);
   const auto* controller = ball.GetComponent<TopBallController>();
   EXPECT_EQ(controller->number, 1);
-  EXPECT_EQ(controller->ballLetter->text, "B");
-  EXPECT_EQ(controller->ballNumber->text, "1");
+  EXPECT_EQ(controller->ballLetter->Content(), "B");
+  EXPECT_EQ(controller->ballNumber->Content(), "1");
   EXPECT_TRUE(h.LogContains("Test number used on a top-ball!", since));
 }
 

@@ -24,7 +24,7 @@ class BingoCalls : public ::testing::Test {
   }
   void DaubAll(const std::vector<int>& cells, int board = 0) {
     for (int c : cells) {
-      if (h.Cell(board, c)->button->interactable) h.Daub(board, c);
+      if (h.Cell(board, c)->button->Interactable()) h.Daub(board, c);
     }
   }
   static std::vector<int> AllButCentre() {
@@ -106,7 +106,7 @@ TEST_F(BingoCalls, FoundPatternCellsTakeTheirLookOneAfterAnother) {
   EXPECT_TRUE(InPattern(12));
   BingoButtonController& cell = *h.Cell(0, 11);
   EXPECT_FALSE(cell.button->Enabled());
-  EXPECT_TRUE(cell.button->interactable);
+  EXPECT_TRUE(cell.button->Interactable());
   EXPECT_FALSE(cell.buttonChildNumber->ActiveSelf());
 }
 
@@ -188,7 +188,7 @@ TEST_F(BingoCalls, SwitchingBoardsReevaluatesTheButtonForTheBoardInView) {
 TEST_F(BingoCalls, PlayableCentreMustBeDaubedForPatternsThroughIt) {
   PlayableCentre centre(true);
   Open();
-  EXPECT_TRUE(h.Cell(0, 12)->button->interactable);
+  EXPECT_TRUE(h.Cell(0, 12)->button->Interactable());
   DaubAll({10, 11, 13, 14});
   EXPECT_EQ(Lit(), 0);
   DaubAll({12});

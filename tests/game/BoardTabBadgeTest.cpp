@@ -50,7 +50,7 @@ TEST(BoardTabBadge, SaysTheNewestNumberOrABingoOfTheBoardOutOfView) {
   EXPECT_EQ(BoardTabBadge::MessageFor(hidden), "BINGO");
   h.Frames(2);
   EXPECT_TRUE(BadgeOf(h, 1).ActiveSelf());
-  EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->text, "BINGO");
+  EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->Content(), "BINGO");
   hidden.savedFoundBingoPatterns = 1;  // called
   EXPECT_NE(BoardTabBadge::MessageFor(hidden), "BINGO");
 
@@ -82,7 +82,7 @@ TEST(BoardTabBadge, FollowsACellWhoseNumberChangedAfterItWasRead) {
   controller(3)->numberValue = newest;
   h.Frames(2);
   EXPECT_TRUE(BadgeOf(h, 1).ActiveSelf());
-  EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->text, std::to_string(newest));
+  EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->Content(), std::to_string(newest));
 }
 
 // A cell or a cell's controller put in place of one the badge read is read in its place.
@@ -124,7 +124,7 @@ TEST(BoardTabBadge, ReadsWhatReplacedACellOrItsController) {
     c.replace();
     h.Frames(2);
     EXPECT_TRUE(BadgeOf(h, 1).ActiveSelf()) << c.what;
-    EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->text, std::to_string(newest))
+    EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->Content(), std::to_string(newest))
         << c.what;
   }
 }

@@ -225,13 +225,13 @@ TEST_F(BoosterBar, SlotsWaitWhileABoosterPanelIsOpen) {
   Step();
   UseSlotHolding(Kind::DoubAnywhere);
   ASSERT_TRUE(BoosterController::isDaubAnywhereEnabled);
-  EXPECT_FALSE(Slot(1).buttonReference->interactable);
+  EXPECT_FALSE(Slot(1).buttonReference->Interactable());
   Tap(Slot(1).Object());
   EXPECT_TRUE(Slot(1).hasAlreadyBooster) << "extra time still waits";
   EXPECT_EQ(GameManager::extraTime, 0);
   Boosters().HideDaubAnywherePanel();
   Step();
-  EXPECT_TRUE(Slot(1).buttonReference->interactable);
+  EXPECT_TRUE(Slot(1).buttonReference->Interactable());
   Tap(Slot(1).Object());
   EXPECT_EQ(GameManager::extraTime, 10);
 }

@@ -49,7 +49,7 @@ class BoostersInAMatch : public ::testing::Test {
     FAIL() << "no slot holds booster " << static_cast<int>(kind);
   }
   std::string CellPath(int index) { return "Board_0/Button_" + std::to_string(index); }
-  bool Daubed(int index) { return !match.Cell(0, index)->button->interactable; }
+  bool Daubed(int index) { return !match.Cell(0, index)->button->Interactable(); }
   bool IsFree(int number) {
     const auto free = match.Board(0)->AllFreeNumbers();
     return std::find(free.begin(), free.end(), number) != free.end();

@@ -29,14 +29,14 @@ TEST_F(DaubAnywhere, OpensPausedAndHoldsTheBalls) {
   EXPECT_TRUE(GameManager::gameIsPaused);
   EXPECT_TRUE(GameManager::pauseTimerOnTopBall);
   EXPECT_EQ(CountSound(Events(), 3), 1);
-  EXPECT_EQ(TimerText().text, "9") << "from the first frame";
+  EXPECT_EQ(TimerText().Content(), "9") << "from the first frame";
   ASSERT_NE(DaubAnywhereController::instance, nullptr);
 }
 
 TEST_F(DaubAnywhere, TimeOutGivesTheFullTenSecondsBackAndResumesTheGame) {
   Open();
   StepSeconds(9.5f);
-  EXPECT_EQ(TimerText().text, "0") << "in its last second";
+  EXPECT_EQ(TimerText().Content(), "0") << "in its last second";
   EXPECT_TRUE(BoosterController::isDaubAnywhereEnabled);
   StepSeconds(0.6f);
   EXPECT_FALSE(Shown(Boosters().daubAnywherePanel));
@@ -73,7 +73,7 @@ class SelectExtraBall : public BoosterFixture {
     for (int i = 0; i < 4; ++i) {
       auto found = engine.FindByPath("ExtraBall_" + std::to_string(i));
       if (!found.empty())
-        numbers.push_back(std::stoi(found.front()->FindChild("Number")->GetComponent<Text>()->text));
+        numbers.push_back(std::stoi(found.front()->FindChild("Number")->GetComponent<Text>()->Content()));
     }
     return numbers;
   }
@@ -97,10 +97,11 @@ TEST_F(SelectExtraBall, OffersFourDistinctFreeNumbersOfTheBoardWithTheirLettersA
     EXPECT_NE(std::find(free.begin(), free.end(), n), free.end()) << n;
     SceneObject& ball = Find("ExtraBall_" + std::to_string(i));
     const int column = (n - 1) / 15;
-    EXPECT_EQ(ball.FindChild("Letter")->GetComponent<Text>()->text, std::string(1, letters[column])) << n;
+    EXPECT_EQ(ball.FindChild("Letter")->GetComponent<Text>()->Content(), std::string(1, letters[column]))
+        << n;
     EXPECT_EQ(ball.GetComponent<Image>()->sprite, std::string("ball/") + letters[column]) << n;
   }
-  EXPECT_EQ(ExtraBallPanel().timerUI->text, "9");
+  EXPECT_EQ(ExtraBallPanel().timerUI->Content(), "9");
 }
 
 TEST_F(SelectExtraBall, ColumnRulesForLettersAndPictures) {
@@ -167,8 +168,8 @@ TEST_F(SelectExtraBall, ATapHandsTheNumberToDaubNowAndGivesTheSecondsBack) {
   EXPECT_TRUE(GameManager::gameIsPaused);
   EXPECT_TRUE(GameManager::pauseTimerOnTopBall);
   EXPECT_EQ(DaubNowPanelController::ballNumber, number);
-  EXPECT_EQ(DaubNowPanel().daubNowBallNumberUI->text, std::to_string(number));
-  EXPECT_EQ(DaubNowPanel().daubNowBallLetterUI->text,
+  EXPECT_EQ(DaubNowPanel().daubNowBallNumberUI->Content(), std::to_string(number));
+  EXPECT_EQ(DaubNowPanel().daubNowBallLetterUI->Content(),
             SelectExtraBallController::GetBallLetterFromNumber(number));
   const auto events = Events();
   EXPECT_TRUE(std::any_of(events.begin(), events.end(),
@@ -179,7 +180,7 @@ TEST_F(SelectExtraBall, TimeOutPicksOneOfTheOfferedNumbers) {
   Open();
   const auto offered = ExtraBallPanel().boosterFreeNumbers;
   StepSeconds(9.5f);
-  EXPECT_EQ(ExtraBallPanel().timerUI->text, "0");
+  EXPECT_EQ(ExtraBallPanel().timerUI->Content(), "0");
   StepSeconds(0.6f);
   EXPECT_FALSE(Shown(Boosters().selectExtraBallPanel));
   ASSERT_TRUE(Shown(Boosters().daubNowPanel));
@@ -206,9 +207,9 @@ class DaubNow : public BoosterFixture {
 
 TEST_F(DaubNow, CountsDownOverOneBallTimeAndGivesThatTimeBack) {
   Open(52);
-  EXPECT_EQ(DaubNowPanel().daubNowBallLetterUI->text, "G");
+  EXPECT_EQ(DaubNowPanel().daubNowBallLetterUI->Content(), "G");
   EXPECT_EQ(DaubNowPanel().daubNowBallIconUI->sprite, "ball/G");
-  EXPECT_EQ(DaubNowPanel().daubNowBallNumberUI->text, "52");
+  EXPECT_EQ(DaubNowPanel().daubNowBallNumberUI->Content(), "52");
   EXPECT_TRUE(GameManager::gameIsPaused);
   EXPECT_TRUE(BoosterController::isDaubNowEnabled);
   StepSeconds(2);
@@ -230,7 +231,7 @@ TEST_F(DaubNow, ANumberOffTheBoardKeepsTheDisplayButStillCountsDown) {
   Open(12);
   Boosters().HideDaubNowPanel();
   Open(99);
-  EXPECT_EQ(DaubNowPanel().daubNowBallNumberUI->text, "12");
+  EXPECT_EQ(DaubNowPanel().daubNowBallNumberUI->Content(), "12");
   EXPECT_EQ(DaubNowPanelController::ballNumber, 99);
   StepSeconds(5.05f);
   EXPECT_FALSE(Shown(Boosters().daubNowPanel));

@@ -27,14 +27,13 @@ TEST(BoosterSlotName, TheSlotShowsTheNameOfWhatItHolds) {
   auto& slot = *slotObject->GetComponent<BoosterButtonController>();
   const Text& name = *slotObject->FindDescendant("Name")->GetComponent<Text>();
   h.Frames(1);
-  EXPECT_EQ(name.text, "");
-  slot.hasAlreadyBooster = true;
-  slot.associatedID = 1;
+  EXPECT_EQ(name.Content(), "");
+  slot.Hold(1);
   h.Frames(1);
-  EXPECT_EQ(name.text, BoosterSlotName::NameOf(1));
-  slot.hasAlreadyBooster = false;
+  EXPECT_EQ(name.Content(), BoosterSlotName::NameOf(1));
+  slot.FreeUpBooster();
   h.Frames(1);
-  EXPECT_EQ(name.text, "");
+  EXPECT_EQ(name.Content(), "");
 }
 
 }  // namespace

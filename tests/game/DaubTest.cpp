@@ -24,7 +24,7 @@ class Daubs : public ::testing::Test {
   }
   void TearDown() override { BoosterController::isDaubAnywhereEnabled = false; }
 
-  bool Daubed(int cell) { return !h.Cell(0, cell)->button->interactable; }
+  bool Daubed(int cell) { return !h.Cell(0, cell)->button->Interactable(); }
   bool Recorded(int cell) {
     const auto& pressed = h.Board(0)->correctlyPressedButtons;
     return std::any_of(pressed.begin(), pressed.end(),
@@ -103,7 +103,7 @@ TEST_F(Daubs, WrongPickCostsPointsBlocksTheCellBrieflyAndLeavesItOpen) {
   EXPECT_EQ(h.Texts(), (std::vector<std::string>{"Oops!    -25"}));
   BingoButtonController& cell = *h.Cell(0, kCell);
   EXPECT_FALSE(cell.button->Enabled());
-  EXPECT_TRUE(cell.button->interactable);
+  EXPECT_TRUE(cell.button->Interactable());
   h.Seconds(0.55f);
   EXPECT_TRUE(cell.button->Enabled()) << "tappable again after 0.5 s";
   EXPECT_FALSE(Recorded(kCell));

@@ -19,7 +19,7 @@ class GameClock : public ::testing::Test {
     h.ClearEvents();
   }
   GameManager& Gm() { return *GameManager::instance; }
-  std::string ClockText() { return Gm().gameTimeUI->text; }
+  std::string ClockText() { return Gm().gameTimeUI->Content(); }
   // Moves the clock's start so that the next frame computes `remaining`.
   void SetRemainingNextFrame(float remaining) {
     const float next = h.engine.GetTime().timeSinceLevelLoad + h.engine.fixedFrameTime;

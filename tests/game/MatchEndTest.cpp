@@ -160,15 +160,15 @@ TEST_F(MatchEnd, BreakdownShowsEveryRowAsItStands) {
   h.Seconds(0.6f);
   const auto* p = GameoverPanelController::instance;
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->noOfCorrectDaubtsUI->text, "1");
-  EXPECT_EQ(p->noOfCorrectDaubtsScoreUI->text, "100");
-  EXPECT_EQ(p->noOfFoundBingoPatternsUI->text, "0");
-  EXPECT_EQ(p->noOfMultipleBingosUI->text, "0x");
-  EXPECT_EQ(p->noOfMultipleBingosScoreUI->text, "0");
-  EXPECT_EQ(p->noOfPenaltiesUI->text, "5");
-  EXPECT_EQ(p->noOfPenaltiesScoreUI->text, "-200");
-  EXPECT_EQ(p->totalScoreUI->text, "0") << "the total never goes below 0";
-  EXPECT_FALSE(p->themeNameUI->text.empty());
+  EXPECT_EQ(p->noOfCorrectDaubtsUI->Content(), "1");
+  EXPECT_EQ(p->noOfCorrectDaubtsScoreUI->Content(), "100");
+  EXPECT_EQ(p->noOfFoundBingoPatternsUI->Content(), "0");
+  EXPECT_EQ(p->noOfMultipleBingosUI->Content(), "0x");
+  EXPECT_EQ(p->noOfMultipleBingosScoreUI->Content(), "0");
+  EXPECT_EQ(p->noOfPenaltiesUI->Content(), "5");
+  EXPECT_EQ(p->noOfPenaltiesScoreUI->Content(), "-200");
+  EXPECT_EQ(p->totalScoreUI->Content(), "0") << "the total never goes below 0";
+  EXPECT_FALSE(p->themeNameUI->Content().empty());
   EXPECT_EQ(h.platform->LastSubmittedScore(), 0);
 }
 

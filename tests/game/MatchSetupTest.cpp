@@ -112,12 +112,12 @@ TEST(BoardSwitch, SlidesBothBoardsAndDisablesTheButtonOfTheBoardInView) {
   h.BeginAndStart("2Card");
   Button* button0 = h.Find("SelectBoardButton_0")->GetComponent<Button>();
   Button* button1 = h.Find("SelectBoardButton_1")->GetComponent<Button>();
-  EXPECT_FALSE(button0->interactable) << "set when the clock starts";
-  EXPECT_TRUE(button1->interactable);
+  EXPECT_FALSE(button0->Interactable()) << "set when the clock starts";
+  EXPECT_TRUE(button1->Interactable());
   EXPECT_EQ(h.Tap("SelectBoardButton_1"), "SelectBoardButton_1");
   EXPECT_EQ(GameManager::activeBoardID, 1);
-  EXPECT_FALSE(button1->interactable);
-  EXPECT_TRUE(button0->interactable);
+  EXPECT_FALSE(button1->Interactable());
+  EXPECT_TRUE(button0->Interactable());
   h.Seconds(0.2f);
   const float midway = h.Find("Board_1")->rect.anchoredPosition.x;
   EXPECT_GT(midway, 0);

@@ -26,7 +26,7 @@ TEST(ScoreChangeBadge, EveryChangeShowsOnTheScoreBoxThenItReadsScoreAgain) {
   SceneObject* caption = h.Find("ScoreCaption");
   ASSERT_NE(caption, nullptr);
   const Text& text = *caption->GetComponent<Text>();
-  EXPECT_EQ(text.text, "SCORE");
+  EXPECT_EQ(text.Content(), "SCORE");
   struct Step {
     std::int32_t change;
     const char* says;
@@ -38,17 +38,17 @@ TEST(ScoreChangeBadge, EveryChangeShowsOnTheScoreBoxThenItReadsScoreAgain) {
     else
       ScoreManager::instance->AddPenalty(s.change, 0);
     h.Frames(2);
-    EXPECT_EQ(text.text, s.says);
+    EXPECT_EQ(text.Content(), s.says);
     EXPECT_EQ(text.color, s.change > 0 ? ScoreChangeBadge::kGain : ScoreChangeBadge::kLoss) << s.says;
     h.Frames(10);
   }
   h.Frames(static_cast<int>(ScoreChangeBadge::kShowSeconds * 60) + 2);
-  EXPECT_EQ(text.text, "SCORE");
+  EXPECT_EQ(text.Content(), "SCORE");
   // At rest the badge waits for the score to change: a later change still shows at once.
   h.Frames(30);
   ScoreManager::instance->AddScore(70, 0);
   h.Frames(2);
-  EXPECT_EQ(text.text, "+70");
+  EXPECT_EQ(text.Content(), "+70");
 }
 
 }  // namespace

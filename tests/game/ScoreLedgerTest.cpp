@@ -23,7 +23,7 @@ class ScoreLedger : public ::testing::Test {
   }
   void TearDown() override { BoosterController::isDoubleScoreEnabled = false; }
   ScoreManager& Ledger() { return *ScoreManager::instance; }
-  std::string Display() { return ScoreManager::instance->scoreUI->text; }
+  std::string Display() { return ScoreManager::instance->scoreUI->Content(); }
 
   MatchHarness h;
 };

@@ -143,7 +143,7 @@ class DesktopAdServiceNotchTest : public DesktopAdServiceTest,
 
 TEST_P(DesktopAdServiceNotchTest, TheCardAndItsCloseButtonStayInTheSafeArea) {
   const NotchedScreen& s = GetParam();
-  engine.GetScreen() = Screen{s.width, s.height, "Desktop", s.insets};
+  engine.SetScreen(Screen{s.width, s.height, "Desktop", s.insets});
   ads.Show("Interstitial", listener);
   Seconds(DesktopAdService::kCloseAfterSeconds + 0.5f);
   const auto w = static_cast<float>(s.width);

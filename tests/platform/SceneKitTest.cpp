@@ -11,7 +11,7 @@ namespace {
 class SceneKitTest : public ::testing::Test {
  protected:
   SceneKitTest() {
-    engine.GetScreen() = {1080, 1920, "Desktop"};
+    engine.SetScreen({1080, 1920, "Desktop"});
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<CanvasScaler>().referenceResolution = {1080, 1920};
   }

@@ -146,7 +146,7 @@ const Fault kFaults[] = {
           e.FindByPath("Board_0/Button_5").front()->GetComponent<BingoButtonController>()->numberValue = n;
         }),
     Planted("a negative clock", "negative time",
-            [](Engine&) { GameManager::instance->gameTimeUI->text = "-0:01"; }),
+            [](Engine&) { GameManager::instance->gameTimeUI->SetContent("-0:01"); }),
     Planted("a score that is not the ledger's", "the ledger's total",
             [](Engine&) {
               TournamentPlatform::Instance().SubmitScore(ScoreManager::GetTotalScore() + 100, nullptr,

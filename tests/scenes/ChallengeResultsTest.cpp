@@ -98,7 +98,7 @@ class ChallengeResultsTest : public ::testing::Test {
   std::string TextOf(const std::string& name) {
     SceneObject* o = engine.FindByName(name);
     const Text* t = o != nullptr ? o->GetComponent<Text>() : nullptr;
-    return t != nullptr ? t->text : "(no " + name + ")";
+    return t != nullptr ? t->Content() : "(no " + name + ")";
   }
   PlatformResultsController& Results() {
     return *engine.FindByName("PlatformResults")->GetComponent<PlatformResultsController>();

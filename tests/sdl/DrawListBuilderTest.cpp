@@ -12,8 +12,7 @@ namespace {
 class DrawListBuilderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine.GetScreen().width = 540;
-    engine.GetScreen().height = 960;
+    engine.SetScreen({540, 960});
     canvas = &engine.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     auto& scaler = canvas->AddComponent<CanvasScaler>();
@@ -40,7 +39,7 @@ TEST_F(DrawListBuilderTest, CentredTextLandsInTheMiddleOfTheScreenWithScaledFont
   SceneObject& title = Child("Title");
   title.rect.sizeDelta = {600, 200};
   auto& text = title.AddComponent<Text>();
-  text.text = "Daub";
+  text.SetContent("Daub");
   text.fontSize = 100;
   text.bold = true;
 
@@ -144,7 +143,7 @@ TEST_F(DrawListBuilderTest, ASteadySceneRebuildsWithoutGrowingOrMovingItsStorage
   for (int i = 0; i < 50; ++i) {
     SceneObject& o = Child("Cell");
     o.AddComponent<Image>();
-    o.AddComponent<Text>().text = "a number that is longer than the small-string buffer";
+    o.AddComponent<Text>().SetContent("a number that is longer than the small-string buffer");
   }
   Build();
   const std::size_t capacity = list.Capacity();

@@ -13,8 +13,7 @@ namespace {
 // paint: no text is rendered for them, no sprite made.
 TEST(PainterCulling, WhatLiesOffTheScreenIsNotPainted) {
   Engine engine;
-  engine.GetScreen().width = 200;
-  engine.GetScreen().height = 200;
+  engine.SetScreen({200, 200});
   SceneObject& canvas = engine.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
   auto place = [&](const char* name, float x, float y, float rotation) -> SceneObject& {
@@ -24,11 +23,11 @@ TEST(PainterCulling, WhatLiesOffTheScreenIsNotPainted) {
     o.rect.localRotation.z = rotation;
     return o;
   };
-  place("Seen", 0, 0, 0).AddComponent<Text>().text = "seen";
-  place("Beside", 1000, 0, 0).AddComponent<Text>().text = "beside";
-  place("Above", 0, 600, 0).AddComponent<Text>().text = "above";
+  place("Seen", 0, 0, 0).AddComponent<Text>().SetContent("seen");
+  place("Beside", 1000, 0, 0).AddComponent<Text>().SetContent("beside");
+  place("Above", 0, 600, 0).AddComponent<Text>().SetContent("above");
   // Its centre is off the edge, but turned it still reaches in.
-  place("Corner", 143, 0, 45).AddComponent<Text>().text = "corner";
+  place("Corner", 143, 0, 45).AddComponent<Text>().SetContent("corner");
   place("FarImage", -900, 0, 0).AddComponent<Image>().sprite = "ball/B";
 
   std::string error;
@@ -62,13 +61,12 @@ TEST(PainterCulling, WhatAnOpaqueFullScreenImageHidesIsNotPainted) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Engine engine;
-    engine.GetScreen().width = 200;
-    engine.GetScreen().height = 200;
+    engine.SetScreen({200, 200});
     SceneObject& canvas = engine.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     SceneObject& under = engine.CreateObject("Under", &canvas);
     under.rect.sizeDelta = {80, 40};
-    under.AddComponent<Text>().text = "under";
+    under.AddComponent<Text>().SetContent("under");
     SceneObject& cover = engine.CreateObject("Cover", &canvas);
     cover.rect.sizeDelta = {c.width, 200};
     cover.rect.anchoredPosition = {(c.width - 200) * 0.5f, 0, 0};
@@ -78,7 +76,7 @@ TEST(PainterCulling, WhatAnOpaqueFullScreenImageHidesIsNotPainted) {
     SceneObject& above = engine.CreateObject("Above", &canvas);
     above.rect.sizeDelta = {80, 40};
     above.rect.anchoredPosition = {0, 60, 0};
-    above.AddComponent<Text>().text = "above";
+    above.AddComponent<Text>().SetContent("above");
 
     std::string error;
     auto renderer = SoftwareRenderer::Create(200, 200, &error);

@@ -11,8 +11,7 @@ namespace {
 // freed, and it is made again, looking the same, when it comes back.
 TEST(PainterMemory, TexturesNotDrawnForAWhileAreFreedAndRemadeWhenNeeded) {
   Engine engine;
-  engine.GetScreen().width = 200;
-  engine.GetScreen().height = 200;
+  engine.SetScreen({200, 200});
   SceneObject& canvas = engine.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
   auto place = [&](const char* name, float y, const char* sprite, const char* text) -> SceneObject& {
@@ -23,7 +22,7 @@ TEST(PainterMemory, TexturesNotDrawnForAWhileAreFreedAndRemadeWhenNeeded) {
     image.sprite = sprite;
     image.color = {1, 0, 0, 1};
     SceneObject& label = engine.CreateObject("Label", &o);
-    label.AddComponent<Text>().text = text;
+    label.AddComponent<Text>().SetContent(text);
     return o;
   };
   place("Stays", 50, "ui/rounded", "stays");

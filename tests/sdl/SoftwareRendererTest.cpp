@@ -16,8 +16,7 @@ namespace {
 class SoftwareRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine.GetScreen().width = 200;
-    engine.GetScreen().height = 200;
+    engine.SetScreen({200, 200});
     canvas = &engine.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     std::string error;
@@ -129,7 +128,7 @@ TEST_F(SoftwareRendererTest, TextIsDrawnInsideItsRect) {
   SceneObject& label = engine.CreateObject("Label", canvas);
   label.rect.sizeDelta = {160, 60};
   auto& text = label.AddComponent<Text>();
-  text.text = "42";
+  text.SetContent("42");
   text.fontSize = 40;
   renderer->Render(engine);
   // The lit pixels form a block centred on the box, about the font's height.
@@ -164,7 +163,7 @@ TEST_F(SoftwareRendererTest, TheTextCacheStaysWithinItsBound) {
   auto& text = label.AddComponent<Text>();
   TextCache& cache = renderer->Painter().Texts();
   for (int i = 0; i < static_cast<int>(cache.Capacity()) + 40; ++i) {
-    text.text = std::to_string(i);
+    text.SetContent(std::to_string(i));
     renderer->Render(engine);
   }
   EXPECT_EQ(cache.Size(), cache.Capacity());

@@ -26,7 +26,7 @@ PlayableCentre::~PlayableCentre() { Config::isMiddleButtonPlayable = previous_; 
 MatchHarness::MatchHarness(Screen screen) {
   Log::SetSink(Log::Sink::None);
   firstLogLine_ = Log::LastNumber();
-  engine.GetScreen() = std::move(screen);
+  engine.SetScreen(std::move(screen));
   RegisterScenes(engine);
   platform = &services.Tournament();
   // Boots as the game does: the start-up scene, then the menu.

@@ -80,7 +80,7 @@ WebGame::WebGame(Mode mode) : mode_(mode), viewport_(PageBridge::CurrentViewport
   if (mode == Mode::Play && HostTournament::IsAsked())
     app_->Platform().ReplaceTournament(std::make_unique<HostTournament>(HostTournament::PostToHost));
   Engine& engine = app_->GetEngine();
-  engine.GetScreen() = screen;
+  engine.SetScreen(screen);
   if (mode != Mode::Drive) {
     if (auto* local = LocalTournament::Current())
       local->SetChallengeBot(std::make_unique<WorkerChallengeBot>());
@@ -121,9 +121,9 @@ void WebGame::FollowViewport() {
   if (now == viewport_ || now.cssWidth <= 0 || now.cssHeight <= 0) return;
   viewport_ = now;
   SDL_SetWindowSize(window_->NativeWindow(), now.cssWidth, now.cssHeight);
-  Screen& screen = app_->GetEngine().GetScreen();
-  screen = PageBridge::ScreenFor(now, screen.deviceModel);
-  Log::Info(fmt::format("Screen now {}x{}", screen.width, screen.height));
+  Engine& engine = app_->GetEngine();
+  engine.SetScreen(PageBridge::ScreenFor(now, engine.GetScreen().deviceModel));
+  Log::Info(fmt::format("Screen now {}x{}", engine.GetScreen().width, engine.GetScreen().height));
   isDrawDue_ = isDrawDue_ || isDriven_;
 }
 
