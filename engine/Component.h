@@ -34,6 +34,7 @@ class Component : public Tracked {
   ~Component() override;
 
   SceneObject& Object() const { return *object_; }
+  bool HasObject() const { return object_ != nullptr; }
   Engine& GetEngine() const;
   template <class T>
   T* GetComponent() const;

@@ -474,8 +474,10 @@ void Engine::FlushDestroyed() {
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.object.IsEmpty(); });
   }
   Unlist(destroyedComponents_);
-  for (Component* c : destroyedComponents_)
+  for (Component* c : destroyedComponents_) {
+    if (SceneObject::CountsAsRaycastTarget(*c)) c->object_->CountRaycastTargets(-1);
     std::erase_if(c->object_->components_, [c](const auto& p) { return p.get() == c; });
+  }
   destroyedComponents_.clear();
   if (destroyQueue_.empty()) {
     if (freedComponents_ * 2 > components_.size()) CompactComponents();
@@ -487,6 +489,7 @@ void Engine::FlushDestroyed() {
     for (SceneObject* o : batch) {
       // Only the top of a destroyed subtree is detached; it takes its children with it.
       if (o->parent_ != nullptr && o->parent_->destroying_) continue;
+      if (o->parent_ != nullptr) o->parent_->CountRaycastTargets(-o->raycastTargets_);
       auto& list = o->parent_ != nullptr ? o->parent_->children_ : roots_;
       std::erase_if(list, [o](const auto& p) { return p.get() == o; });
     }

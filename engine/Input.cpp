@@ -11,7 +11,7 @@ bool IsRaycastTarget(const SceneObject& o) {
   for (const auto& c : o.Components()) {
     if (!detail::IsA<Graphic>(c.get())) continue;
     const auto* g = static_cast<const Graphic*>(c.get());
-    if (g->raycastTarget && g->Enabled() && !g->IsDestroying()) return true;
+    if (g->RaycastTarget() && g->Enabled() && !g->IsDestroying()) return true;
   }
   return false;
 }
@@ -30,7 +30,8 @@ void InputDispatcher::DispatchQueued() {
 namespace {
 
 // One walk down the tree in draw order, carrying each object's canvas and frame from its parent,
-// so a tap costs one visit per active object instead of a walk to the root for every target.
+// so a tap costs one visit per active object instead of a walk to the root for every target. A
+// subtree that holds no raycast target is passed by unvisited.
 class HitWalk {
  public:
   HitWalk(Vec2 point, float screenWidth, float screenHeight)
@@ -43,7 +44,7 @@ class HitWalk {
   };
 
   void Visit(SceneObject& o, const Under& parent) {
-    if (!o.ActiveSelf() || o.IsDestroying()) return;
+    if (o.RaycastTargetsBelow() <= 0 || !o.ActiveSelf() || o.IsDestroying()) return;
     Under here;
     if (const auto* canvas = o.MayHoldCanvas() ? o.GetComponent<Canvas>() : nullptr) {
       here.canvas = canvas;
@@ -57,16 +58,23 @@ class HitWalk {
       here.scale = parent.scale;
       here.frame = UiLayout::ChildFrame(parent.frame, o.rect);
       if (target) Consider(o, here);
-      for (std::size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), here);
+      VisitChildren(o, here);
       return;
     }
     if (here.canvas != nullptr && IsRaycastTarget(o)) Consider(o, here);
-    for (std::size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), here);
+    VisitChildren(o, here);
   }
 
   SceneObject* Best() const { return best_; }
 
  private:
+  void VisitChildren(const SceneObject& o, const Under& here) {
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) {
+      SceneObject& child = *o.Child(i);
+      if (child.RaycastTargetsBelow() > 0) Visit(child, here);
+    }
+  }
+
   void Consider(SceneObject& o, const Under& here) {
     // Something scaled down to nothing (a button before it pops in) is not there to be tapped.
     const Rect rect = UiLayout::ScreenRectOf(here.frame, here.scale, height_);

@@ -60,7 +60,9 @@ void SceneObject::SetParent(SceneObject* parent) {
   if (it == from.end()) return;
   std::unique_ptr<SceneObject> self = std::move(*it);
   from.erase(it);
+  if (parent_ != nullptr) parent_->CountRaycastTargets(-raycastTargets_);
   parent_ = parent;
+  if (parent_ != nullptr) parent_->CountRaycastTargets(raycastTargets_);
   auto& to = parent != nullptr ? parent->children_ : engine_->roots_;
   to.push_back(std::move(self));
   RefreshActiveInHierarchy();
@@ -108,11 +110,21 @@ std::string SceneObject::Path() const {
   return path;
 }
 
+void SceneObject::CountRaycastTargets(int delta) {
+  if (delta == 0) return;
+  for (SceneObject* o = this; o != nullptr; o = o->parent_) o->raycastTargets_ += delta;
+}
+
+bool SceneObject::CountsAsRaycastTarget(const Component& component) {
+  return detail::IsA<Graphic>(&component) && static_cast<const Graphic&>(component).RaycastTarget();
+}
+
 Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   component->object_ = this;
   Component& c = *component;
   mayHoldCanvas_ = mayHoldCanvas_ || detail::IsA<Canvas>(&c);
   mayHoldGraphic_ = mayHoldGraphic_ || detail::IsA<Graphic>(&c);
+  if (CountsAsRaycastTarget(c)) CountRaycastTargets(1);
   components_.push_back(std::move(component));
   engine_->RegisterComponent(c);
   if (engine_->Waking() && ActiveInHierarchy()) {
