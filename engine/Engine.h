@@ -19,6 +19,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -205,6 +206,8 @@ class Engine {
   void RunStartAndUpdate();
   void RunTimers();
   void FlushDestroyed();
+  // Destroys the objects whose delayed destruction is due.
+  void DestroyDue();
   void DestroyNow(SceneObject& object);
   bool Waking() const { return suppressWake_ == 0; }
 
@@ -242,6 +245,8 @@ class Engine {
     double due;
   };
   std::vector<DelayedDestroy> delayedDestroys_;
+  static constexpr double kNothingDue = std::numeric_limits<double>::infinity();
+  double earliestDelayedDue_ = kNothingDue;
   std::size_t liveObjects_ = 0;
   int suppressWake_ = 0;
   struct Service {
