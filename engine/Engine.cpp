@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/Ui.h"
 
 namespace daub {
 namespace {
@@ -490,6 +491,7 @@ void Engine::FlushDestroyed() {
     Unlist(destroyedComponents_);
     for (Component* c : destroyedComponents_) {
       if (SceneObject::CountsAsRaycastTarget(*c)) c->object_->CountRaycastTargets(-1);
+      if (detail::IsA<Canvas>(c)) --canvases_;
       std::erase_if(c->object_->components_, [c](const auto& p) { return p.get() == c; });
     }
     destroyedComponents_.clear();

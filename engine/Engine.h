@@ -150,6 +150,9 @@ class Engine {
   std::size_t RootCount() const { return roots_.size(); }
   SceneObject* Root(std::size_t index) const { return roots_[index].get(); }
   std::size_t LiveObjectCount() const { return liveObjects_; }
+  // Canvas components attached to objects that are not freed yet (destroyed ones included until
+  // the end of their frame).
+  std::size_t CanvasCount() const { return canvases_; }
   std::size_t RunningRoutineCount() const;
 
   // Finding; only objects active in hierarchy are found.
@@ -248,6 +251,7 @@ class Engine {
   static constexpr double kNothingDue = std::numeric_limits<double>::infinity();
   double earliestDelayedDue_ = kNothingDue;
   std::size_t liveObjects_ = 0;
+  std::size_t canvases_ = 0;
   int suppressWake_ = 0;
   struct Service {
     int id;

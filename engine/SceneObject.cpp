@@ -14,6 +14,9 @@ SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), n
 SceneObject::~SceneObject() {
   // Children first, then our own components.
   children_.clear();
+  for (const auto& c : components_) {
+    if (detail::IsA<Canvas>(c.get())) --engine_->canvases_;
+  }
   components_.clear();
   if (!tag_.empty()) engine_->Retag(*this, tag_, {});
   --engine_->liveObjects_;
@@ -122,7 +125,10 @@ bool SceneObject::CountsAsRaycastTarget(const Component& component) {
 Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   component->object_ = this;
   Component& c = *component;
-  mayHoldCanvas_ = mayHoldCanvas_ || detail::IsA<Canvas>(&c);
+  if (detail::IsA<Canvas>(&c)) {
+    mayHoldCanvas_ = true;
+    ++engine_->canvases_;
+  }
   mayHoldGraphic_ = mayHoldGraphic_ || detail::IsA<Graphic>(&c);
   if (CountsAsRaycastTarget(c)) CountRaycastTargets(1);
   components_.push_back(std::move(component));

@@ -235,6 +235,37 @@ TEST_F(UiFixture, TapsFindTheirTargetWhateverChangedWhereTargetsAre) {
   }
 }
 
+// Several canvases: the one sorted highest takes the tap wherever it stands in the tree, and with
+// a tie the later one does; once only one canvas is left, the topmost of its targets still does.
+TEST_F(UiFixture, TheHighestSortedCanvasTakesTheTapWhereverItStands) {
+  struct SortCase {
+    int firstSort;
+    int secondSort;
+    const char* hit;
+  };
+  const SortCase cases[] = {{5, 0, "OnFirst"}, {0, 5, "OnSecond"}, {3, 3, "OnSecond"}, {-2, -7, "OnFirst"}};
+  for (const SortCase& c : cases) {
+    Engine fresh;
+    fresh.GetScreen() = {1080, 1920, "Desktop"};
+    SceneObject* made[2] = {};
+    const int sorts[2] = {c.firstSort, c.secondSort};
+    for (int i = 0; i < 2; ++i) {
+      auto& root = fresh.CreateObject(i == 0 ? "First" : "Second");
+      root.AddComponent<Canvas>().sortOrder = sorts[i];
+      made[i] = &fresh.CreateObject(i == 0 ? "OnFirst" : "OnSecond", &root);
+      made[i]->rect.sizeDelta = {100, 100};
+      made[i]->AddComponent<Image>();
+    }
+    EXPECT_EQ(fresh.Input().HitTest({540, 960})->Name(), c.hit) << c.firstSort << " and " << c.secondSort;
+    // The canvas that won goes; the other is the only one left.
+    SceneObject* winner = fresh.FindByName(c.hit)->Parent();
+    fresh.Destroy(*winner->GetComponent<Canvas>());
+    fresh.StepFixed();
+    EXPECT_EQ(fresh.CanvasCount(), 1u);
+    EXPECT_EQ(fresh.Input().HitTest({540, 960}), made[winner->Name() == "First" ? 1 : 0]);
+  }
+}
+
 TEST_F(UiFixture, InteractableAndEnabledAreBothNeeded) {
   int clicks = 0;
   auto& cell = Box("Cell", canvas, {0, 0}, {100, 100});
