@@ -187,8 +187,13 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
 
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-  auto all = GetComponentsInChildren<T>(includeInactive);
-  return all.empty() ? nullptr : all.front();
+  // The first of GetComponentsInChildren, found without listing the rest.
+  if (!includeInactive && !active_) return nullptr;
+  if (T* own = GetComponent<T>()) return own;
+  for (const auto& child : children_) {
+    if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
 }
 
 // Asked of every component every frame, so it is inline.
