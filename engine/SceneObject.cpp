@@ -14,8 +14,10 @@ SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), n
 SceneObject::~SceneObject() {
   // Children first, then our own components.
   children_.clear();
-  for (const auto& c : components_) {
-    if (detail::IsA<Canvas>(c.get())) --engine_->canvases_;
+  if (mayHoldCanvas_) {
+    for (const auto& c : components_) {
+      if (detail::IsA<Canvas>(c.get())) --engine_->canvases_;
+    }
   }
   components_.clear();
   if (!tag_.empty()) engine_->Retag(*this, tag_, {});
@@ -129,8 +131,10 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     mayHoldCanvas_ = true;
     ++engine_->canvases_;
   }
-  mayHoldGraphic_ = mayHoldGraphic_ || detail::IsA<Graphic>(&c);
-  if (CountsAsRaycastTarget(c)) CountRaycastTargets(1);
+  if (detail::IsA<Graphic>(&c)) {
+    mayHoldGraphic_ = true;
+    if (static_cast<const Graphic&>(c).RaycastTarget()) CountRaycastTargets(1);
+  }
   components_.push_back(std::move(component));
   engine_->RegisterComponent(c);
   if (engine_->Waking() && ActiveInHierarchy()) {
