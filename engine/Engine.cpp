@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/Ui.h"
 
 namespace daub {
 namespace {
@@ -248,16 +249,21 @@ void Engine::AddTimed(Component& c) {
 
 void Engine::Unlist(const std::vector<Component*>& leaving) {
   bool any = false;
+  bool anyUpdating = false;
+  bool anyTimed = false;
   for (Component* c : leaving) {
     if (c->unlisted_) continue;
     c->unlisted_ = true;
     any = true;
+    anyUpdating |= c->updating_;
+    anyTimed |= c->timed_;
     if (c->startCandidate_) startCandidates_.erase({c->order_, c});
     c->startCandidate_ = false;
   }
   if (!any) return;
-  std::erase_if(updaters_, [](const Component* c) { return c->unlisted_; });
-  std::erase_if(timed_, [](const Component* c) { return c->unlisted_; });
+  // Only a component on a list is taken off it, so a list none of them is on is not walked.
+  if (anyUpdating) std::erase_if(updaters_, [](const Component* c) { return c->unlisted_; });
+  if (anyTimed) std::erase_if(timed_, [](const Component* c) { return c->unlisted_; });
   // Each knows its place, so a few leaving do not walk the whole list.
   for (Component* c : leaving) {
     if (c->listIndex_ < components_.size() && components_[c->listIndex_] == c) {
@@ -368,6 +374,11 @@ void CollectAll(SceneObject& object, std::vector<Component*>& out) {
   for (const auto& c : object.Components()) out.push_back(c.get());
   for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectAll(*object.Child(i), out);
 }
+
+void UntrackTree(SceneObject& object) {
+  object.Untrack();
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) UntrackTree(*object.Child(i));
+}
 }  // namespace
 
 void Engine::WakeTree(SceneObject& root) {
@@ -429,7 +440,9 @@ void Engine::Destroy(SceneObject& object, float delaySeconds) {
     Destroy(object);
     return;
   }
-  delayedDestroys_.push_back({Handle<SceneObject>(&object), time_.time + static_cast<double>(delaySeconds)});
+  const double due = time_.time + static_cast<double>(delaySeconds);
+  delayedDestroys_.push_back({Handle<SceneObject>(&object), due});
+  earliestDelayedDue_ = std::min(earliestDelayedDue_, due);
 }
 
 void Engine::Destroy(Component& component) {
@@ -462,27 +475,33 @@ void Engine::TearDown(SceneObject& object) {
   }
   for (Component* c : list) c->Untrack();
   Unlist(list);
-  std::function<void(SceneObject&)> untrack = [&](SceneObject& o) {
-    o.Untrack();
-    for (std::size_t i = 0; i < o.ChildCount(); ++i) untrack(*o.Child(i));
-  };
-  untrack(object);
+  UntrackTree(object);
+}
+
+void Engine::DestroyDue() {
+  earliestDelayedDue_ = kNothingDue;
+  for (auto& d : delayedDestroys_) {
+    if (time_.time + kTimeTolerance >= d.due) {
+      if (SceneObject* o = d.object.Get()) Destroy(*o);
+      d.object.Reset();
+    }
+  }
+  std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.object.IsEmpty(); });
+  for (const auto& d : delayedDestroys_) earliestDelayedDue_ = std::min(earliestDelayedDue_, d.due);
 }
 
 void Engine::FlushDestroyed() {
-  if (!delayedDestroys_.empty()) {
-    for (auto& d : delayedDestroys_) {
-      if (time_.time + kTimeTolerance >= d.due) {
-        if (SceneObject* o = d.object.Get()) Destroy(*o);
-        d.object.Reset();
-      }
+  // Most frames nothing is due and nothing was destroyed: they are over after two comparisons.
+  if (time_.time + kTimeTolerance >= earliestDelayedDue_) DestroyDue();
+  if (!destroyedComponents_.empty()) {
+    Unlist(destroyedComponents_);
+    for (Component* c : destroyedComponents_) {
+      if (SceneObject::CountsAsRaycastTarget(*c)) c->object_->CountRaycastTargets(-1);
+      if (detail::IsA<Canvas>(c)) --canvases_;
+      std::erase_if(c->object_->components_, [c](const auto& p) { return p.get() == c; });
     }
-    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.object.IsEmpty(); });
+    destroyedComponents_.clear();
   }
-  Unlist(destroyedComponents_);
-  for (Component* c : destroyedComponents_)
-    std::erase_if(c->object_->components_, [c](const auto& p) { return p.get() == c; });
-  destroyedComponents_.clear();
   if (destroyQueue_.empty()) {
     if (freedComponents_ * 2 > components_.size()) CompactComponents();
     return;
@@ -493,6 +512,7 @@ void Engine::FlushDestroyed() {
     for (SceneObject* o : batch) {
       // Only the top of a destroyed subtree is detached; it takes its children with it.
       if (o->parent_ != nullptr && o->parent_->destroying_) continue;
+      if (o->parent_ != nullptr) o->parent_->CountRaycastTargets(-o->raycastTargets_);
       auto& list = o->parent_ != nullptr ? o->parent_->children_ : roots_;
       std::erase_if(list, [o](const auto& p) { return p.get() == o; });
     }

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -153,6 +154,9 @@ class Engine {
   std::size_t RootCount() const { return roots_.size(); }
   SceneObject* Root(std::size_t index) const { return roots_[index].get(); }
   std::size_t LiveObjectCount() const { return liveObjects_; }
+  // Canvas components attached to objects that are not freed yet (destroyed ones included until
+  // the end of their frame).
+  std::size_t CanvasCount() const { return canvases_; }
   std::size_t RunningRoutineCount() const;
 
   // Finding; only objects active in hierarchy are found.
@@ -209,6 +213,8 @@ class Engine {
   void RunStartAndUpdate();
   void RunTimers();
   void FlushDestroyed();
+  // Destroys the objects whose delayed destruction is due.
+  void DestroyDue();
   void DestroyNow(SceneObject& object);
   bool Waking() const { return suppressWake_ == 0; }
 
@@ -247,7 +253,10 @@ class Engine {
     double due;
   };
   std::vector<DelayedDestroy> delayedDestroys_;
+  static constexpr double kNothingDue = std::numeric_limits<double>::infinity();
+  double earliestDelayedDue_ = kNothingDue;
   std::size_t liveObjects_ = 0;
+  std::size_t canvases_ = 0;
   int suppressWake_ = 0;
   struct Service {
     int id;

@@ -11,7 +11,7 @@ bool IsRaycastTarget(const SceneObject& o) {
   for (const auto& c : o.Components()) {
     if (!detail::IsA<Graphic>(c.get())) continue;
     const auto* g = static_cast<const Graphic*>(c.get());
-    if (g->raycastTarget && g->Enabled() && !g->IsDestroying()) return true;
+    if (g->RaycastTarget() && g->Enabled() && !g->IsDestroying()) return true;
   }
   return false;
 }
@@ -29,12 +29,14 @@ void InputDispatcher::DispatchQueued() {
 
 namespace {
 
-// One walk down the tree in draw order, carrying each object's canvas and frame from its parent,
-// so a tap costs one visit per active object instead of a walk to the root for every target.
+// One walk down the tree against draw order (the topmost first), carrying each object's canvas
+// and frame from its parent, so a tap costs one visit per object instead of a walk to the root for
+// every target. A subtree that holds no raycast target is passed by unvisited, and with a single
+// canvas the first target under the point is the topmost: the walk ends there.
 class HitWalk {
  public:
-  HitWalk(Vec2 point, float screenWidth, float screenHeight)
-      : point_(point), width_(screenWidth), height_(screenHeight) {}
+  HitWalk(Vec2 point, float screenWidth, float screenHeight, bool firstHitWins)
+      : point_(point), width_(screenWidth), height_(screenHeight), firstHitWins_(firstHitWins) {}
 
   struct Under {
     const Canvas* canvas = nullptr;
@@ -43,7 +45,7 @@ class HitWalk {
   };
 
   void Visit(SceneObject& o, const Under& parent) {
-    if (!o.ActiveSelf() || o.IsDestroying()) return;
+    if (done_ || o.RaycastTargetsBelow() <= 0 || !o.ActiveSelf() || o.IsDestroying()) return;
     Under here;
     if (const auto* canvas = o.MayHoldCanvas() ? o.GetComponent<Canvas>() : nullptr) {
       here.canvas = canvas;
@@ -56,31 +58,43 @@ class HitWalk {
       here.canvas = parent.canvas;
       here.scale = parent.scale;
       here.frame = UiLayout::ChildFrame(parent.frame, o.rect);
+      VisitChildren(o, here);  // drawn over their parent
       if (target) Consider(o, here);
-      for (std::size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), here);
       return;
     }
+    VisitChildren(o, here);
     if (here.canvas != nullptr && IsRaycastTarget(o)) Consider(o, here);
-    for (std::size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), here);
   }
 
   SceneObject* Best() const { return best_; }
 
  private:
+  void VisitChildren(const SceneObject& o, const Under& here) {
+    for (std::size_t i = o.ChildCount(); i-- > 0 && !done_;) {
+      SceneObject& child = *o.Child(i);
+      if (child.RaycastTargetsBelow() > 0) Visit(child, here);
+    }
+  }
+
   void Consider(SceneObject& o, const Under& here) {
+    if (done_) return;
     // Something scaled down to nothing (a button before it pops in) is not there to be tapped.
     const Rect rect = UiLayout::ScreenRectOf(here.frame, here.scale, height_);
     if (rect.width <= 0 || rect.height <= 0 || !rect.Contains(point_)) return;
-    // Later in draw order is on top; a canvas with a higher sort order is above all of a lower one.
-    if (best_ == nullptr || here.canvas->sortOrder >= bestOrder_) {
+    // Later in draw order is on top, and this walk meets it first; a canvas with a higher sort
+    // order is above all of a lower one.
+    if (best_ == nullptr || here.canvas->sortOrder > bestOrder_) {
       best_ = &o;
       bestOrder_ = here.canvas->sortOrder;
+      done_ = firstHitWins_;
     }
   }
 
   Vec2 point_;
   float width_;
   float height_;
+  bool firstHitWins_;
+  bool done_ = false;
   SceneObject* best_ = nullptr;
   int bestOrder_ = 0;
 };
@@ -89,8 +103,10 @@ class HitWalk {
 
 SceneObject* InputDispatcher::HitTest(Vec2 point) const {
   const auto& screen = engine_.GetScreen();
-  HitWalk walk(point, static_cast<float>(screen.width), static_cast<float>(screen.height));
-  for (std::size_t i = 0; i < engine_.RootCount(); ++i) walk.Visit(*engine_.Root(i), {});
+  // Under one canvas every target shares its sort order, so the topmost is the first met.
+  HitWalk walk(point, static_cast<float>(screen.width), static_cast<float>(screen.height),
+               engine_.CanvasCount() <= 1);
+  for (std::size_t i = engine_.RootCount(); i-- > 0;) walk.Visit(*engine_.Root(i), {});
   return walk.Best();
 }
 

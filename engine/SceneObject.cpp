@@ -14,6 +14,11 @@ SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), n
 SceneObject::~SceneObject() {
   // Children first, then our own components.
   children_.clear();
+  if (mayHoldCanvas_) {
+    for (const auto& c : components_) {
+      if (detail::IsA<Canvas>(c.get())) --engine_->canvases_;
+    }
+  }
   components_.clear();
   if (!tag_.empty()) engine_->Retag(*this, tag_, {});
   --engine_->liveObjects_;
@@ -60,7 +65,9 @@ void SceneObject::SetParent(SceneObject* parent) {
   if (it == from.end()) return;
   std::unique_ptr<SceneObject> self = std::move(*it);
   from.erase(it);
+  if (parent_ != nullptr) parent_->CountRaycastTargets(-raycastTargets_);
   parent_ = parent;
+  if (parent_ != nullptr) parent_->CountRaycastTargets(raycastTargets_);
   auto& to = parent != nullptr ? parent->children_ : engine_->roots_;
   to.push_back(std::move(self));
   RefreshActiveInHierarchy();
@@ -108,11 +115,26 @@ std::string SceneObject::Path() const {
   return path;
 }
 
+void SceneObject::CountRaycastTargets(int delta) {
+  if (delta == 0) return;
+  for (SceneObject* o = this; o != nullptr; o = o->parent_) o->raycastTargets_ += delta;
+}
+
+bool SceneObject::CountsAsRaycastTarget(const Component& component) {
+  return detail::IsA<Graphic>(&component) && static_cast<const Graphic&>(component).RaycastTarget();
+}
+
 Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   component->object_ = this;
   Component& c = *component;
-  mayHoldCanvas_ = mayHoldCanvas_ || detail::IsA<Canvas>(&c);
-  mayHoldGraphic_ = mayHoldGraphic_ || detail::IsA<Graphic>(&c);
+  if (detail::IsA<Canvas>(&c)) {
+    mayHoldCanvas_ = true;
+    ++engine_->canvases_;
+  }
+  if (detail::IsA<Graphic>(&c)) {
+    mayHoldGraphic_ = true;
+    if (static_cast<const Graphic&>(c).RaycastTarget()) CountRaycastTargets(1);
+  }
   components_.push_back(std::move(component));
   engine_->RegisterComponent(c);
   if (engine_->Waking() && ActiveInHierarchy()) {

@@ -81,11 +81,19 @@ class SceneObject : public Tracked {
   // the components of only such objects.
   bool MayHoldCanvas() const { return mayHoldCanvas_; }
   bool MayHoldGraphic() const { return mayHoldGraphic_; }
+  // Graphics that are raycast targets (enabled or not) on this object and under it: a hit test
+  // looks into only the subtrees that hold one.
+  int RaycastTargetsBelow() const { return raycastTargets_; }
 
  private:
   friend class Engine;
   friend class Component;
+  friend class Graphic;
   Component& AttachComponent(std::unique_ptr<Component> component);
+  // Adds `delta` raycast targets to this object's count and to every ancestor's.
+  void CountRaycastTargets(int delta);
+  // Whether a component counts as a raycast target here.
+  static bool CountsAsRaycastTarget(const Component& component);
   // Works out activeInHierarchy_ again for this subtree from the parent's.
   void RefreshActiveInHierarchy();
   template <class T>
@@ -101,6 +109,7 @@ class SceneObject : public Tracked {
   bool mayHoldCanvas_ = false;
   bool mayHoldGraphic_ = false;
   int sleepers_ = 0;  // components on this object sleeping until a change
+  int raycastTargets_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -179,8 +188,13 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
 
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-  auto all = GetComponentsInChildren<T>(includeInactive);
-  return all.empty() ? nullptr : all.front();
+  // The first of GetComponentsInChildren, found without listing the rest.
+  if (!includeInactive && !active_) return nullptr;
+  if (T* own = GetComponent<T>()) return own;
+  for (const auto& child : children_) {
+    if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
 }
 
 // Asked of every component every frame, so it is inline.

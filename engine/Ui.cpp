@@ -14,6 +14,12 @@ float CanvasScaler::ScaleFactor(float screenWidth, float screenHeight) const {
   return std::exp2(Lerp(logWidth, logHeight, matchWidthOrHeight));
 }
 
+void Graphic::SetRaycastTarget(bool target) {
+  if (target == raycastTarget) return;
+  raycastTarget = target;
+  if (HasObject()) Object().CountRaycastTargets(target ? 1 : -1);
+}
+
 void Text::SetContent(std::string_view content) {
   if (content == content_) return;
   content_.assign(content);

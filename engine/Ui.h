@@ -31,6 +31,12 @@ class CanvasScaler : public Component {
 class Graphic : public Component {
  public:
   Color color{};
+  bool RaycastTarget() const { return raycastTarget; }
+  // Each object counts the raycast targets in its subtree, so a tap passes by the subtrees
+  // without any; the setter keeps that count.
+  void SetRaycastTarget(bool target);
+
+ protected:
   bool raycastTarget = true;
 };
 

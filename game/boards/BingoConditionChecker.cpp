@@ -1,6 +1,7 @@
 #include "game/boards/BingoConditionChecker.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -21,19 +22,35 @@ std::vector<int> AllCells() {
   return cells;
 }
 
-// The cell a daubed button is, by its name ("Button_7" -> 7), or -1: worked out once per button
-// and check, not once per button and pattern cell.
+// The cell a daubed button is, by its name ("Button_7" -> 7; "Button_07" or "Button_25" is none),
+// or -1: worked out once per button and check, not once per button and pattern cell.
 int CellNamed(const std::string& name) {
-  static const std::array<std::string, BingoBoardController::kCellCount> names = [] {
-    std::array<std::string, BingoBoardController::kCellCount> all;
-    for (int i = 0; i < BingoBoardController::kCellCount; ++i)
-      all[static_cast<std::size_t>(i)] = "Button_" + std::to_string(i);
-    return all;
-  }();
-  for (int i = 0; i < BingoBoardController::kCellCount; ++i) {
-    if (names[static_cast<std::size_t>(i)] == name) return i;
+  constexpr std::string_view kPrefix = "Button_";
+  if (name.size() <= kPrefix.size() || name.size() > kPrefix.size() + 2 ||
+      name.compare(0, kPrefix.size(), kPrefix) != 0)
+    return -1;
+  const std::string_view digits = std::string_view(name).substr(kPrefix.size());
+  int cell = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    cell = cell * 10 + (c - '0');
   }
-  return -1;
+  if (digits.size() == 2 && digits[0] == '0') return -1;
+  return cell < BingoBoardController::kCellCount ? cell : -1;
+}
+
+// The daubed buttons on a pattern's cells, in daub order: the order its cells are marked in.
+std::vector<Handle<SceneObject>> MatchedButtons(const std::vector<Handle<SceneObject>>& daubedButtons,
+                                                const std::vector<int>& daubedCells,
+                                                const BingoConditionChecker::Pattern& pattern) {
+  std::vector<Handle<SceneObject>> matched;
+  for (std::size_t i = 0; i < daubedButtons.size(); ++i) {
+    if (daubedCells[i] < 0) continue;
+    for (int cell : pattern.cells) {
+      if (cell == daubedCells[i]) matched.push_back(daubedButtons[i]);
+    }
+  }
+  return matched;
 }
 
 BingoButtonController* CellOf(const Handle<SceneObject>& object) {
@@ -79,22 +96,24 @@ std::vector<bool> BingoConditionChecker::CheckBoardForBingoCondition(
   }
   std::vector<int> daubedCells;
   daubedCells.reserve(daubedButtons.size());
-  for (const Handle<SceneObject>& daubed : daubedButtons)
-    daubedCells.push_back(daubed ? CellNamed(daubed->Name()) : -1);
+  // How many of the daubed buttons are each cell (a cell daubed twice counts twice, as in the list).
+  std::array<int, BingoBoardController::kCellCount> timesDaubed{};
+  for (const Handle<SceneObject>& daubed : daubedButtons) {
+    const int cell = daubed ? CellNamed(daubed->Name()) : -1;
+    daubedCells.push_back(cell);
+    if (cell >= 0) ++timesDaubed[static_cast<std::size_t>(cell)];
+  }
   std::vector<bool> results;
+  results.reserve(kPatternCount);
   for (const Pattern& pattern : Patterns()) {
-    std::vector<Handle<SceneObject>> matched;
-    for (std::size_t i = 0; i < daubedButtons.size(); ++i) {
-      if (daubedCells[i] < 0) continue;
-      for (int cell : pattern.cells) {
-        if (cell == daubedCells[i]) matched.push_back(daubedButtons[i]);
-      }
-    }
+    int matched = 0;
+    for (int cell : pattern.cells) matched += timesDaubed[static_cast<std::size_t>(cell)];
     const int credit = pattern.throughCentre && !Config::isMiddleButtonPlayable ? 1 : 0;
     const int required = pattern.cells.size() == 25 ? 25 : 5;
-    const bool complete = static_cast<int>(matched.size()) + credit == required;
+    const bool complete = matched + credit == required;
     results.push_back(complete);
-    if (complete && applyResultToBoard) ApplyFinalResultToBoard(matched, pattern.throughCentre);
+    if (complete && applyResultToBoard)
+      ApplyFinalResultToBoard(MatchedButtons(daubedButtons, daubedCells, pattern), pattern.throughCentre);
   }
   return results;
 }

@@ -32,7 +32,7 @@ Image& AddImage(SceneObject& object, const std::string& sprite, Color color, boo
   Image& image = object.AddComponent<Image>();
   image.sprite = sprite;
   image.color = color;
-  image.raycastTarget = raycastTarget;
+  image.SetRaycastTarget(raycastTarget);
   return image;
 }
 

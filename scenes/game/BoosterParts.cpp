@@ -93,7 +93,7 @@ Prefab MakeBoosterTemplate(int id) {
                   auto& image = o.AddComponent<Image>();
                   image.sprite = fmt::format("booster/{}", id);  // no blank frame before Start
                   image.color = kWhite;
-                  image.raycastTarget = false;  // the slot's own image takes the tap
+                  image.SetRaycastTarget(false);  // the slot's own image takes the tap
                   image.preserveAspect = true;
                   auto& booster = o.AddComponent<Booster>();
                   booster.boosterType = static_cast<Booster::boosterTypes>(id);
@@ -198,7 +198,7 @@ SceneObject& BuildDaubNowPanel(GameSceneRefs& refs) {
   ring.fillAmount = 1;
   SceneObject& ball = Centered(engine, "DaubNowBall", panel, {0, -46}, {140, 140});
   const BallParts parts = MakeBall(engine, ball);
-  parts.icon->raycastTarget = false;
+  parts.icon->SetRaycastTarget(false);
   controller.daubNowBallIconUI = parts.icon;
   controller.daubNowBallLetterUI = parts.letter;
   controller.daubNowBallNumberUI = parts.number;

@@ -46,9 +46,9 @@ Prefab TextTemplate(const std::string& name, Color color) {
             for (const Vec2& offset : kRim) {
               SceneObject& rim = Stretch(engine, "Rim", label);
               rim.rect.anchoredPosition = {offset.x, offset.y, 0};
-              AddText(rim, "", 76, kTextRim, true).raycastTarget = false;
+              AddText(rim, "", 76, kTextRim, true).SetRaycastTarget(false);
             }
-            AddText(Stretch(engine, "Text", label), "", 76, color, true).raycastTarget = false;
+            AddText(Stretch(engine, "Text", label), "", 76, color, true).SetRaycastTarget(false);
             using P = AnimationTrack::Property;
             AnimationClip pop;
             pop.duration = 1.2f;

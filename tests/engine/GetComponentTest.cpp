@@ -36,5 +36,37 @@ TEST(GetComponentTest, FindsByExactOrBaseTypeInOrderEveryTime) {
   EXPECT_EQ(o.GetComponent<Graphic>(), &text);
 }
 
+// The one found in children is the first of the whole list: depth first, an object's own first,
+// past inactive objects unless asked for them and past destroyed components.
+TEST(GetComponentTest, InChildrenIsTheFirstOfTheListInEveryCase) {
+  Engine engine;
+  SceneObject& root = engine.CreateObject("root");
+  SceneObject& hidden = engine.CreateObject("hidden", &root);
+  hidden.AddComponent<Text>();
+  hidden.SetActive(false);
+  SceneObject& branch = engine.CreateObject("branch", &root);
+  SceneObject& leaf = engine.CreateObject("leaf", &branch);
+  Text& deep = leaf.AddComponent<Text>();
+  Text& gone = branch.AddComponent<Text>();
+  const auto firstOfList = [&](bool includeInactive) {
+    const auto all = root.GetComponentsInChildren<Text>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+  };
+  const auto check = [&](const char* when) {
+    for (bool includeInactive : {false, true}) {
+      EXPECT_EQ(root.GetComponentInChildren<Text>(includeInactive), firstOfList(includeInactive))
+          << when << (includeInactive ? ", inactive included" : "");
+    }
+  };
+  check("with a hidden text first");
+  EXPECT_EQ(root.GetComponentInChildren<Text>(), &gone);
+  engine.Destroy(gone);
+  check("with the branch's own text destroyed");
+  EXPECT_EQ(root.GetComponentInChildren<Text>(), &deep);
+  root.SetActive(false);
+  check("under an inactive root");
+  EXPECT_EQ(root.GetComponentInChildren<Text>(), nullptr);
+}
+
 }  // namespace
 }  // namespace daub

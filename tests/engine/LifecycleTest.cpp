@@ -127,6 +127,36 @@ TEST_F(Lifecycle, DelayedDestroyHappensAfterItsTime) {
   EXPECT_TRUE(h.IsEmpty());
 }
 
+// Delayed destructions asked at different times, a later one due first, each go at the end of the
+// frame their time is reached, whatever else is waiting or was destroyed already.
+TEST_F(Lifecycle, DelayedDestroysEachGoOnTheFrameTheirTimeComes) {
+  struct Delayed {
+    const char* name;
+    int askedAfterFrames;
+    float delay;
+    int goneAfterFrames;
+    int destroyedAtOnceAfterFrames = -1;
+  };
+  const Delayed cases[] = {
+      {"Long", 0, 1.0f, 60},
+      {"Short", 10, 0.25f, 25},
+      {"TakenEarlier", 10, 0.5f, 12, 12},  // destroyed at once before its time
+      {"AfterTheShortOne", 26, 0.5f, 56},
+  };
+  std::vector<Handle<SceneObject>> handles;
+  for (const Delayed& c : cases) handles.emplace_back(&engine.CreateObject(c.name));
+  for (int frame = 0; frame <= 60; ++frame) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const Delayed& c = cases[i];
+      EXPECT_EQ(handles[i].IsEmpty(), frame >= c.goneAfterFrames)
+          << c.name << " after " << frame << " frames";
+      if (frame == c.askedAfterFrames) engine.Destroy(*handles[i], c.delay);
+      if (frame == c.destroyedAtOnceAfterFrames - 1 && !handles[i].IsEmpty()) engine.Destroy(*handles[i]);
+    }
+    engine.StepFixed();
+  }
+}
+
 TEST_F(Lifecycle, SceneReplacementKeepsOnlyPersistentObjects) {
   engine.RegisterScene("One", [&](Engine& e) {
     e.CreateObject("Keeper").AddComponent<Probe>(log, "keeper");

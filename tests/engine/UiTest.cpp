@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -108,7 +111,7 @@ TEST_F(UiFixture, ChildGraphicTriggersItsParentsButton) {
   Clickable(cell, clicks);
   auto& label = engine.CreateObject("Label", &cell);
   label.rect.sizeDelta = {100, 100};
-  label.AddComponent<Text>().raycastTarget = true;
+  label.AddComponent<Text>().SetRaycastTarget(true);
   EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired, &cell);
   EXPECT_EQ(clicks, 1);
 }
@@ -130,7 +133,7 @@ TEST_F(UiFixture, TargetsAreFoundUnderEmptyContainersLeavesAndLaterCanvases) {
   label.rect.sizeDelta = {60, 60};
   Text& text = label.AddComponent<Text>();
   EXPECT_EQ(engine.Input().HitTest({540, 960}), nullptr);
-  text.raycastTarget = true;
+  text.SetRaycastTarget(true);
   EXPECT_EQ(engine.Input().HitTest({540, 960}), &label);
 
   // A canvas attached to an object that already held children sorts them above the rest.
@@ -140,6 +143,127 @@ TEST_F(UiFixture, TargetsAreFoundUnderEmptyContainersLeavesAndLaterCanvases) {
   EXPECT_EQ(engine.Input().HitTest({540, 960})->Name(), "Later");
   overlay.AddComponent<Canvas>().sortOrder = 5;
   EXPECT_EQ(engine.Input().HitTest({540, 960}), &top);
+}
+
+// A tap passes by subtrees that hold no raycast target; whatever makes a subtree hold one, or
+// stop holding one, must leave the tap on the same object a walk over everything would find.
+struct TargetChange {
+  const char* what;
+  std::function<void(Engine&, SceneObject& canvas, SceneObject& holder)> change;
+  const char* hit;  // the name of what a tap at the centre hits afterwards, "" for nothing
+};
+
+TEST_F(UiFixture, TapsFindTheirTargetWhateverChangedWhereTargetsAre) {
+  const auto image = [](SceneObject& o) -> Image& { return *o.GetComponent<Image>(); };
+  const auto boxAt = [](Engine& e, const char* name, SceneObject& parent) -> SceneObject& {
+    auto& o = e.CreateObject(name, &parent);
+    o.rect.sizeDelta = {100, 100};
+    o.AddComponent<Image>();
+    return o;
+  };
+  const TargetChange cases[] = {
+      {"a target created under an empty holder",
+       [&](Engine& e, SceneObject&, SceneObject& h) { boxAt(e, "New", h); }, "New"},
+      {"a target made by a text that starts taking taps",
+       [](Engine& e, SceneObject&, SceneObject& h) {
+         auto& label = e.CreateObject("Label", &h);
+         label.rect.sizeDelta = {100, 100};
+         label.AddComponent<Text>().SetRaycastTarget(true);
+       },
+       "Label"},
+      {"an image that stops taking taps",
+       [&](Engine& e, SceneObject&, SceneObject& h) { image(boxAt(e, "Off", h)).SetRaycastTarget(false); },
+       "Back"},
+      {"a target moved in from a holder outside the canvas",
+       [&](Engine& e, SceneObject&, SceneObject& h) {
+         auto& loose = e.CreateObject("Loose");
+         boxAt(e, "Moved", loose).SetParent(&h);
+       },
+       "Moved"},
+      {"a target moved out from under the canvas",
+       [&](Engine& e, SceneObject& c, SceneObject& h) {
+         boxAt(e, "Gone", h);
+         c.FindDescendant("Holder")->SetParent(nullptr);
+       },
+       "Back"},
+      {"a holder moved in front of a later target",
+       [&](Engine& e, SceneObject& c, SceneObject& h) {
+         boxAt(e, "Inside", h);
+         boxAt(e, "Later", c);
+         h.SetParent(nullptr);
+         h.SetParent(&c);  // back at the end: drawn last
+       },
+       "Inside"},
+      {"a target whose image was destroyed",
+       [&](Engine& e, SceneObject&, SceneObject& h) { e.Destroy(image(boxAt(e, "NoImage", h))); }, "Back"},
+      {"a target destroyed with its holder",
+       [&](Engine& e, SceneObject&, SceneObject& h) {
+         boxAt(e, "Doomed", h);
+         e.Destroy(h);
+       },
+       "Back"},
+      {"a disabled image",
+       [&](Engine& e, SceneObject&, SceneObject& h) { image(boxAt(e, "Dim", h)).SetEnabled(false); }, "Back"},
+      {"a target in an inactive holder",
+       [&](Engine& e, SceneObject&, SceneObject& h) {
+         boxAt(e, "Hidden", h);
+         h.SetActive(false);
+       },
+       "Back"},
+      {"a target under an object with a target of its own that was destroyed",
+       [&](Engine& e, SceneObject&, SceneObject& h) {
+         auto& outer = boxAt(e, "Outer", h);
+         boxAt(e, "Inner", outer);
+         e.Destroy(image(outer));
+       },
+       "Inner"},
+  };
+  for (const TargetChange& c : cases) {
+    Engine fresh;
+    fresh.SetScreen({1080, 1920, "Desktop"});
+    auto& root = fresh.CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    root.AddComponent<CanvasScaler>().referenceResolution = {1080, 1920};
+    auto& back = fresh.CreateObject("Back", &root);
+    back.rect.sizeDelta = {400, 400};
+    back.AddComponent<Image>();
+    auto& holder = fresh.CreateObject("Holder", &root);
+    c.change(fresh, root, holder);
+    fresh.StepFixed();  // destruction takes effect at the end of the frame
+    const SceneObject* hit = fresh.Input().HitTest({540, 960});
+    EXPECT_EQ(hit != nullptr ? hit->Name() : std::string(), c.hit) << c.what;
+  }
+}
+
+// Several canvases: the one sorted highest takes the tap wherever it stands in the tree, and with
+// a tie the later one does; once only one canvas is left, the topmost of its targets still does.
+TEST_F(UiFixture, TheHighestSortedCanvasTakesTheTapWhereverItStands) {
+  struct SortCase {
+    int firstSort;
+    int secondSort;
+    const char* hit;
+  };
+  const SortCase cases[] = {{5, 0, "OnFirst"}, {0, 5, "OnSecond"}, {3, 3, "OnSecond"}, {-2, -7, "OnFirst"}};
+  for (const SortCase& c : cases) {
+    Engine fresh;
+    fresh.SetScreen({1080, 1920, "Desktop"});
+    SceneObject* made[2] = {};
+    const int sorts[2] = {c.firstSort, c.secondSort};
+    for (int i = 0; i < 2; ++i) {
+      auto& root = fresh.CreateObject(i == 0 ? "First" : "Second");
+      root.AddComponent<Canvas>().sortOrder = sorts[i];
+      made[i] = &fresh.CreateObject(i == 0 ? "OnFirst" : "OnSecond", &root);
+      made[i]->rect.sizeDelta = {100, 100};
+      made[i]->AddComponent<Image>();
+    }
+    EXPECT_EQ(fresh.Input().HitTest({540, 960})->Name(), c.hit) << c.firstSort << " and " << c.secondSort;
+    // The canvas that won goes; the other is the only one left.
+    SceneObject* winner = fresh.FindByName(c.hit)->Parent();
+    fresh.Destroy(*winner->GetComponent<Canvas>());
+    fresh.StepFixed();
+    EXPECT_EQ(fresh.CanvasCount(), 1u);
+    EXPECT_EQ(fresh.Input().HitTest({540, 960}), made[winner->Name() == "First" ? 1 : 0]);
+  }
 }
 
 TEST_F(UiFixture, InteractableAndEnabledAreBothNeeded) {

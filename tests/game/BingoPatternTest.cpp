@@ -94,5 +94,20 @@ TEST_F(PatternMatch, NothingDaubedIsFourteenFalseEntries) {
   EXPECT_EQ(Check({0, 1, 2, 3}), std::vector<bool>(14, false));
 }
 
+// A daubed button counts as the cell its name gives, and only an exact cell name gives one.
+TEST_F(PatternMatch, OnlyExactCellNamesCountTowardsAPattern) {
+  const char* const notCells[] = {"Button_07", "Button_25", "Button_",   "Button_3x",
+                                  "button_4",  "Cell_4",    "Button_100"};
+  for (const char* name : notCells) {
+    SceneObject& impostor = engine.CreateObject(name);
+    std::vector<Handle<SceneObject>> rowOne;
+    for (int i = 0; i < 4; ++i) rowOne.emplace_back(cells[static_cast<std::size_t>(i)]);
+    rowOne.emplace_back(&impostor);
+    EXPECT_FALSE(checker->CheckBoardForBingoCondition(rowOne, false)[5]) << name;
+    rowOne.back() = cells[4];
+    EXPECT_TRUE(checker->CheckBoardForBingoCondition(rowOne, false)[5]) << name;
+  }
+}
+
 }  // namespace
 }  // namespace daub

@@ -73,7 +73,7 @@ TEST_F(DesktopAdServiceTest, TheAdCoversTheGameSoTapsCannotReachIt) {
   Seconds(0.2f);
   SceneObject* shade = engine.FindByName("Shade");
   ASSERT_NE(shade, nullptr);
-  EXPECT_TRUE(shade->GetComponent<Image>()->raycastTarget);
+  EXPECT_TRUE(shade->GetComponent<Image>()->RaycastTarget());
   EXPECT_GT(engine.FindByName("TestInterstitial")->GetComponent<Canvas>()->sortOrder, 100);
 }
 

@@ -70,7 +70,7 @@ TEST_F(SceneKitTest, AButtonTakesTheTapsOverItsPictureAndItsLabelDoesNot) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(ScreenRect(*label), ScreenRect(button.Object()));
   ASSERT_NE(label->GetComponent<Text>(), nullptr);
-  EXPECT_FALSE(label->GetComponent<Text>()->raycastTarget);
+  EXPECT_FALSE(label->GetComponent<Text>()->RaycastTarget());
   EXPECT_EQ(button.GetComponent<Image>()->color, palette::kGreen);
 
   // The label lies over the picture; a tap on the text must still press the button.
