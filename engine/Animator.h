@@ -1,5 +1,6 @@
 // Animators play named states: short scripted changes of an object's look (scale, alpha,
 // colour, position, active flag), defined where the scene is built. Runs on scaled time.
+// Play takes the state's clip once: change `states` before playing, not while a state plays.
 #pragma once
 
 #include <map>
@@ -7,9 +8,12 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Math.h"
 
 namespace daub {
+
+class Graphic;
 
 struct AnimationTrack {
   enum class Property { Scale, ScaleX, ScaleY, Alpha, ColorR, ColorG, ColorB, PositionX, PositionY, Active };
@@ -19,6 +23,9 @@ struct AnimationTrack {
   };
   Property property = Property::Scale;
   std::vector<Key> keys;  // sorted by time; values are interpolated linearly
+
+  // The value at time t: the first key's before it, the last key's after it.
+  float Sample(float t) const;
 };
 
 struct AnimationClip {
@@ -41,7 +48,10 @@ class Animator : public Component {
 
  private:
   void Apply(const AnimationClip& clip, float t);
+  Graphic* ColoredGraphic();
   std::string current_;
+  const AnimationClip* clip_ = nullptr;  // the playing state's
+  Handle<Graphic> graphic_;              // what colour tracks change, found once
   float time_ = 0;
   bool playing_ = false;
 };
