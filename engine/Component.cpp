@@ -162,6 +162,23 @@ bool Component::IsInvoking(const std::string& name) const {
 }
 
 bool Component::StepTimers(const Time& now) {
+  // Most timed components have one routine and no calls: the short way, the same steps.
+  if (routines_.size() == 1 && invokes_.empty() && !routines_[0].Stopped() && !destroying_ &&
+      object_->ActiveInHierarchy()) {
+    ++timerBusy_;
+    WakeTimes next = routines_[0].wake;
+    const bool finished = routines_[0].routine.Poll(now, next);
+    if (finished) {
+      MarkStopped(routines_[0]);
+      next = {};
+    } else {
+      routines_[0].wake = next;
+    }
+    if (routines_.size() == 1 && invokes_.empty()) return EndStep(&next);
+    // It started timers: calls among them are due in this pass as well.
+    if (!invokes_.empty()) StepInvokes(now, next);
+    return EndStep(nullptr);
+  }
   ++timerBusy_;
   // When this component may be due next, gathered on the way; a timer stopped after it was
   // counted leaves it lower than need be, which is harmless.
@@ -193,13 +210,17 @@ bool Component::StepTimers(const Time& now) {
   if (invokeCount != 0) StepInvokes(now, wake);
   // Timers started during the pass were not gathered.
   gathered = gathered && routines_.size() == routineCount && invokes_.size() == invokeCount;
+  return EndStep(gathered ? &wake : nullptr);
+}
+
+bool Component::EndStep(const WakeTimes* gathered) {
   if (--timerBusy_ == 0) PurgeRoutines();
   if (anyInvokeCancelled_) {
     anyInvokeCancelled_ = false;
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
   }
-  if (gathered) {
-    wake_ = wake;
+  if (gathered != nullptr) {
+    wake_ = *gathered;
   } else {
     RefreshWake();
   }

@@ -108,6 +108,9 @@ class Component : public Tracked {
   bool StepTimers(const Time& now);
   // The calls part of it: runs those due and lowers `wake` to when the rest are.
   void StepInvokes(const Time& now, WakeTimes& wake);
+  // The end of a step: stopped timers go, and the wake times become `gathered` (those of every
+  // timer, when no timer started during the step) or are gathered afresh.
+  bool EndStep(const WakeTimes* gathered);
   // False only when no routine or call of this component can be due now: most frames of most
   // timed components are then one compare.
   bool TimersMayBeDue(const Time& now) const { return wake_.MayBeDue(now); }
