@@ -27,21 +27,20 @@ void Animator::Play(const std::string& state) {
     return;
   }
   current_ = state;
-  clip_ = &it->second;
+  clip_ = it->second;
   time_ = 0;
   playing_ = true;
   WakeUp();
-  Apply(*clip_, 0);
+  Apply(clip_, 0);
 }
 
 void Animator::Update() {
   // Most animators stand still most of the time; Play wakes them.
-  if (!playing_ || clip_ == nullptr) {
-    playing_ = false;
+  if (!playing_) {
     SleepUntilChanged();
     return;
   }
-  const AnimationClip& clip = *clip_;
+  const AnimationClip& clip = clip_;
   time_ += GetEngine().GetTime().deltaTime;
   if (clip.loop && clip.duration > 0) {
     while (time_ > clip.duration) time_ -= clip.duration;

@@ -1,6 +1,6 @@
 // Animators play named states: short scripted changes of an object's look (scale, alpha,
 // colour, position, active flag), defined where the scene is built. Runs on scaled time.
-// Play takes the state's clip once: change `states` before playing, not while a state plays.
+// Play takes a copy of the state's clip, so a change to `states` shows from the next Play on.
 #pragma once
 
 #include <map>
@@ -50,8 +50,8 @@ class Animator : public Component {
   void Apply(const AnimationClip& clip, float t);
   Graphic* ColoredGraphic();
   std::string current_;
-  const AnimationClip* clip_ = nullptr;  // the playing state's
-  Handle<Graphic> graphic_;              // what colour tracks change, found once
+  AnimationClip clip_;       // the playing state's
+  Handle<Graphic> graphic_;  // what colour tracks change, found once
   float time_ = 0;
   bool playing_ = false;
 };
