@@ -5,20 +5,6 @@
 #include "engine/Ui.h"
 
 namespace daub {
-float AnimationTrack::Sample(float t) const {
-  if (keys.empty()) return 0;
-  // Most frames of a clip find most tracks past their last key.
-  if (t > keys.back().time) return keys.back().value;
-  if (t <= keys.front().time) return keys.front().value;
-  for (std::size_t i = 1; i < keys.size(); ++i) {
-    if (t <= keys[i].time) {
-      const float span = keys[i].time - keys[i - 1].time;
-      const float u = span > 0 ? (t - keys[i - 1].time) / span : 1;
-      return Lerp(keys[i - 1].value, keys[i].value, u);
-    }
-  }
-  return keys.back().value;
-}
 
 void Animator::Play(const std::string& state) {
   const auto it = states.find(state);

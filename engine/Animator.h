@@ -24,8 +24,22 @@ struct AnimationTrack {
   Property property = Property::Scale;
   std::vector<Key> keys;  // sorted by time; values are interpolated linearly
 
-  // The value at time t: the first key's before it, the last key's after it.
-  float Sample(float t) const;
+  // The value at time t: the first key's before it, the last key's after it. Sampled for every
+  // track of a playing clip on every frame, so it stays in the header.
+  float Sample(float t) const {
+    if (keys.empty()) return 0;
+    // Most frames of a clip find most tracks past their last key.
+    if (t > keys.back().time) return keys.back().value;
+    if (t <= keys.front().time) return keys.front().value;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+      if (t <= keys[i].time) {
+        const float span = keys[i].time - keys[i - 1].time;
+        const float u = span > 0 ? (t - keys[i - 1].time) / span : 1;
+        return Lerp(keys[i - 1].value, keys[i].value, u);
+      }
+    }
+    return keys.back().value;
+  }
 };
 
 struct AnimationClip {
