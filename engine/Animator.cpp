@@ -5,34 +5,19 @@
 #include "engine/Ui.h"
 
 namespace daub {
-namespace {
-
-float Sample(const AnimationTrack& track, float t) {
-  const auto& keys = track.keys;
-  if (keys.empty()) return 0;
-  if (t <= keys.front().time) return keys.front().value;
-  for (std::size_t i = 1; i < keys.size(); ++i) {
-    if (t <= keys[i].time) {
-      const float span = keys[i].time - keys[i - 1].time;
-      const float u = span > 0 ? (t - keys[i - 1].time) / span : 1;
-      return Lerp(keys[i - 1].value, keys[i].value, u);
-    }
-  }
-  return keys.back().value;
-}
-
-}  // namespace
 
 void Animator::Play(const std::string& state) {
-  if (!states.contains(state)) {
+  const auto it = states.find(state);
+  if (it == states.end()) {
     Log::Warning("Animator on " + Object().Name() + " has no state " + state);
     return;
   }
   current_ = state;
+  clip_ = it->second;
   time_ = 0;
   playing_ = true;
   WakeUp();
-  Apply(states.at(state), 0);
+  Apply(clip_, 0);
 }
 
 void Animator::Update() {
@@ -41,12 +26,7 @@ void Animator::Update() {
     SleepUntilChanged();
     return;
   }
-  const auto it = states.find(current_);
-  if (it == states.end()) {
-    playing_ = false;
-    return;
-  }
-  const AnimationClip& clip = it->second;
+  const AnimationClip& clip = clip_;
   time_ += GetEngine().GetTime().deltaTime;
   if (clip.loop && clip.duration > 0) {
     while (time_ > clip.duration) time_ -= clip.duration;
@@ -57,10 +37,19 @@ void Animator::Update() {
   Apply(clip, time_);
 }
 
+Graphic* Animator::ColoredGraphic() {
+  if (Graphic* g = graphic_.Get()) return g;
+  Graphic* g = Object().GetComponent<Graphic>();
+  graphic_ = g;
+  return g;
+}
+
 void Animator::Apply(const AnimationClip& clip, float t) {
   SceneObject& o = Object();
+  // Every track is set on every frame, even one that holds still: other code may set the same
+  // property between frames, and the clip has the last word while it plays.
   for (const auto& track : clip.tracks) {
-    const float v = Sample(track, t);
+    const float v = track.Sample(t);
     using P = AnimationTrack::Property;
     switch (track.property) {
       case P::Scale:
@@ -79,7 +68,7 @@ void Animator::Apply(const AnimationClip& clip, float t) {
       case P::ColorR:
       case P::ColorG:
       case P::ColorB:
-        if (auto* g = o.GetComponent<Graphic>()) {
+        if (Graphic* g = ColoredGraphic()) {
           float& channel = track.property == P::ColorR   ? g->color.r
                            : track.property == P::ColorG ? g->color.g
                                                          : g->color.b;

@@ -1,5 +1,6 @@
 // Animators play named states: short scripted changes of an object's look (scale, alpha,
 // colour, position, active flag), defined where the scene is built. Runs on scaled time.
+// Play takes a copy of the state's clip, so a change to `states` shows from the next Play on.
 #pragma once
 
 #include <map>
@@ -7,9 +8,12 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Math.h"
 
 namespace daub {
+
+class Graphic;
 
 struct AnimationTrack {
   enum class Property { Scale, ScaleX, ScaleY, Alpha, ColorR, ColorG, ColorB, PositionX, PositionY, Active };
@@ -19,6 +23,23 @@ struct AnimationTrack {
   };
   Property property = Property::Scale;
   std::vector<Key> keys;  // sorted by time; values are interpolated linearly
+
+  // The value at time t: the first key's before it, the last key's after it. Sampled for every
+  // track of a playing clip on every frame, so it stays in the header.
+  float Sample(float t) const {
+    if (keys.empty()) return 0;
+    // Most frames of a clip find most tracks past their last key.
+    if (t > keys.back().time) return keys.back().value;
+    if (t <= keys.front().time) return keys.front().value;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+      if (t <= keys[i].time) {
+        const float span = keys[i].time - keys[i - 1].time;
+        const float u = span > 0 ? (t - keys[i - 1].time) / span : 1;
+        return Lerp(keys[i - 1].value, keys[i].value, u);
+      }
+    }
+    return keys.back().value;
+  }
 };
 
 struct AnimationClip {
@@ -41,7 +62,10 @@ class Animator : public Component {
 
  private:
   void Apply(const AnimationClip& clip, float t);
+  Graphic* ColoredGraphic();
   std::string current_;
+  AnimationClip clip_;       // the playing state's
+  Handle<Graphic> graphic_;  // what colour tracks change, found once
   float time_ = 0;
   bool playing_ = false;
 };

@@ -8,9 +8,6 @@
 #include "engine/Log.h"
 
 namespace daub {
-namespace {
-constexpr double kTimeTolerance = 1e-5;
-}
 
 Component::~Component() = default;
 
@@ -73,15 +70,21 @@ RoutineId Component::StartRoutine(Routine routine) {
     return 0;
   }
   const RoutineId id = nextRoutineId_++;
-  routines_.push_back({id, std::move(routine), false});
+  routines_.push_back({id, std::move(routine), {}});
   GetEngine().AddTimed(*this);
   // Run synchronously until the first wait; look the entry up again, the vector may grow.
   const std::size_t index = routines_.size() - 1;
   ++timerBusy_;
-  routines_[index].routine.Begin();
+  const WakeTimes wake = routines_[index].routine.Begin(GetEngine().GetTime());
   --timerBusy_;
   for (auto& e : routines_) {
-    if (e.id == id && e.routine.Done()) MarkStopped(e);
+    if (e.id != id) continue;
+    if (e.routine.Done()) {
+      MarkStopped(e);
+    } else {
+      e.wake = wake;
+      wake_.Lower(wake);
+    }
   }
   if (timerBusy_ == 0) PurgeRoutines();
   return id;
@@ -101,16 +104,16 @@ void Component::StopAllRoutines() {
 
 bool Component::IsRoutineRunning(RoutineId id) const {
   return std::any_of(routines_.begin(), routines_.end(),
-                     [id](const RoutineEntry& e) { return e.id == id && !e.stopped; });
+                     [id](const RoutineEntry& e) { return id != 0 && e.id == id; });
 }
 
 std::size_t Component::RunningRoutineCount() const {
   return static_cast<std::size_t>(
-      std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& e) { return !e.stopped; }));
+      std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& e) { return !e.Stopped(); }));
 }
 
 void Component::MarkStopped(RoutineEntry& entry) {
-  entry.stopped = true;
+  entry.id = 0;
   anyRoutineStopped_ = true;
 }
 
@@ -119,13 +122,14 @@ void Component::PurgeRoutines() {
   // stop nothing, and then there is nothing to look for.
   if (!anyRoutineStopped_) return;
   anyRoutineStopped_ = false;
-  std::erase_if(routines_, [](const RoutineEntry& e) { return e.stopped; });
+  std::erase_if(routines_, [](const RoutineEntry& e) { return e.Stopped(); });
 }
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
   if (destroying_) return;
   invokes_.push_back(
       {name, GetEngine().GetTime().time + static_cast<double>(delay), 0, false, false, std::move(fn)});
+  wake_.scaled = std::min(wake_.scaled, invokes_.back().due);
   GetEngine().AddTimed(*this);
 }
 
@@ -134,17 +138,22 @@ void Component::InvokeRepeating(const std::string& name, float firstDelay, float
   if (destroying_) return;
   invokes_.push_back({name, GetEngine().GetTime().time + static_cast<double>(firstDelay), period, true, false,
                       std::move(fn)});
+  wake_.scaled = std::min(wake_.scaled, invokes_.back().due);
   GetEngine().AddTimed(*this);
 }
 
 void Component::CancelInvoke(const std::string& name) {
   for (auto& e : invokes_) {
-    if (e.name == name) e.cancelled = true;
+    if (e.name == name) {
+      e.cancelled = true;
+      anyInvokeCancelled_ = true;
+    }
   }
 }
 
 void Component::CancelAllInvokes() {
   for (auto& e : invokes_) e.cancelled = true;
+  anyInvokeCancelled_ = !invokes_.empty();
 }
 
 bool Component::IsInvoking(const std::string& name) const {
@@ -152,31 +161,100 @@ bool Component::IsInvoking(const std::string& name) const {
                      [&](const InvokeEntry& e) { return e.name == name && !e.cancelled; });
 }
 
-void Component::StepTimers(double scaledNow, double unscaledNow, std::int64_t frame) {
+bool Component::StepTimers(const Time& now) {
+  // Most timed components have one routine and no calls: the short way, the same steps.
+  if (routines_.size() == 1 && invokes_.empty() && !routines_[0].Stopped() && !destroying_ &&
+      object_->ActiveInHierarchy()) {
+    ++timerBusy_;
+    WakeTimes next = routines_[0].wake;
+    const bool finished = routines_[0].routine.Poll(now, next);
+    if (finished) {
+      MarkStopped(routines_[0]);
+      next = {};
+    } else {
+      routines_[0].wake = next;
+    }
+    if (routines_.size() == 1 && invokes_.empty()) return EndStep(&next);
+    // It started timers: calls among them are due in this pass as well.
+    if (!invokes_.empty()) StepInvokes(now, next);
+    return EndStep(nullptr);
+  }
   ++timerBusy_;
-  // Take the end first: routines started during this pass begin resuming next frame.
+  // When this component may be due next, gathered on the way; a timer stopped after it was
+  // counted leaves it lower than need be, which is harmless.
+  WakeTimes wake;
+  bool gathered = true;
+  // Take the end first: routines started during this pass begin resuming next frame. The list
+  // only grows while timers run (stopped entries are purged afterwards).
   const std::size_t routineCount = routines_.size();
-  for (std::size_t i = 0; i < routineCount && i < routines_.size(); ++i) {
-    if (routines_[i].stopped || destroying_) continue;
-    if (!object_->ActiveInHierarchy()) break;
-    if (routines_[i].routine.Poll(scaledNow, unscaledNow, frame)) MarkStopped(routines_[i]);
+  for (std::size_t i = 0; i < routineCount; ++i) {
+    if (routines_[i].Stopped()) continue;
+    if (destroying_ || !object_->ActiveInHierarchy()) {
+      gathered = false;
+      break;
+    }
+    if (routines_[i].wake.MayBeDue(now)) {
+      WakeTimes next = routines_[i].wake;
+      const bool finished = routines_[i].routine.Poll(now, next);
+      // Looked up again: the routine may have started others and grown the list.
+      RoutineEntry& entry = routines_[i];
+      if (finished) {
+        MarkStopped(entry);
+        continue;
+      }
+      entry.wake = next;
+    }
+    wake.Lower(routines_[i].wake);
   }
   const std::size_t invokeCount = invokes_.size();
-  for (std::size_t i = 0; i < invokeCount && i < invokes_.size(); ++i) {
-    if (invokes_[i].cancelled || destroying_) continue;
-    if (scaledNow + kTimeTolerance < invokes_[i].due) continue;
-    if (invokes_[i].repeating) {
-      invokes_[i].due += std::max(static_cast<double>(invokes_[i].period), 1e-4);
-    } else {
-      invokes_[i].cancelled = true;
-    }
-    // Copy: the handler may add invokes and grow the vector.
-    auto fn = invokes_[i].fn;
-    if (fn) fn();
+  if (invokeCount != 0) StepInvokes(now, wake);
+  // Timers started during the pass were not gathered.
+  gathered = gathered && routines_.size() == routineCount && invokes_.size() == invokeCount;
+  return EndStep(gathered ? &wake : nullptr);
+}
+
+bool Component::EndStep(const WakeTimes* gathered) {
+  if (--timerBusy_ == 0) PurgeRoutines();
+  if (anyInvokeCancelled_) {
+    anyInvokeCancelled_ = false;
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
   }
-  --timerBusy_;
-  if (timerBusy_ == 0) PurgeRoutines();
-  if (!invokes_.empty()) std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+  if (gathered != nullptr) {
+    wake_ = *gathered;
+  } else {
+    RefreshWake();
+  }
+  return HasTimers();
+}
+
+void Component::StepInvokes(const Time& now, WakeTimes& wake) {
+  const std::size_t invokeCount = invokes_.size();
+  for (std::size_t i = 0; i < invokeCount; ++i) {
+    if (invokes_[i].cancelled || destroying_) continue;
+    if (now.time + kTimerTolerance >= invokes_[i].due) {
+      if (invokes_[i].repeating) {
+        invokes_[i].due += std::max(static_cast<double>(invokes_[i].period), 1e-4);
+      } else {
+        invokes_[i].cancelled = true;
+        anyInvokeCancelled_ = true;
+      }
+      // Copy: the handler may add invokes and grow the vector.
+      auto fn = invokes_[i].fn;
+      if (fn) fn();
+    }
+    if (!invokes_[i].cancelled) wake.scaled = std::min(wake.scaled, invokes_[i].due);
+  }
+}
+
+void Component::RefreshWake() {
+  WakeTimes wake;
+  for (const auto& e : routines_) {
+    if (!e.Stopped()) wake.Lower(e.wake);
+  }
+  for (const auto& e : invokes_) {
+    if (!e.cancelled) wake.scaled = std::min(wake.scaled, e.due);
+  }
+  wake_ = wake;
 }
 
 }  // namespace daub

@@ -13,7 +13,11 @@
 //   OnDisable  each time it stops being active and enabled
 //   OnDestroy  when it or its object is destroyed (after OnDisable)
 // Routines stop when the object becomes inactive in hierarchy or the component is destroyed;
-// delayed and repeating calls run on scaled time and end with the component.
+// delayed and repeating calls run on scaled time and end with the component. Timers run after
+// the update pass: component by component in creation order, each one's routines in the order
+// they started, then its delayed calls. A component knows when its next timer can be due and
+// is passed by with a compare until then; a routine waiting for a time not yet reached is not
+// resumed to find that out.
 #pragma once
 
 #include <cstdint>
@@ -87,9 +91,10 @@ class Component : public Tracked {
   friend class SceneObject;
 
   struct RoutineEntry {
-    RoutineId id = 0;
+    RoutineId id = 0;  // 0 once stopped
     Routine routine;
-    bool stopped = false;
+    WakeTimes wake;  // the routine's, taken each time it ran
+    bool Stopped() const { return id == 0; }
   };
   struct InvokeEntry {
     std::string name;
@@ -100,8 +105,18 @@ class Component : public Tracked {
     std::function<void()> fn;
   };
 
-  // Runs due routines, then due calls; called by the engine once per frame.
-  void StepTimers(double scaledNow, double unscaledNow, std::int64_t frame);
+  // Runs due routines, then due calls; called by the engine once per frame, only when
+  // TimersMayBeDue. Returns whether any timer is left.
+  bool StepTimers(const Time& now);
+  // The calls part of it: runs those due and lowers `wake` to when the rest are.
+  void StepInvokes(const Time& now, WakeTimes& wake);
+  // The end of a step: stopped timers go, and the wake times become `gathered` (those of every
+  // timer, when no timer started during the step) or are gathered afresh.
+  bool EndStep(const WakeTimes* gathered);
+  // False only when no routine or call of this component can be due now: most frames of most
+  // timed components are then one compare.
+  bool TimersMayBeDue(const Time& now) const { return wake_.MayBeDue(now); }
+  void RefreshWake();
   void MarkStopped(RoutineEntry& entry);
   void PurgeRoutines();
   bool HasTimers() const { return !routines_.empty() || !invokes_.empty(); }
@@ -130,6 +145,11 @@ class Component : public Tracked {
   std::vector<RoutineEntry> routines_;
   bool anyRoutineStopped_ = false;  // an entry waits for PurgeRoutines
   std::vector<InvokeEntry> invokes_;
+  bool anyInvokeCancelled_ = false;  // an entry waits to be erased
+  // No timer is due before these times: lowered when a timer starts and set again after every
+  // step. Stopping a timer leaves them lower than they need be, which costs one step that finds
+  // nothing due.
+  WakeTimes wake_;
   RoutineId nextRoutineId_ = 1;
 };
 

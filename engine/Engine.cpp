@@ -140,19 +140,24 @@ void Engine::RunTimers() {
   // A component that gets its first timer during the pass is stepped in it when it comes later
   // in creation order, as a walk over every component would do. The list only grows during the
   // pass, so the walk moves on by index and looks its place up again only after a growth.
+  // Most components on the list wait for a time not yet reached: one compare passes them by.
   const std::uint64_t limit = nextOrder_;
   bool idle = false;
   std::size_t i = 0;
   while (i < timed_.size()) {
     Component* c = timed_[i];
     if (c->order_ >= limit) break;
+    if (!c->TimersMayBeDue(time_)) {
+      ++i;
+      continue;
+    }
     if (c->destroying_ || !c->HasTimers()) {
       idle = true;
       ++i;
       continue;
     }
     const std::size_t count = timed_.size();
-    c->StepTimers(time_.time, time_.unscaledTime, time_.frameCount);
+    idle |= !c->StepTimers(time_);
     if (timed_.size() == count) {
       ++i;
       continue;

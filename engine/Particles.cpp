@@ -22,9 +22,15 @@ void ParticleSystem::Emit(int count) {
     p.color = palette.empty() ? Color{} : palette[random_.NextU32() % palette.size()];
     particles_.push_back(p);
   }
+  if (count > 0) WakeUp();
 }
 
 void ParticleSystem::Update() {
+  // A burst that has faded waits for the next Emit.
+  if (particles_.empty()) {
+    SleepUntilChanged();
+    return;
+  }
   const float dt = GetEngine().GetTime().deltaTime;
   for (auto& p : particles_) {
     p.age += dt;

@@ -1,15 +1,10 @@
 #include "engine/Routine.h"
 
-#include "engine/Engine.h"
+#include <string>
+
 #include "engine/Log.h"
 
 namespace daub {
-namespace {
-// Waits on seconds allow for the rounding of summed frame times (60 x 1/60 s is not exactly 1).
-constexpr double kTimeTolerance = 1e-5;
-
-const Time& Now() { return Engine::Current().GetTime(); }
-}  // namespace
 
 void Routine::promise_type::unhandled_exception() {
   try {
@@ -19,33 +14,6 @@ void Routine::promise_type::unhandled_exception() {
   } catch (...) {
     Log::Error("Routine failed with an unknown exception");
   }
-}
-
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
-  kind = WaitKind::Frame;
-  awaitedFrame = Now().frameCount;
-  return {};
-}
-
-std::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
-  kind = WaitKind::Scaled;
-  awaitedFrame = Now().frameCount;
-  deadline = Now().time + static_cast<double>(w.seconds);
-  return {};
-}
-
-std::suspend_always Routine::promise_type::await_transform(WaitRealSeconds w) {
-  kind = WaitKind::Unscaled;
-  awaitedFrame = Now().frameCount;
-  deadline = Now().unscaledTime + static_cast<double>(w.seconds);
-  return {};
-}
-
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
-  kind = WaitKind::Condition;
-  awaitedFrame = Now().frameCount;
-  condition = std::move(w.condition);
-  return {};
 }
 
 Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routine&& nested) {
@@ -84,17 +52,28 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-void Routine::Begin() {
-  if (handle_ && !handle_.done()) handle_.resume();
+WakeTimes Routine::Begin(const Time& now) {
+  if (!handle_ || handle_.done()) return WakeTimes::EveryFrame();
+  handle_.resume();
+  if (handle_.done()) return WakeTimes::EveryFrame();
+  return Stamp(handle_, now);
 }
 
-bool Routine::Poll(double scaledNow, double unscaledNow, std::int64_t frame) {
-  if (!handle_) return true;
-  if (handle_.done()) return true;
-  return PollHandle(handle_, scaledNow, unscaledNow, frame);
+bool Routine::PollOther(const Time& now, WakeTimes& wake) {
+  const Handle h = handle_;
+  switch (PollHandle(h, now)) {
+    case Outcome::Waiting:
+      return false;
+    case Outcome::Ran:
+      wake = Stamp(h, now);
+      return false;
+    case Outcome::Finished:
+      break;
+  }
+  return true;
 }
 
-bool Routine::PollHandle(Handle h, double scaledNow, double unscaledNow, std::int64_t frame) {
+Routine::Outcome Routine::PollHandle(Handle h, const Time& now) {
   auto& p = h.promise();
   bool ready = false;
   switch (p.kind) {
@@ -102,30 +81,31 @@ bool Routine::PollHandle(Handle h, double scaledNow, double unscaledNow, std::in
       ready = true;
       break;
     case WaitKind::Frame:
-      ready = frame > p.awaitedFrame;
+      ready = now.frameCount > p.awaitedFrame;
       break;
     case WaitKind::Scaled:
-      ready = frame > p.awaitedFrame && scaledNow + kTimeTolerance >= p.deadline;
+      ready = now.frameCount > p.awaitedFrame && now.time + kTimerTolerance >= p.deadline;
       break;
     case WaitKind::Unscaled:
-      ready = frame > p.awaitedFrame && unscaledNow + kTimeTolerance >= p.deadline;
+      ready = now.frameCount > p.awaitedFrame && now.unscaledTime + kTimerTolerance >= p.deadline;
       break;
     case WaitKind::Condition:
-      ready = frame > p.awaitedFrame && (!p.condition || p.condition());
+      ready = now.frameCount > p.awaitedFrame && (!p.condition || p.condition());
       break;
-    case WaitKind::Child:
-      if (PollHandle(p.child, scaledNow, unscaledNow, frame)) {
-        p.child.destroy();
-        p.child = {};
-        ready = true;
-      }
+    case WaitKind::Child: {
+      const Outcome child = PollHandle(p.child, now);
+      if (child != Outcome::Finished) return child;
+      p.child.destroy();
+      p.child = {};
+      ready = true;
       break;
+    }
   }
-  if (!ready) return false;
+  if (!ready) return Outcome::Waiting;
+  if (p.kind == WaitKind::Condition) p.condition = nullptr;
   p.kind = WaitKind::None;
-  p.condition = nullptr;
   h.resume();
-  return h.done();
+  return h.done() ? Outcome::Finished : Outcome::Ran;
 }
 
 }  // namespace daub

@@ -159,17 +159,18 @@ bool Sequence::Advance(float dt) {
   if (killed_ || finished_) return true;
   double left = dt > 0.0f ? dt : 0.0;
   while (current_ < steps_.size()) {
-    // Callbacks may append steps, so nothing below holds a reference into steps_ across one.
+    // Callbacks may append steps; a deque keeps this one where it is meanwhile.
+    const Step& step = steps_[current_];
     if (!begun_) {
       begun_ = true;
       elapsed_ = 0;
-      if (auto begin = steps_[current_].begin) begin();
+      if (step.begin) step.begin();
     }
-    const double duration = std::max(0.0f, steps_[current_].duration);
+    const double duration = std::max(0.0f, step.duration);
     elapsed_ += left;
     const bool done = elapsed_ >= duration;
     const float progress = done ? 1.0f : static_cast<float>(elapsed_ / duration);
-    if (auto apply = steps_[current_].apply) apply(Evaluate(steps_[current_].ease, progress));
+    if (step.apply) step.apply(Evaluate(step.ease, progress));
     if (killed_) return true;
     if (!done) return false;
     left = elapsed_ - duration;
@@ -197,6 +198,7 @@ Sequence& TweenManager::TweenValue(Component& owner, float from, float to, float
 }
 
 void TweenManager::Advance(float dt) {
+  if (entries_.empty()) return;  // most frames
   advancing_ = true;
   // Taken before the loop: sequences created by callbacks start on the next frame.
   const std::size_t count = entries_.size();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,7 +58,7 @@ class Sequence : public Tracked {
   };
   void Complete();
 
-  std::vector<Step> steps_;
+  std::deque<Step> steps_;  // callbacks may append while one runs
   std::size_t current_ = 0;
   double elapsed_ = 0;  // in the current step
   bool begun_ = false;  // the current step has captured its start value

@@ -30,6 +30,31 @@ TEST(AnimatorTest, NamedStateChangesTheLookOverScaledTime) {
   EXPECT_EQ(animator.CurrentState(), "IntroThemeOut");
 }
 
+TEST(AnimatorTest, ASettledTrackKeepsItsLastValueAndColourTracksChangeTheGraphic) {
+  Engine engine;
+  auto& o = engine.CreateObject("Cell");
+  auto& image = o.AddComponent<Image>();
+  auto& animator = o.AddComponent<Animator>();
+  AnimationClip flash;
+  flash.duration = 0.5f;
+  flash.tracks.push_back({AnimationTrack::Property::Scale, {{0, 2}, {0.1f, 3}}});
+  flash.tracks.push_back({AnimationTrack::Property::ColorG, {{0, 1}, {0.5f, 0}}});
+  animator.states["Flash"] = flash;
+  engine.StepFixed();
+  animator.Play("Flash");
+  for (int i = 0; i < 12; ++i) engine.StepFixed();
+  EXPECT_FLOAT_EQ(o.rect.localScale.x, 3);
+  EXPECT_NEAR(image.color.g, 0.6f, 1e-4);
+  o.rect.localScale.x = 7;  // set by something else while the clip still plays
+  engine.StepFixed();
+  EXPECT_FLOAT_EQ(o.rect.localScale.x, 3) << "the playing clip has the last word";
+  for (int i = 0; i < 30; ++i) engine.StepFixed();
+  EXPECT_FLOAT_EQ(image.color.g, 0);
+  o.rect.localScale.x = 7;
+  engine.StepFixed();
+  EXPECT_FLOAT_EQ(o.rect.localScale.x, 7) << "a finished clip sets nothing";
+}
+
 TEST(AudioSourceTest, PlaysThroughTheSwappableDeviceAtItsVolume) {
   Engine engine;
   auto owned = std::make_unique<RecordingAudioDevice>();
@@ -64,6 +89,22 @@ TEST(ParticleSystemTest, BurstFadesAwayByItself) {
   engine.StepFixed();
   EXPECT_EQ(ps.Particles().size(), 12u);
   for (int i = 0; i < 60; ++i) engine.StepFixed();
+  EXPECT_TRUE(ps.Particles().empty());
+}
+
+TEST(ParticleSystemTest, AFadedBurstRestsUntilTheNextEmit) {
+  Engine engine;
+  auto& ps = engine.CreateObject("Burst").AddComponent<ParticleSystem>();
+  ps.burstCount = 4;
+  ps.lifetime = 0.2f;
+  for (int i = 0; i < 30; ++i) engine.StepFixed();
+  ASSERT_TRUE(ps.Particles().empty());
+  EXPECT_TRUE(ps.Sleeping());
+  ps.Emit(3);
+  engine.StepFixed();
+  ASSERT_EQ(ps.Particles().size(), 3u);
+  EXPECT_GT(ps.Particles()[0].age, 0) << "the new burst moves from the next frame on";
+  for (int i = 0; i < 30; ++i) engine.StepFixed();
   EXPECT_TRUE(ps.Particles().empty());
 }
 

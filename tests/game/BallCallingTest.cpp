@@ -10,6 +10,7 @@
 #include "game/balls/BingoNumberGenerator.h"
 #include "game/balls/TopBallController.h"
 #include "game/boosters/BoosterController.h"
+#include "game/match/Config.h"
 #include "game/match/GameManager.h"
 #include "tests/support/MatchHarness.h"
 
@@ -64,6 +65,20 @@ TEST_F(BallCalling, FirstBallOneSecondAfterGenerationThenOneEachCountdown) {
     // 2.5 s of countdown, then the next ball is asked for one frame later.
     EXPECT_NEAR(at - previous, 2.5f + kFrame, 1.5f * kFrame) << "ball " << n;
     previous = at;
+  }
+}
+
+TEST_F(BallCalling, CountdownCallsTheNextBallOnTheFrameAfterItsSumReachesOne) {
+  // The ring's time is a float sum of the frame times, in this order: it decides the very frame.
+  int increments = 0;
+  for (float t = 0; !(t >= 1); ++increments) t += 2 * h.engine.GetTime().deltaTime / Config::newBallTimer;
+  UntilBalls(1);
+  std::int64_t previous = h.engine.GetTime().frameCount;
+  for (int n = 2; n <= 4; ++n) {
+    UntilBalls(n);
+    // The new ball starts counting on the frame after it was called.
+    EXPECT_EQ(h.engine.GetTime().frameCount - previous, increments + 1) << "ball " << n;
+    previous = h.engine.GetTime().frameCount;
   }
 }
 
