@@ -97,9 +97,9 @@ void BotView::Rescan() {
   gameManager_ = GameManager::instance;
   named_.clear();
   boards_.clear();
-  boardsResolved_ = false;
+  boardsResolvedAt_ = kNever;
   cellsResolved_ = false;
-  slotsResolved_ = false;
+  slotsResolvedAt_ = kNever;
   allCellsFound_ = false;
   called_.fill(false);
   calledSeen_ = 0;
@@ -125,7 +125,6 @@ void BotView::ResolveSlots() const {
     for (const Handle<BoosterButtonController>& slot : slotsOf_->availableBoosterButtonList)
       slots_.push_back({slot.Get()});
   }
-  slotsResolved_ = true;
   slotsResolvedAt_ = Tracked::UntrackCount();
 }
 
@@ -135,7 +134,6 @@ void BotView::ReresolveBoards() const {
     board.controllerNow = board.controller.Get();
     board.objectNow = board.object.Get();
   }
-  boardsResolved_ = true;
   boardsResolvedAt_ = untracks;
 }
 

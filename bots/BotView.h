@@ -157,7 +157,7 @@ class BotView {
   // The boards' and the slots' handles are resolved again after any untrack (the slots also
   // when the scene has another slot list), the cells' only when a cell is asked about.
   void ResolveBoards() const {
-    if (!boardsResolved_ || boardsResolvedAt_ != Tracked::UntrackCount()) [[unlikely]]
+    if (boardsResolvedAt_ != Tracked::UntrackCount()) [[unlikely]]
       ReresolveBoards();
   }
   void ReresolveBoards() const;
@@ -166,8 +166,8 @@ class BotView {
   // Boards gather their cells a moment after the scene opens (a hidden one may never): looked
   // for when a board is asked about, not every frame.
   void FindNewCells() const;
-  // The slots with their handles resolved (none outside the match).
-  const std::vector<Slot>& SlotsNow() const;
+  // Whether in the match, with the slots' handles resolved in slots_ if so.
+  bool SlotsReady() const;
   // A board with its handles resolved (WithCells: its cells' too), or null when out of range.
   BoardRef* BoardNow(int board) const;
   BoardRef* WithCells(int board) const;
@@ -183,15 +183,15 @@ class BotView {
   // Mutable: the caches behind the const questions.
   mutable std::vector<BoardRef> boards_;
   int boardCount_ = 0;  // boards_.size(), asked many times a frame
-  mutable std::uint64_t boardsResolvedAt_ = 0;
+  // The untrack count at the last resolve; kNever before the first.
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+  mutable std::uint64_t boardsResolvedAt_ = kNever;
   mutable std::uint64_t cellsResolvedAt_ = 0;
-  mutable bool boardsResolved_ = false;
   mutable bool cellsResolved_ = false;
   mutable bool allCellsFound_ = false;
   mutable std::vector<Slot> slots_;
   mutable const BoosterController* slotsOf_ = nullptr;
-  mutable std::uint64_t slotsResolvedAt_ = 0;
-  mutable bool slotsResolved_ = false;
+  mutable std::uint64_t slotsResolvedAt_ = kNever;
   std::array<bool, 76> called_{};
   std::size_t calledSeen_ = 0;
   int tapsQueued_ = 0;
@@ -242,12 +242,11 @@ inline bool BotView::BingoLit() const {
   return InMatch() && UIController::instance != nullptr && UIController::instance->BingoButtonStatus() == 1;
 }
 
-inline int BotView::SlotCount() const { return static_cast<int>(SlotsNow().size()); }
+inline int BotView::SlotCount() const { return SlotsReady() ? static_cast<int>(slots_.size()) : 0; }
 
 inline bool BotView::SlotHasBooster(int slot) const {
-  const std::vector<Slot>& slots = SlotsNow();
-  if (slot < 0 || slot >= static_cast<int>(slots.size())) return false;
-  const BoosterButtonController* b = slots[Index(slot)].now;
+  if (!SlotsReady() || slot < 0 || slot >= static_cast<int>(slots_.size())) return false;
+  const BoosterButtonController* b = slots_[Index(slot)].now;
   return b != nullptr && b->hasAlreadyBooster;
 }
 
@@ -256,7 +255,8 @@ inline int BotView::SlotKind(int slot) const {
 }
 
 inline bool BotView::AnySlotHasBooster() const {
-  for (const Slot& slot : SlotsNow()) {
+  if (!SlotsReady()) return false;
+  for (const Slot& slot : slots_) {
     if (slot.now != nullptr && slot.now->hasAlreadyBooster) return true;
   }
   return false;
@@ -270,15 +270,14 @@ inline bool BotView::DaubNowOpen() const { return InMatch() && BoosterController
 inline int BotView::DaubNowNumber() const { return DaubNowPanelController::ballNumber; }
 inline bool BotView::AnyPanelOpen() const { return InMatch() && BoosterController::IsAnyPanelOpen(); }
 
-inline const std::vector<BotView::Slot>& BotView::SlotsNow() const {
-  static const std::vector<Slot> kNone;
-  if (!InMatch()) return kNone;
+inline bool BotView::SlotsReady() const {
+  if (!InMatch()) return false;
   const BoosterController* boosters = BoosterController::instance;
   // The slot list is the scene's, given when it is built: another list is read again.
-  if (!slotsResolved_ || slotsResolvedAt_ != Tracked::UntrackCount() || slotsOf_ != boosters ||
+  if (slotsResolvedAt_ != Tracked::UntrackCount() || slotsOf_ != boosters ||
       (boosters != nullptr && boosters->availableBoosterButtonList.size() != slots_.size())) [[unlikely]]
     ResolveSlots();
-  return slots_;
+  return true;
 }
 
 }  // namespace daub
