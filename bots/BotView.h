@@ -7,6 +7,7 @@
 // between Refresh and the frame's step (taps only queue) every answer stays what it was.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -92,6 +93,9 @@ class BotView {
   bool SlotHasBooster(int slot) const;
   int SlotKind(int slot) const;
   int SlotCount() const;
+  // The first slots' kinds as SlotKind gives them, -1 past the last slot; the slots there are.
+  template <std::size_t N>
+  int SlotKinds(std::array<int, N>& kinds) const;
   bool AnySlotHasBooster() const;
   bool DaubAnywhereOpen() const;
   bool ExtraBallOpen() const;
@@ -251,7 +255,21 @@ inline bool BotView::SlotHasBooster(int slot) const {
 }
 
 inline int BotView::SlotKind(int slot) const {
-  return SlotHasBooster(slot) ? slots_[Index(slot)].now->associatedID : -1;
+  if (!SlotsReady() || slot < 0 || slot >= static_cast<int>(slots_.size())) return -1;
+  const BoosterButtonController* b = slots_[Index(slot)].now;
+  return b != nullptr && b->hasAlreadyBooster ? b->associatedID : -1;
+}
+
+template <std::size_t N>
+int BotView::SlotKinds(std::array<int, N>& kinds) const {
+  kinds.fill(-1);
+  if (!SlotsReady()) return 0;
+  const std::size_t n = std::min(N, slots_.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const BoosterButtonController* b = slots_[i].now;
+    if (b != nullptr && b->hasAlreadyBooster) kinds[i] = b->associatedID;
+  }
+  return static_cast<int>(slots_.size());
 }
 
 inline bool BotView::AnySlotHasBooster() const {

@@ -2,6 +2,7 @@
 // scene under it (cells, panels and slots going away or changing, daub lists rewritten, a second
 // board) and check that every answer follows the scene as it is, not as it was.
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -114,6 +115,11 @@ void ExpectSameAsScene(const BotView& view, const std::string& where) {
   ASSERT_EQ(view.SlotCount(), slots) << where;
   for (int s = 0; s < slots; ++s)
     EXPECT_EQ(view.SlotKind(s), Reference::SlotKind(s)) << where << " slot " << s;
+  std::array<int, 4> kinds{};  // one more than the slots: read empty
+  ASSERT_EQ(view.SlotKinds(kinds), slots) << where;
+  for (int s = 0; s < static_cast<int>(kinds.size()); ++s)
+    EXPECT_EQ(kinds[static_cast<std::size_t>(s)], s < slots ? Reference::SlotKind(s) : -1)
+        << where << " slot " << s;
 }
 
 // The perfect bot plays (so cells are daubed, boosters stack and are used, panels open, patterns
@@ -216,6 +222,7 @@ TEST_F(ViewOfAChangedScene, ASlotFollowsItsBoosterAndReadsEmptyOnceItGoes) {
   EXPECT_TRUE(view.SlotHasBooster(1));
   EXPECT_TRUE(view.AnySlotHasBooster());
   EXPECT_EQ(view.SlotKind(1), 2);
+  ExpectSameAsScene(view, "a booster in slot 1");
   Slot(1).hasAlreadyBooster = false;
   view.Refresh();
   EXPECT_FALSE(view.SlotHasBooster(1));
