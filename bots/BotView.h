@@ -47,8 +47,8 @@ class BotView {
 
   explicit BotView(Engine& engine);
 
-  // Call before each decision: notices a new game scene and the newly called numbers, and reads
-  // the frame's flags. Every answer below holds until the next frame runs: taps only queue.
+  // Call before each decision: notices a new game scene and the newly called numbers. Every
+  // answer below holds until the next frame runs: taps only queue.
   void Refresh();
 
   Engine& GetEngine() const { return engine_; }
