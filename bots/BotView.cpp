@@ -62,7 +62,6 @@ Vec2 BotView::ScreenSize() const {
 
 void BotView::Refresh() {
   tapsQueued_ = 0;
-  glanced_ = false;
   GameManager* gm = GameManager::instance;
   const std::string& scene = engine_.ActiveSceneName();
   inGame_ = gm != nullptr && scene.size() == 4 && std::memcmp(scene.data(), "Game", 4) == 0;
@@ -73,10 +72,6 @@ void BotView::Refresh() {
     if (gameManager_.Get() != gm) Rescan();
     gameManagerSeen_ = gm;
     gameManagerCheckedAt_ = untracks;
-  }
-  if (!allCellsFound_) {
-    ResolveBoards();
-    FindNewCells();
   }
   const std::vector<int>& spawned = BingoNumberGenerator::spawnedNumbers;
   if (spawned.size() < calledSeen_) {
@@ -89,7 +84,7 @@ void BotView::Refresh() {
   }
 }
 
-void BotView::FindNewCells() {
+void BotView::FindNewCells() const {
   allCellsFound_ = true;
   for (BoardRef& board : boards_) {
     const BingoBoardController* c = board.controllerNow;
@@ -98,62 +93,13 @@ void BotView::FindNewCells() {
   }
 }
 
-void BotView::ReadGlance() const {
-  Glance& g = glance_;
-  const Time& time = engine_.GetTime();
-  g.now = time.unscaledTime;
-  g.frame = time.frameCount;
-  g.inputOn = engine_.Input().Enabled();
-  g.gameMode = GameManager::gameMode;
-  g.activeBoard = GameManager::activeBoardID;
-  g.daubNowNumber = DaubNowPanelController::ballNumber;
-  const std::vector<int>& spawned = BingoNumberGenerator::spawnedNumbers;
-  g.called = static_cast<int>(spawned.size());
-  g.newestBall = spawned.empty() ? 0 : spawned.back();
-  const GameManager* gm = GameManager::instance;
-  const UIController* ui = UIController::instance;
-  const bool in = inGame_ && gm != nullptr;
-  g.intro = in && Shown(gm->IntroThemePanel);
-  g.gameOver = in && Shown(gm->gameoverPanel);
-  g.clockStarted = in && GameManager::gameIsStarted;
-  g.finished = in && GameManager::gameIsFinished;
-  g.remainingTime = in ? gm->remainingTime : 0;
-  g.bingoLit = in && ui != nullptr && ui->BingoButtonStatus() == 1;
-  g.daubAnywhere = in && BoosterController::isDaubAnywhereEnabled;
-  g.extraBall = in && BoosterController::isExtraBallEnabled;
-  g.daubNow = in && BoosterController::isDaubNowEnabled;
-  g.anyStacked = false;
-  g.slotCount = 0;
-  if (!in) return;
-  ResolveBoards();
-  for (BoardRef& board : boards_) {
-    const BingoBoardController* c = board.controllerNow;
-    board.daubs = c != nullptr ? static_cast<int>(c->correctlyPressedButtons.size()) : 0;
-  }
-  const BoosterController* boosters = BoosterController::instance;
-  // The slot list is the scene's, given when it is built: another list is read again.
-  if (!slotsResolved_ || slotsResolvedAt_ != Tracked::UntrackCount() || slotsOf_ != boosters ||
-      (boosters != nullptr && boosters->availableBoosterButtonList.size() != slots_.size()))
-    ResolveSlots();
-  bool stacked = false;
-  for (Slot& slot : slots_) {
-    const BoosterButtonController* b = slot.now;
-    const bool has = b != nullptr && b->hasAlreadyBooster;
-    slot.has = has;
-    slot.kind = has ? b->associatedID : -1;
-    stacked |= has;
-  }
-  g.anyStacked = stacked;
-  g.slotCount = static_cast<int>(slots_.size());
-}
-
 void BotView::Rescan() {
   gameManager_ = GameManager::instance;
   named_.clear();
   boards_.clear();
-  boardsResolved_ = false;
+  boardsResolvedAt_ = kNever;
   cellsResolved_ = false;
-  slotsResolved_ = false;
+  slotsResolvedAt_ = kNever;
   allCellsFound_ = false;
   called_.fill(false);
   calledSeen_ = 0;
@@ -179,22 +125,19 @@ void BotView::ResolveSlots() const {
     for (const Handle<BoosterButtonController>& slot : slotsOf_->availableBoosterButtonList)
       slots_.push_back({slot.Get()});
   }
-  slotsResolved_ = true;
   slotsResolvedAt_ = Tracked::UntrackCount();
 }
 
-void BotView::ResolveBoards() const {
+void BotView::ReresolveBoards() const {
   const std::uint64_t untracks = Tracked::UntrackCount();
-  if (boardsResolved_ && boardsResolvedAt_ == untracks) return;
   for (BoardRef& board : boards_) {
     board.controllerNow = board.controller.Get();
     board.objectNow = board.object.Get();
   }
-  boardsResolved_ = true;
   boardsResolvedAt_ = untracks;
 }
 
-void BotView::FindCells(BoardRef& ref) {
+void BotView::FindCells(BoardRef& ref) const {
   const BingoBoardController* board = ref.controllerNow;
   if (board == nullptr || board->buttons.size() < kCells) return;
   for (std::size_t i = 0; i < kCells; ++i) {
@@ -212,6 +155,7 @@ void BotView::FindCells(BoardRef& ref) {
 BotView::BoardRef* BotView::BoardNow(int board) const {
   if (!HasBoard(board)) return nullptr;
   ResolveBoards();
+  if (!allCellsFound_) FindNewCells();
   return &boards_[Index(board)];
 }
 

@@ -2,10 +2,12 @@
 // balls, the numbers and daubs on the boards, whether the bingo button is lit, the booster slots
 // and panels, the clock) and taps at screen points, queued for the next frame's input phase.
 // Objects are looked up once per game scene and held by handle; what the handles resolve to is
-// kept while no handle was untracked since (Tracked::UntrackCount), and the flags a bot asks
-// every frame are read once in Refresh, so a question costs a load.
+// kept while no handle was untracked since (Tracked::UntrackCount). Nothing else is copied: a
+// question reads the game's own field when asked, so a flag no bot asks for costs nothing, and
+// between Refresh and the frame's step (taps only queue) every answer stays what it was.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,18 +16,21 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "game/balls/BingoNumberGenerator.h"
+#include "game/balls/UIController.h"
+#include "game/boards/BingoBoardController.h"
+#include "game/boosters/BoosterButtonController.h"
+#include "game/boosters/BoosterController.h"
+#include "game/boosters/DaubNowPanelController.h"
+#include "game/match/GameManager.h"
 
 namespace daub {
 
-class BingoBoardController;
 class BingoButtonController;
-class BoosterButtonController;
-class BoosterController;
 class Button;
-class Engine;
-class GameManager;
 class SceneObject;
 
 class BotView {
@@ -42,32 +47,32 @@ class BotView {
 
   explicit BotView(Engine& engine);
 
-  // Call before each decision: notices a new game scene and the newly called numbers, and reads
-  // the frame's flags. Every answer below holds until the next frame runs: taps only queue.
+  // Call before each decision: notices a new game scene and the newly called numbers. Every
+  // answer below holds until the next frame runs: taps only queue.
   void Refresh();
 
   Engine& GetEngine() const { return engine_; }
   // A player's clock: unscaled seconds since start-up.
-  double Now() const { return Seen().now; }
-  std::int64_t Frame() const { return Seen().frame; }
+  double Now() const;
+  std::int64_t Frame() const;
   Vec2 ScreenSize() const;
 
   // The match.
   bool InGame() const { return inGame_; }
-  bool InputOn() const { return Seen().inputOn; }
-  bool IntroShown() const { return Seen().intro; }
-  bool GameOverShown() const { return Seen().gameOver; }
+  bool InputOn() const;
+  bool IntroShown() const;
+  bool GameOverShown() const;
   bool SettingsShown() const;
-  bool ClockStarted() const { return Seen().clockStarted; }
-  bool Finished() const { return Seen().finished; }
-  int GameMode() const { return Seen().gameMode; }
-  int ActiveBoard() const { return Seen().activeBoard; }
-  float RemainingTime() const { return Seen().remainingTime; }
+  bool ClockStarted() const;
+  bool Finished() const;
+  int GameMode() const;
+  int ActiveBoard() const;
+  float RemainingTime() const;
 
   // The balls.
-  int CalledCount() const { return Seen().called; }
+  int CalledCount() const;
   bool IsCalled(int number) const { return number >= 1 && number <= 75 && called_[number]; }
-  int NewestBall() const { return Seen().newestBall; }
+  int NewestBall() const;
 
   // The boards (only those shown); none outside the game scene.
   int BoardCount() const { return inGame_ ? boardCount_ : 0; }
@@ -79,24 +84,24 @@ class BotView {
   // Patterns complete on the board's daubs, counted or not.
   int PatternsComplete(int board) const;
   // Daubs recorded on a board so far (cheap: a bot's cue that the board changed).
-  int DaubCount(int board) const { return HasBoard(board) ? (Seen(), boards_[Index(board)].daubs) : 0; }
+  int DaubCount(int board) const;
   // Cell index of a number on a board, or -1.
   int CellOf(int board, int number) const;
 
   // The bingo button and the boosters.
-  bool BingoLit() const { return Seen().bingoLit; }
-  bool SlotHasBooster(int slot) const { return slot >= 0 && slot < SlotCount() && slots_[Index(slot)].has; }
-  int SlotKind(int slot) const { return SlotHasBooster(slot) ? slots_[Index(slot)].kind : -1; }
-  int SlotCount() const { return Seen().slotCount; }
-  bool AnySlotHasBooster() const { return Seen().anyStacked; }
-  bool DaubAnywhereOpen() const { return Seen().daubAnywhere; }
-  bool ExtraBallOpen() const { return Seen().extraBall; }
-  bool DaubNowOpen() const { return Seen().daubNow; }
-  int DaubNowNumber() const { return Seen().daubNowNumber; }
-  bool AnyPanelOpen() const {
-    const Glance& g = Seen();
-    return g.daubAnywhere || g.extraBall || g.daubNow;
-  }
+  bool BingoLit() const;
+  bool SlotHasBooster(int slot) const;
+  int SlotKind(int slot) const;
+  int SlotCount() const;
+  // The first slots' kinds as SlotKind gives them, -1 past the last slot; the slots there are.
+  template <std::size_t N>
+  int SlotKinds(std::array<int, N>& kinds) const;
+  bool AnySlotHasBooster() const;
+  bool DaubAnywhereOpen() const;
+  bool ExtraBallOpen() const;
+  bool DaubNowOpen() const;
+  int DaubNowNumber() const;
+  bool AnyPanelOpen() const;
   std::vector<int> ExtraBallCandidates() const;
 
   // Objects by their scene names; null when absent or not active in hierarchy.
@@ -118,32 +123,8 @@ class BotView {
   int TapsQueued() const { return tapsQueued_; }
 
  private:
-  // The frame's flags, as Refresh read them.
-  struct Glance {
-    double now = 0;
-    std::int64_t frame = 0;
-    bool inputOn = false;
-    bool intro = false;
-    bool gameOver = false;
-    bool clockStarted = false;
-    bool finished = false;
-    bool bingoLit = false;
-    bool daubAnywhere = false;
-    bool extraBall = false;
-    bool daubNow = false;
-    int gameMode = 0;
-    int activeBoard = 0;
-    int daubNowNumber = 0;
-    int called = 0;
-    int newestBall = 0;
-    int slotCount = 0;
-    bool anyStacked = false;  // some slot holds a booster
-    float remainingTime = 0;
-  };
   struct Slot {
     const BoosterButtonController* now = nullptr;  // resolved
-    bool has = false;
-    int kind = -1;
   };
   struct CellRef {
     Handle<SceneObject> object;
@@ -165,7 +146,6 @@ class BotView {
     const BingoBoardController* controllerNow = nullptr;
     const SceneObject* objectNow = nullptr;
     std::array<CellNow, kCells> cellsNow{};
-    int daubs = 0;  // read each frame
     // The daubed cells as bits, kept up with the board's daub list: while the list only grows,
     // only its new entries are matched; any other change matches it all again.
     std::uint32_t daubed = 0;
@@ -176,22 +156,22 @@ class BotView {
   bool HasBoard(int board) const { return board >= 0 && board < BoardCount(); }
   bool InsideScreen(Vec2 point) const;
   void Rescan();
-  // The frame's flags, read at the first question after Refresh.
-  const Glance& Seen() const {
-    if (!glanced_) [[unlikely]] {
-      ReadGlance();
-      glanced_ = true;
-    }
-    return glance_;
-  }
-  void ReadGlance() const;
+  // In the game scene with its manager (the gate of every match question).
+  bool InMatch() const;
   // The boards' and the slots' handles are resolved again after any untrack (the slots also
   // when the scene has another slot list), the cells' only when a cell is asked about.
-  void ResolveBoards() const;
+  void ResolveBoards() const {
+    if (boardsResolvedAt_ != Tracked::UntrackCount()) [[unlikely]]
+      ReresolveBoards();
+  }
+  void ReresolveBoards() const;
   void ResolveSlots() const;
-  void FindCells(BoardRef& board);
-  // Boards gather their cells a moment after the scene opens (a hidden one may never).
-  void FindNewCells();
+  void FindCells(BoardRef& board) const;
+  // Boards gather their cells a moment after the scene opens (a hidden one may never): looked
+  // for when a board is asked about, not every frame.
+  void FindNewCells() const;
+  // Whether in the match, with the slots' handles resolved in slots_ if so.
+  bool SlotsReady() const;
   // A board with its handles resolved (WithCells: its cells' too), or null when out of range.
   BoardRef* BoardNow(int board) const;
   BoardRef* WithCells(int board) const;
@@ -200,8 +180,6 @@ class BotView {
 
   Engine& engine_;
   bool inGame_ = false;
-  mutable Glance glance_;
-  mutable bool glanced_ = false;
   Handle<GameManager> gameManager_;
   const GameManager* gameManagerSeen_ = nullptr;
   std::uint64_t gameManagerCheckedAt_ = 0;
@@ -209,18 +187,115 @@ class BotView {
   // Mutable: the caches behind the const questions.
   mutable std::vector<BoardRef> boards_;
   int boardCount_ = 0;  // boards_.size(), asked many times a frame
-  mutable std::uint64_t boardsResolvedAt_ = 0;
+  // The untrack count at the last resolve; kNever before the first.
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+  mutable std::uint64_t boardsResolvedAt_ = kNever;
   mutable std::uint64_t cellsResolvedAt_ = 0;
-  mutable bool boardsResolved_ = false;
   mutable bool cellsResolved_ = false;
-  bool allCellsFound_ = false;
+  mutable bool allCellsFound_ = false;
   mutable std::vector<Slot> slots_;
   mutable const BoosterController* slotsOf_ = nullptr;
-  mutable std::uint64_t slotsResolvedAt_ = 0;
-  mutable bool slotsResolved_ = false;
+  mutable std::uint64_t slotsResolvedAt_ = kNever;
   std::array<bool, 76> called_{};
   std::size_t calledSeen_ = 0;
   int tapsQueued_ = 0;
 };
+
+// The questions asked every frame, inline: each is a load or two of the game's own state.
+
+inline double BotView::Now() const { return engine_.GetTime().unscaledTime; }
+inline std::int64_t BotView::Frame() const { return engine_.GetTime().frameCount; }
+inline bool BotView::InMatch() const { return inGame_ && GameManager::instance != nullptr; }
+inline bool BotView::InputOn() const { return engine_.Input().Enabled(); }
+
+inline bool BotView::IntroShown() const {
+  if (!InMatch()) return false;
+  const SceneObject* o = GameManager::instance->IntroThemePanel.Get();
+  return o != nullptr && o->ActiveInHierarchy();
+}
+
+inline bool BotView::GameOverShown() const {
+  if (!InMatch()) return false;
+  const SceneObject* o = GameManager::instance->gameoverPanel.Get();
+  return o != nullptr && o->ActiveInHierarchy();
+}
+
+inline bool BotView::ClockStarted() const { return InMatch() && GameManager::gameIsStarted; }
+inline bool BotView::Finished() const { return InMatch() && GameManager::gameIsFinished; }
+inline int BotView::GameMode() const { return GameManager::gameMode; }
+inline int BotView::ActiveBoard() const { return GameManager::activeBoardID; }
+inline float BotView::RemainingTime() const { return InMatch() ? GameManager::instance->remainingTime : 0; }
+
+inline int BotView::CalledCount() const {
+  return static_cast<int>(BingoNumberGenerator::spawnedNumbers.size());
+}
+
+inline int BotView::NewestBall() const {
+  const std::vector<int>& spawned = BingoNumberGenerator::spawnedNumbers;
+  return spawned.empty() ? 0 : spawned.back();
+}
+
+inline int BotView::DaubCount(int board) const {
+  if (!HasBoard(board)) return 0;
+  ResolveBoards();
+  const BingoBoardController* c = boards_[Index(board)].controllerNow;
+  return c != nullptr ? static_cast<int>(c->correctlyPressedButtons.size()) : 0;
+}
+
+inline bool BotView::BingoLit() const {
+  return InMatch() && UIController::instance != nullptr && UIController::instance->BingoButtonStatus() == 1;
+}
+
+inline int BotView::SlotCount() const { return SlotsReady() ? static_cast<int>(slots_.size()) : 0; }
+
+inline bool BotView::SlotHasBooster(int slot) const {
+  if (!SlotsReady() || slot < 0 || slot >= static_cast<int>(slots_.size())) return false;
+  const BoosterButtonController* b = slots_[Index(slot)].now;
+  return b != nullptr && b->hasAlreadyBooster;
+}
+
+inline int BotView::SlotKind(int slot) const {
+  if (!SlotsReady() || slot < 0 || slot >= static_cast<int>(slots_.size())) return -1;
+  const BoosterButtonController* b = slots_[Index(slot)].now;
+  return b != nullptr && b->hasAlreadyBooster ? b->associatedID : -1;
+}
+
+template <std::size_t N>
+int BotView::SlotKinds(std::array<int, N>& kinds) const {
+  kinds.fill(-1);
+  if (!SlotsReady()) return 0;
+  const std::size_t n = std::min(N, slots_.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const BoosterButtonController* b = slots_[i].now;
+    if (b != nullptr && b->hasAlreadyBooster) kinds[i] = b->associatedID;
+  }
+  return static_cast<int>(slots_.size());
+}
+
+inline bool BotView::AnySlotHasBooster() const {
+  if (!SlotsReady()) return false;
+  for (const Slot& slot : slots_) {
+    if (slot.now != nullptr && slot.now->hasAlreadyBooster) return true;
+  }
+  return false;
+}
+
+inline bool BotView::DaubAnywhereOpen() const {
+  return InMatch() && BoosterController::isDaubAnywhereEnabled;
+}
+inline bool BotView::ExtraBallOpen() const { return InMatch() && BoosterController::isExtraBallEnabled; }
+inline bool BotView::DaubNowOpen() const { return InMatch() && BoosterController::isDaubNowEnabled; }
+inline int BotView::DaubNowNumber() const { return DaubNowPanelController::ballNumber; }
+inline bool BotView::AnyPanelOpen() const { return InMatch() && BoosterController::IsAnyPanelOpen(); }
+
+inline bool BotView::SlotsReady() const {
+  if (!InMatch()) return false;
+  const BoosterController* boosters = BoosterController::instance;
+  // The slot list is the scene's, given when it is built: another list is read again.
+  if (slotsResolvedAt_ != Tracked::UntrackCount() || slotsOf_ != boosters ||
+      (boosters != nullptr && boosters->availableBoosterButtonList.size() != slots_.size())) [[unlikely]]
+    ResolveSlots();
+  return true;
+}
 
 }  // namespace daub

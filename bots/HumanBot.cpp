@@ -131,9 +131,12 @@ void HumanBot::PlanPanels(BotView& view) {
 void HumanBot::PlanBoosters(BotView& view) {
   // Empty slots seen empty before: nothing to notice and nothing to use.
   if (!view.AnySlotHasBooster() && slotSeen_ == std::array<int, 3>{-1, -1, -1}) return;
+  // What the slots hold, read once: planning changes nothing on screen.
+  std::array<int, 3> kinds{};
+  const int slots = std::min(view.SlotKinds(kinds), 3);
   int stacked = 0;
-  for (int slot = 0; slot < view.SlotCount() && slot < 3; ++slot) {
-    const int kind = view.SlotKind(slot);
+  for (int slot = 0; slot < slots; ++slot) {
+    const int kind = kinds[static_cast<std::size_t>(slot)];
     stacked += kind >= 0 ? 1 : 0;
     auto& seen = slotSeen_[static_cast<std::size_t>(slot)];
     if (kind == seen) continue;
@@ -144,10 +147,11 @@ void HumanBot::PlanBoosters(BotView& view) {
   }
   if (IsPlanned(Act::UseSlot)) return;
   const float left = view.RemainingTime();
-  for (int slot = 0; slot < view.SlotCount() && slot < 3; ++slot) {
-    const int kind = view.SlotKind(slot);
-    const bool due = (kind == kExtraTime && view.ClockStarted() && left < kExtraTimeAt) ||
-                     (kind == kDoubleScore && view.ClockStarted() && left < kDoubleScoreAt) ||
+  const bool started = view.ClockStarted();
+  for (int slot = 0; slot < slots; ++slot) {
+    const int kind = kinds[static_cast<std::size_t>(slot)];
+    const bool due = (kind == kExtraTime && started && left < kExtraTimeAt) ||
+                     (kind == kDoubleScore && started && left < kDoubleScoreAt) ||
                      (kind >= 0 && stacked >= 3);
     if (due) {
       Plan(Reaction(), Act::UseSlot, 0, slot);

@@ -13,14 +13,22 @@ MatchWatcher::MatchWatcher(const ScriptedTournament& tournament)
 
 void MatchWatcher::AfterFrame(const Engine& engine) {
   ++frames_;
-  if (!score_ && tournament_.Submissions() > submissionsBefore_) score_ = tournament_.LastSubmittedScore();
-  if (handOverFrame_ == 0 && tournament_.HandOvers() > handOversBefore_) {
-    handOverFrame_ = frames_;
-    finalState_ = MatchSnapshot::Take();
-    finalState_["handOver"] = {{"frame", frames_},
-                               {"sceneTime", static_cast<double>(engine.GetTime().timeSinceLevelLoad)}};
+  if (!score_ && tournament_.Submissions() > submissionsBefore_) [[unlikely]]
+    score_ = tournament_.LastSubmittedScore();
+  if (handOverFrame_ == 0) {
+    if (tournament_.HandOvers() > handOversBefore_) [[unlikely]]
+      TakeHandOver(engine);
+  } else if (engine.ActiveSceneName() == kCleanUpScene) {
+    finished_ = true;
   }
-  if (handOverFrame_ > 0 && engine.ActiveSceneName() == kCleanUpScene) finished_ = true;
+}
+
+void MatchWatcher::TakeHandOver(const Engine& engine) {
+  handOverFrame_ = frames_;
+  finalState_ = MatchSnapshot::Take();
+  finalState_["handOver"] = {{"frame", frames_},
+                             {"sceneTime", static_cast<double>(engine.GetTime().timeSinceLevelLoad)}};
+  if (engine.ActiveSceneName() == kCleanUpScene) finished_ = true;
 }
 
 }  // namespace daub

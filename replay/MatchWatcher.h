@@ -34,6 +34,9 @@ class MatchWatcher {
   bool Finished() const { return finished_; }
 
  private:
+  // The hand-over frame's snapshot, apart from the every-frame checks.
+  void TakeHandOver(const Engine& engine);
+
   const ScriptedTournament& tournament_;
   int submissionsBefore_ = 0;
   int handOversBefore_ = 0;

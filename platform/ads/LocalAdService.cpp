@@ -142,7 +142,11 @@ void LocalAdService::Queue(double delay, std::function<void()> deliver) {
 
 void LocalAdService::Update(float dt) {
   if (dt > 0) now_ += dt;
-  if (pending_.empty()) return;  // most frames: no ad is showing or loading
+  if (!pending_.empty()) [[unlikely]]  // most frames: no ad is showing or loading
+    DeliverDue();
+}
+
+void LocalAdService::DeliverDue() {
   // Due callbacks are taken out first: each runs once, and what they queue waits for a later
   // Update.
   std::vector<Pending> due;

@@ -86,6 +86,8 @@ class LocalAdService : public AdService {
   std::string bannerPlacement_;
   double now_ = 0;
   std::vector<Pending> pending_;
+  // Update's rare part, kept apart so that a frame with nothing pending costs two tests.
+  void DeliverDue();
 };
 
 }  // namespace daub

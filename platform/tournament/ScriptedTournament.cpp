@@ -58,7 +58,11 @@ void ScriptedTournament::HandOver() {
 
 void ScriptedTournament::Update(float unscaledDt) {
   if (unscaledDt > 0) now_ += unscaledDt;
-  if (pending_.empty()) return;  // most frames: nothing was submitted
+  if (!pending_.empty()) [[unlikely]]  // most frames: nothing was submitted
+    DeliverDue();
+}
+
+void ScriptedTournament::DeliverDue() {
   // Taken out before any callback runs: each answer is delivered once, and answers to
   // submissions made by a callback wait for a later Update.
   std::vector<Answer> due;

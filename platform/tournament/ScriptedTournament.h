@@ -83,6 +83,8 @@ class ScriptedTournament : public TournamentPlatform {
   float secondDelay_ = kDefaultSubmitDelay;
   double now_ = 0;  // real seconds seen by Update
   std::vector<Answer> pending_;
+  // Update's rare part, kept apart so that a frame with nothing pending costs two tests.
+  void DeliverDue();
 
   int launches_ = 0;
   int submissions_ = 0;

@@ -2,6 +2,8 @@
 // scene under it (cells, panels and slots going away or changing, daub lists rewritten, a second
 // board) and check that every answer follows the scene as it is, not as it was.
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,11 @@ void ExpectSameAsScene(const BotView& view, const std::string& where) {
   ASSERT_EQ(view.SlotCount(), slots) << where;
   for (int s = 0; s < slots; ++s)
     EXPECT_EQ(view.SlotKind(s), Reference::SlotKind(s)) << where << " slot " << s;
+  std::array<int, 4> kinds{};  // one more than the slots: read empty
+  ASSERT_EQ(view.SlotKinds(kinds), slots) << where;
+  for (int s = 0; s < static_cast<int>(kinds.size()); ++s)
+    EXPECT_EQ(kinds[static_cast<std::size_t>(s)], s < slots ? Reference::SlotKind(s) : -1)
+        << where << " slot " << s;
 }
 
 // The perfect bot plays (so cells are daubed, boosters stack and are used, panels open, patterns
@@ -215,6 +222,7 @@ TEST_F(ViewOfAChangedScene, ASlotFollowsItsBoosterAndReadsEmptyOnceItGoes) {
   EXPECT_TRUE(view.SlotHasBooster(1));
   EXPECT_TRUE(view.AnySlotHasBooster());
   EXPECT_EQ(view.SlotKind(1), 2);
+  ExpectSameAsScene(view, "a booster in slot 1");
   Slot(1).hasAlreadyBooster = false;
   view.Refresh();
   EXPECT_FALSE(view.SlotHasBooster(1));
@@ -270,6 +278,34 @@ TEST_F(ViewOfAChangedScene, EachBoardKeepsItsOwnDaubs) {
   EXPECT_FALSE(view.Cells(0)[0].daubed);
   EXPECT_FALSE(view.Cells(0)[1].daubed);
   ExpectSameAsScene(view, "after daubs on the second board");
+}
+
+// A board's cells are looked for when the board is first asked about: whichever question comes
+// first, a view that never looked at the board before answers as the scene reads.
+TEST_F(ViewOfAChangedScene, AnyFirstQuestionAboutABoardFindsItsCells) {
+  match.CallEverythingOffBoard();
+  for (int i = 0; i < 5; ++i) match.Daub(1, i);  // the top row: a complete pattern
+  match.Frames(1);
+  ASSERT_EQ(Reference::PatternsComplete(1), 1);
+  struct Case {
+    const char* first;
+    std::function<void(const BotView&)> ask;
+  };
+  const std::vector<Case> cases{
+      {"patterns complete", [](const BotView& v) { EXPECT_EQ(v.PatternsComplete(1), 1); }},
+      {"daub count", [](const BotView& v) { EXPECT_EQ(v.DaubCount(1), 5); }},
+      {"cell of", [&](const BotView& v) { EXPECT_EQ(v.CellOf(1, match.NumberAt(1, 6)), 6); }},
+      {"cell object", [&](const BotView& v) { EXPECT_EQ(v.CellObject(1, 6), &CellObject(1, 6)); }},
+      {"cells", [](const BotView& v) { EXPECT_TRUE(v.Cells(1)[4].daubed); }},
+      {"board shown", [](const BotView& v) { EXPECT_TRUE(v.BoardShown(1)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    BotView fresh{match.engine};
+    fresh.Refresh();
+    c.ask(fresh);
+    ExpectSameAsScene(fresh, c.first);
+  }
 }
 
 }  // namespace
