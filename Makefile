@@ -63,8 +63,9 @@ ifeq ($(WEB_TESTS),1)
 	@$(MAKE) --no-print-directory SKIP_SETUP=1 web-test
 endif
 
+# Only what the suites run (and the soak's daub): the layer link checks are the default build's.
 asan: build/asan/build.ninja
-	cmake --build --preset asan $(JOBS_FLAG)
+	cmake --build --preset asan --target daub_test_programs $(JOBS_FLAG)
 	ctest --preset asan --no-tests=error
 
 tournament: build/tournament/build.ninja
