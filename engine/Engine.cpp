@@ -643,12 +643,28 @@ void Engine::Retag(SceneObject& object, const std::string& from, const std::stri
 }
 
 namespace {
-// Where an object stands in tree order: its root's index, then each sibling index down to it.
-std::vector<int> TreePosition(const SceneObject& object) {
-  std::vector<int> position;
-  for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) position.push_back(o->SiblingIndex());
-  std::reverse(position.begin(), position.end());
-  return position;
+int Depth(const SceneObject* o) {
+  int depth = 0;
+  for (o = o->Parent(); o != nullptr; o = o->Parent()) ++depth;
+  return depth;
+}
+
+// Whether `a` comes before `b` in tree order (an object before what lies under it): the two
+// paths are compared where they part, without listing either.
+bool ComesFirstInTree(const SceneObject* a, const SceneObject* b) {
+  if (a == b) return false;
+  const SceneObject* x = a;
+  const SceneObject* y = b;
+  int dx = Depth(x);
+  int dy = Depth(y);
+  for (; dx > dy; --dx) x = x->Parent();
+  for (; dy > dx; --dy) y = y->Parent();
+  if (x == y) return x == a;  // one lies under the other
+  while (x->Parent() != y->Parent()) {
+    x = x->Parent();
+    y = y->Parent();
+  }
+  return x->SiblingIndex() < y->SiblingIndex();
 }
 }  // namespace
 
@@ -662,15 +678,12 @@ std::vector<SceneObject*> Engine::ActiveTagged(const std::string& tag, bool firs
     if (o->ActiveInHierarchy()) found.push_back(o);
   }
   if (found.size() < 2) return found;
-  std::vector<std::pair<std::vector<int>, SceneObject*>> ordered;
-  ordered.reserve(found.size());
-  for (SceneObject* o : found) ordered.emplace_back(TreePosition(*o), o);
-  std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  found.clear();
-  for (const auto& [position, o] : ordered) {
-    found.push_back(o);
-    if (firstOnly) break;
+  if (firstOnly) {
+    SceneObject* first = *std::min_element(found.begin(), found.end(), ComesFirstInTree);
+    found.assign(1, first);
+    return found;
   }
+  std::sort(found.begin(), found.end(), ComesFirstInTree);
   return found;
 }
 
