@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/RecycledMemory.h"
 #include "engine/Routine.h"
 
 namespace daub {
@@ -37,6 +38,9 @@ class Component : public Tracked {
  public:
   Component() = default;
   ~Component() override;
+  // Freed components' memory is reused for new ones of the same size (engine/RecycledMemory.h).
+  static void* operator new(std::size_t size) { return detail::TakeRecycled(size); }
+  static void operator delete(void* memory, std::size_t size) { detail::GiveRecycled(memory, size); }
 
   SceneObject& Object() const { return *object_; }
   bool HasObject() const { return object_ != nullptr; }  // false only before it is added

@@ -22,6 +22,28 @@ std::vector<std::string> SplitPath(const std::string& path) {
 }
 }  // namespace
 
+// A list for one walk over a subtree, taken from the engine's spares and given back after: walks
+// nest (a callback may start another), so each takes its own, and none allocates once warm.
+class Engine::ScratchList {
+ public:
+  explicit ScratchList(Engine& engine) : engine_(engine) {
+    if (!engine_.spareLists_.empty()) {
+      list = std::move(engine_.spareLists_.back());
+      engine_.spareLists_.pop_back();
+    }
+  }
+  ~ScratchList() {
+    list.clear();
+    engine_.spareLists_.push_back(std::move(list));
+  }
+  ScratchList(const ScratchList&) = delete;
+  ScratchList& operator=(const ScratchList&) = delete;
+  std::vector<Component*> list;
+
+ private:
+  Engine& engine_;
+};
+
 Engine::Engine()
     : input_(*this),
       settings_(std::make_unique<SettingsStore>()),
@@ -100,18 +122,27 @@ void Engine::RunStartAndUpdate() {
   // Components made during the pass start next frame; one made startable by an earlier Start
   // in the pass starts in it, as a walk over every component in creation order would have it.
   const std::uint64_t limit = nextOrder_;
-  std::uint64_t cursor = 0;
-  for (;;) {
-    const auto it = startCandidates_.lower_bound({cursor, nullptr});
-    if (it == startCandidates_.end() || it->first >= limit) break;
-    Component* c = it->second;
-    cursor = it->first + 1;
-    startCandidates_.erase(it);
+  // The list is walked by index in creation order; a candidate added by a Start in the pass
+  // either goes ahead of the walk (later in creation order) or waits for the next frame.
+  inStartPass_ = true;
+  std::size_t next = 0;
+  while (next < startCandidates_.size()) {
+    Component* c = startCandidates_[next];
+    if (c->order_ >= limit) break;
+    startCursor_ = c->order_ + 1;
+    ++next;
     c->startCandidate_ = false;
     if (c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
     AddUpdater(*c);
     c->Start();
+    // A Start may add candidates ahead of the walk; `next` stays on the first not yet seen.
+  }
+  inStartPass_ = false;
+  startCandidates_.erase(startCandidates_.begin(),
+                         startCandidates_.begin() + static_cast<std::ptrdiff_t>(next));
+  for (Component* c : std::exchange(startsForNextFrame_, {})) {
+    if (c->startCandidate_) InsertInOrder(startCandidates_, *c);
   }
   bool idle = false;
   inUpdatePass_ = true;
@@ -179,7 +210,12 @@ void Engine::RunTimers() {
 void Engine::AddStartCandidate(Component& c) {
   if (c.started_ || c.startCandidate_ || c.unlisted_) return;
   c.startCandidate_ = true;
-  startCandidates_.insert({c.order_, &c});
+  // During the start pass a component the walk has passed waits for the next frame.
+  if (inStartPass_ && c.order_ < startCursor_) {
+    startsForNextFrame_.push_back(&c);
+    return;
+  }
+  InsertInOrder(startCandidates_, c);
 }
 
 // Inserts into a list kept in creation order (usually at the end).
@@ -256,19 +292,24 @@ void Engine::Unlist(const std::vector<Component*>& leaving) {
   bool any = false;
   bool anyUpdating = false;
   bool anyTimed = false;
+  bool anyStartCandidate = false;
   for (Component* c : leaving) {
     if (c->unlisted_) continue;
     c->unlisted_ = true;
     any = true;
     anyUpdating |= c->updating_;
     anyTimed |= c->timed_;
-    if (c->startCandidate_) startCandidates_.erase({c->order_, c});
+    anyStartCandidate |= c->startCandidate_;
     c->startCandidate_ = false;
   }
   if (!any) return;
   // Only a component on a list is taken off it, so a list none of them is on is not walked.
   if (anyUpdating) std::erase_if(updaters_, [](const Component* c) { return c->unlisted_; });
   if (anyTimed) std::erase_if(timed_, [](const Component* c) { return c->unlisted_; });
+  if (anyStartCandidate) {
+    std::erase_if(startCandidates_, [](const Component* c) { return c->unlisted_; });
+    std::erase_if(startsForNextFrame_, [](const Component* c) { return c->unlisted_; });
+  }
   // Each knows its place, so a few leaving do not walk the whole list.
   for (Component* c : leaving) {
     if (c->listIndex_ < components_.size() && components_[c->listIndex_] == c) {
@@ -315,8 +356,8 @@ void Engine::BeginSceneLoad() {
   }
   for (SceneObject* root : leaving) {
     if (!root->destroying_) {
-      std::vector<Component*> marked;
-      MarkDestroying(*root, marked);
+      ScratchList marked(*this);
+      MarkDestroying(*root, marked.list);
     }
     TearDown(*root);
   }
@@ -388,7 +429,8 @@ void UntrackTree(SceneObject& object) {
 
 void Engine::WakeTree(SceneObject& root) {
   if (!Waking() || !root.ActiveInHierarchy()) return;
-  std::vector<Component*> list;
+  ScratchList scratch(*this);
+  std::vector<Component*>& list = scratch.list;
   CollectActive(root, list);
   for (Component* c : list) {
     if (c->destroying_ || !c->object_->ActiveInHierarchy()) continue;
@@ -398,7 +440,8 @@ void Engine::WakeTree(SceneObject& root) {
 }
 
 void Engine::OnActivationChanged(SceneObject& object, bool nowActive) {
-  std::vector<Component*> list;
+  ScratchList scratch(*this);
+  std::vector<Component*>& list = scratch.list;
   CollectAll(object, list);
   if (nowActive) {
     for (Component* c : list) AddStartCandidate(*c);
@@ -430,7 +473,8 @@ void Engine::Destroy(SceneObject& object) {
   if (object.destroying_) return;
   // From now on the subtree gets no calls, is not found and its handles read empty; the
   // OnDisable / OnDestroy callbacks and the memory go at the end of the frame.
-  std::vector<Component*> components;
+  ScratchList scratch(*this);
+  std::vector<Component*>& components = scratch.list;
   MarkDestroying(object, components);
   for (Component* c : components) {
     c->destroying_ = true;
@@ -466,7 +510,8 @@ void Engine::Destroy(Component& component) {
 
 void Engine::TearDown(SceneObject& object) {
   // OnDisable then OnDestroy, object by object in tree order; then the handles go empty.
-  std::vector<Component*> list;
+  ScratchList scratch(*this);
+  std::vector<Component*>& list = scratch.list;
   CollectAll(object, list);
   for (Component* c : list) {
     c->destroying_ = true;
@@ -533,6 +578,8 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
   ref.parent_ = parent;
   ref.activeInHierarchy_ = parent == nullptr || parent->activeInHierarchy_;
   if (parent != nullptr) {
+    // A parent usually gets a few children: growing from four saves reallocations.
+    if (parent->children_.empty()) parent->children_.reserve(4);
     parent->children_.push_back(std::move(object));
   } else {
     roots_.push_back(std::move(object));
@@ -601,12 +648,28 @@ void Engine::Retag(SceneObject& object, const std::string& from, const std::stri
 }
 
 namespace {
-// Where an object stands in tree order: its root's index, then each sibling index down to it.
-std::vector<int> TreePosition(const SceneObject& object) {
-  std::vector<int> position;
-  for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) position.push_back(o->SiblingIndex());
-  std::reverse(position.begin(), position.end());
-  return position;
+int Depth(const SceneObject* o) {
+  int depth = 0;
+  for (o = o->Parent(); o != nullptr; o = o->Parent()) ++depth;
+  return depth;
+}
+
+// Whether `a` comes before `b` in tree order (an object before what lies under it): the two
+// paths are compared where they part, without listing either.
+bool ComesFirstInTree(const SceneObject* a, const SceneObject* b) {
+  if (a == b) return false;
+  const SceneObject* x = a;
+  const SceneObject* y = b;
+  int dx = Depth(x);
+  int dy = Depth(y);
+  for (; dx > dy; --dx) x = x->Parent();
+  for (; dy > dx; --dy) y = y->Parent();
+  if (x == y) return x == a;  // one lies under the other
+  while (x->Parent() != y->Parent()) {
+    x = x->Parent();
+    y = y->Parent();
+  }
+  return x->SiblingIndex() < y->SiblingIndex();
 }
 }  // namespace
 
@@ -620,15 +683,12 @@ std::vector<SceneObject*> Engine::ActiveTagged(const std::string& tag, bool firs
     if (o->ActiveInHierarchy()) found.push_back(o);
   }
   if (found.size() < 2) return found;
-  std::vector<std::pair<std::vector<int>, SceneObject*>> ordered;
-  ordered.reserve(found.size());
-  for (SceneObject* o : found) ordered.emplace_back(TreePosition(*o), o);
-  std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  found.clear();
-  for (const auto& [position, o] : ordered) {
-    found.push_back(o);
-    if (firstOnly) break;
+  if (firstOnly) {
+    SceneObject* first = *std::min_element(found.begin(), found.end(), ComesFirstInTree);
+    found.assign(1, first);
+    return found;
   }
+  std::sort(found.begin(), found.end(), ComesFirstInTree);
   return found;
 }
 

@@ -217,6 +217,7 @@ class Engine {
   void DestroyDue();
   void DestroyNow(SceneObject& object);
   bool Waking() const { return suppressWake_ == 0; }
+  class ScratchList;
 
   Time time_;
   Screen screen_;
@@ -238,8 +239,13 @@ class Engine {
   std::vector<Component*> components_;                                 // creation order; null once destroyed
   std::size_t freedComponents_ = 0;  // nulls in components_, dropped once they are half of it
   std::uint64_t nextOrder_ = 1;
-  std::set<std::pair<std::uint64_t, Component*>> startCandidates_;  // by creation order
-  std::vector<Component*> updaters_;                                // started, with an Update
+  // May start: in creation order, mostly added at the end, walked once a frame.
+  std::vector<Component*> startCandidates_;
+  // Made candidates during the start pass behind its walk: they join the list after it.
+  std::vector<Component*> startsForNextFrame_;
+  bool inStartPass_ = false;
+  std::uint64_t startCursor_ = 0;     // during the start pass, the creation order it has passed
+  std::vector<Component*> updaters_;  // started, with an Update
   // Components woken while the update pass runs go back on the list between two Updates, so the
   // pass itself keeps its place in registers.
   std::vector<Component*> wokenInPass_;
@@ -248,6 +254,7 @@ class Engine {
   std::vector<Component*> timed_;  // have (or had) timers
   std::vector<SceneObject*> destroyQueue_;
   std::vector<Component*> destroyedComponents_;
+  std::vector<std::vector<Component*>> spareLists_;  // see ScratchList
   struct DelayedDestroy {
     Handle<SceneObject> object;
     double due;

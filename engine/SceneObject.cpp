@@ -135,6 +135,8 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     mayHoldGraphic_ = true;
     if (static_cast<const Graphic&>(c).RaycastTarget()) CountRaycastTargets(1);
   }
+  // Most objects carry one to four components: growing from two saves a reallocation.
+  if (components_.empty()) components_.reserve(2);
   components_.push_back(std::move(component));
   engine_->RegisterComponent(c);
   if (engine_->Waking() && ActiveInHierarchy()) {

@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/RecycledMemory.h"
 
 namespace daub {
 
@@ -33,6 +34,9 @@ class SceneObject : public Tracked {
  public:
   SceneObject(Engine& engine, std::string name);
   ~SceneObject() override;
+  // Freed objects' memory is reused for new ones (engine/RecycledMemory.h).
+  static void* operator new(std::size_t size) { return detail::TakeRecycled(size); }
+  static void operator delete(void* memory, std::size_t size) { detail::GiveRecycled(memory, size); }
 
   Engine& GetEngine() const { return *engine_; }
   const std::string& Name() const { return name_; }
