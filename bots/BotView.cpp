@@ -98,7 +98,7 @@ void BotView::Rescan() {
   named_.clear();
   boards_.clear();
   boardsResolvedAt_ = kNever;
-  cellsResolved_ = false;
+  cellsResolvedAt_ = kNever;
   slotsResolvedAt_ = kNever;
   allCellsFound_ = false;
   called_.fill(false);
@@ -149,7 +149,7 @@ void BotView::FindCells(BoardRef& ref) const {
   }
   ref.cellsFound = true;
   ref.daubedOf = nullptr;  // matched against the new cells
-  cellsResolved_ = false;
+  cellsResolvedAt_ = kNever;
 }
 
 BotView::BoardRef* BotView::BoardNow(int board) const {
@@ -161,14 +161,13 @@ BotView::BoardRef* BotView::BoardNow(int board) const {
 
 BotView::BoardRef* BotView::WithCells(int board) const {
   BoardRef* found = BoardNow(board);
-  if (found == nullptr || (cellsResolved_ && cellsResolvedAt_ == boardsResolvedAt_)) return found;
+  if (found == nullptr || cellsResolvedAt_ == boardsResolvedAt_) return found;
   for (BoardRef& ref : boards_) {
     for (std::size_t i = 0; i < kCells; ++i) {
       const CellRef& c = ref.cells[i];
       ref.cellsNow[i] = {c.object.Get(), c.controller.Get(), c.button.Get()};
     }
   }
-  cellsResolved_ = true;
   cellsResolvedAt_ = boardsResolvedAt_;
   return found;
 }

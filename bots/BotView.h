@@ -190,8 +190,7 @@ class BotView {
   // The untrack count at the last resolve; kNever before the first.
   static constexpr std::uint64_t kNever = ~std::uint64_t{0};
   mutable std::uint64_t boardsResolvedAt_ = kNever;
-  mutable std::uint64_t cellsResolvedAt_ = 0;
-  mutable bool cellsResolved_ = false;
+  mutable std::uint64_t cellsResolvedAt_ = kNever;  // the boards' resolve the cells follow
   mutable bool allCellsFound_ = false;
   mutable std::vector<Slot> slots_;
   mutable const BoosterController* slotsOf_ = nullptr;

@@ -16,11 +16,11 @@ void MatchWatcher::AfterFrame(const Engine& engine) {
   if (!score_ && tournament_.Submissions() > submissionsBefore_) [[unlikely]]
     score_ = tournament_.LastSubmittedScore();
   if (handOverFrame_ == 0) {
-    if (tournament_.HandOvers() > handOversBefore_) [[unlikely]]
-      TakeHandOver(engine);
-  } else if (engine.ActiveSceneName() == kCleanUpScene) {
-    finished_ = true;
+    if (tournament_.HandOvers() <= handOversBefore_) [[likely]]
+      return;
+    TakeHandOver(engine);
   }
+  if (engine.ActiveSceneName() == kCleanUpScene) finished_ = true;
 }
 
 void MatchWatcher::TakeHandOver(const Engine& engine) {
@@ -28,7 +28,6 @@ void MatchWatcher::TakeHandOver(const Engine& engine) {
   finalState_ = MatchSnapshot::Take();
   finalState_["handOver"] = {{"frame", frames_},
                              {"sceneTime", static_cast<double>(engine.GetTime().timeSinceLevelLoad)}};
-  if (engine.ActiveSceneName() == kCleanUpScene) finished_ = true;
 }
 
 }  // namespace daub
