@@ -75,9 +75,9 @@ nlohmann::json GameStateJson::Boosters() const {
   nlohmann::json boosters = {
       {"boosterBallFillAmount", writeFloat_(BoosterController::boosterBallFillAmount)},
       {"isDoubleScoreEnabled", BoosterController::isDoubleScoreEnabled},
-      {"isDaubAnywhereEnabled", BoosterController::isDaubAnywhereEnabled},
-      {"isExtraBallEnabled", BoosterController::isExtraBallEnabled},
-      {"isDaubNowEnabled", BoosterController::isDaubNowEnabled},
+      {"isDaubAnywhereEnabled", static_cast<bool>(BoosterController::isDaubAnywhereEnabled)},
+      {"isExtraBallEnabled", static_cast<bool>(BoosterController::isExtraBallEnabled)},
+      {"isDaubNowEnabled", static_cast<bool>(BoosterController::isDaubNowEnabled)},
   };
   if (const BoosterController* c = BoosterController::instance) {
     boosters["readyToUseBoosterIDs"] = c->readyToUseBoosterIDs;

@@ -1,7 +1,7 @@
 // One booster slot: holds at most one stacked booster and uses it when tapped. A slot that
 // cannot be used now (a booster panel is open, or the match is over) looks dimmed. It sleeps
-// between changes: what it holds is written through Hold and FreeUpBooster, and whoever opens or
-// closes a booster panel or ends the match calls WakeSlots.
+// between changes: what it holds is written through Hold and FreeUpBooster, the panel flags wake
+// it when they change (BoosterPanelFlag), and the match's end calls WakeSlots.
 #pragma once
 
 #include <utility>

@@ -24,9 +24,9 @@ namespace daub {
 BoosterController* BoosterController::instance = nullptr;
 float BoosterController::boosterBallFillAmount = 0;
 bool BoosterController::isDoubleScoreEnabled = false;
-bool BoosterController::isDaubAnywhereEnabled = false;
-bool BoosterController::isExtraBallEnabled = false;
-bool BoosterController::isDaubNowEnabled = false;
+BoosterPanelFlag BoosterController::isDaubAnywhereEnabled;
+BoosterPanelFlag BoosterController::isExtraBallEnabled;
+BoosterPanelFlag BoosterController::isDaubNowEnabled;
 
 namespace {
 
@@ -61,7 +61,6 @@ void BoosterController::ResetBoosterValues() {
   SetShown(DoubleScoreUI, false);
   if (Image* bar = DoubleScoreBarUI.Get()) bar->fillAmount = 0;
   isDoubleScoreEnabled = isDaubAnywhereEnabled = isExtraBallEnabled = isDaubNowEnabled = false;
-  BoosterButtonController::WakeSlots();
   SetShown(daubAnywherePanel, false);
   SetShown(selectExtraBallPanel, false);
 }
@@ -309,7 +308,6 @@ void BoosterController::ActivateBoosterDaubAnywhere() {
   GameManager::pauseTimerOnTopBall = true;
   SfxPlayer::Play(3);
   isDaubAnywhereEnabled = true;
-  BoosterButtonController::WakeSlots();
   SetShown(daubAnywherePanel, true);
   if (SceneObject* panel = daubAnywherePanel.Get()) {
     if (auto* controller = panel->GetComponent<DaubAnywhereController>()) controller->RunDaubAnywhereTimer();
@@ -320,7 +318,6 @@ void BoosterController::ActivateSelectExtraBall() {
   GameManager::pauseTimerOnTopBall = true;
   SfxPlayer::Play(3);
   isExtraBallEnabled = true;
-  BoosterButtonController::WakeSlots();
   // The panel fills itself (or closes at once) when it is enabled.
   SetShown(selectExtraBallPanel, true);
 }
@@ -329,13 +326,11 @@ void BoosterController::ActivateSelectExtraBall() {
 
 void BoosterController::HideDaubAnywherePanel() {
   isDaubAnywhereEnabled = false;
-  BoosterButtonController::WakeSlots();
   SetShown(daubAnywherePanel, false);
 }
 
 void BoosterController::HideSelectExtraBallPanel() {
   isExtraBallEnabled = false;
-  BoosterButtonController::WakeSlots();
   SetShown(selectExtraBallPanel, false);
 }
 
@@ -344,13 +339,11 @@ void BoosterController::HideDaubNowPanel() {
   Log::Info(fmt::format(">> totoal Decision Time {}", GameManager::totalDecisionTime));
   DaubNowPanelController::DaubTime = 0;
   isDaubNowEnabled = false;
-  BoosterButtonController::WakeSlots();
   SetShown(daubNowPanel, false);
 }
 
 void BoosterController::CloseEveryPanel() {
   isDaubAnywhereEnabled = isExtraBallEnabled = isDaubNowEnabled = false;
-  BoosterButtonController::WakeSlots();
   // Hiding a panel stops its countdown routine.
   SetShown(selectExtraBallPanel, false);
   SetShown(daubNowPanel, false);

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Handle.h"
+#include "game/boosters/BoosterPanelFlag.h"
 
 namespace daub {
 
@@ -21,10 +22,10 @@ class BoosterController : public Component {
   // Shared with daub handling, the number generator and the score ledger.
   static float boosterBallFillAmount;  // the bar's logical fill; the drawn fill follows it
   static bool isDoubleScoreEnabled;
-  // The open panels; whoever writes them calls BoosterButtonController::WakeSlots.
-  static bool isDaubAnywhereEnabled;
-  static bool isExtraBallEnabled;
-  static bool isDaubNowEnabled;
+  // The open panels (each wakes the slots when it changes).
+  static BoosterPanelFlag isDaubAnywhereEnabled;
+  static BoosterPanelFlag isExtraBallEnabled;
+  static BoosterPanelFlag isDaubNowEnabled;
 
   // Scene data.
   std::vector<Prefab> availableBoosters;  // one template per kind, index = booster id

@@ -35,7 +35,6 @@ void DaubNowPanelController::ResetPanelStatus() {
   DaubTime = 0;
   remainingTimePercent = 1;
   BoosterController::isDaubNowEnabled = true;
-  BoosterButtonController::WakeSlots();
 }
 
 void DaubNowPanelController::ResolveBallData(int num) {

@@ -44,19 +44,25 @@ TEST(SleepingHud, TheBoosterSlotFollowsWhatItHoldsThePanelsAndTheEnd) {
     EXPECT_EQ(button.Interactable(), usable);
     EXPECT_EQ(slot.LooksDimmed(), dimmed);
   };
-  RunAfterStillness(h, {
-                           {"a booster arrives", [&] { boosters.SpawnRandomBooster(0); },
-                            [&] {
-                              ASSERT_TRUE(slot.hasAlreadyBooster);
-                              expectSlot(true, false);
-                            }},
-                           {"a booster panel opens", [&] { boosters.ActivateBoosterDaubAnywhere(); },
-                            [&] { expectSlot(false, true); }},
-                           {"the panel closes", [&] { boosters.HideDaubAnywherePanel(); },
-                            [&] { expectSlot(true, false); }},
-                           {"the match ends", [&] { GameManager::instance->EndTheGameImmediately(); },
-                            [&] { expectSlot(false, true); }},
-                       });
+  RunAfterStillness(
+      h,
+      {
+          {"a booster arrives", [&] { boosters.SpawnRandomBooster(0); },
+           [&] {
+             ASSERT_TRUE(slot.hasAlreadyBooster);
+             expectSlot(true, false);
+           }},
+          {"a booster panel opens", [&] { boosters.ActivateBoosterDaubAnywhere(); },
+           [&] { expectSlot(false, true); }},
+          {"the panel closes", [&] { boosters.HideDaubAnywherePanel(); }, [&] { expectSlot(true, false); }},
+          // Any writer of a panel flag wakes the slots, not only the panel's own calls.
+          {"a panel flag set on its own", [&] { BoosterController::isExtraBallEnabled = true; },
+           [&] { expectSlot(false, true); }},
+          {"and cleared", [&] { BoosterController::isExtraBallEnabled = false; },
+           [&] { expectSlot(true, false); }},
+          {"the match ends", [&] { GameManager::instance->EndTheGameImmediately(); },
+           [&] { expectSlot(false, true); }},
+      });
 }
 
 TEST(SleepingHud, AGridOpenedLongAfterStartShutsWhenABoosterPanelHoldsTheClock) {
