@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -124,6 +125,12 @@ class EventJournal {
  public:
   void Record(nlohmann::json event) {
     if (enabled_) events_.push_back(std::move(event));
+  }
+  // Builds the event only when the journal is kept: a simulation keeps none, and building the
+  // JSON of every sound and text would cost it more than playing them.
+  template <std::invocable MakeEvent>
+  void Record(MakeEvent&& makeEvent) {
+    if (enabled_) events_.push_back(std::forward<MakeEvent>(makeEvent)());
   }
   std::vector<nlohmann::json> Take() { return std::exchange(events_, {}); }
   const std::vector<nlohmann::json>& Peek() const { return events_; }

@@ -60,7 +60,7 @@ void AudioManager::PlayMusic(int clipID) {
   source->loop = true;
   source->SetMute(!MusicOn(GetEngine().Settings()));
   source->Play();
-  GetEngine().Events().Record({{"music", clipID}});
+  GetEngine().Events().Record([&] { return nlohmann::json{{"music", clipID}}; });
 }
 
 void AudioManager::UpdateMusicVolume(float newVolume) {

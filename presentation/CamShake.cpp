@@ -38,7 +38,7 @@ void CamShake::Rest() {
 Routine CamShake::Shake(float duration, float power) {
   if (isShaking) co_return;
   isShaking = true;
-  GetEngine().Events().Record({{"shake", {duration, power}}});
+  GetEngine().Events().Record([&] { return nlohmann::json{{"shake", {duration, power}}}; });
   // A forced shake beside a running one keeps the true rest position, or the camera would come
   // to rest where the first shake had pushed it.
   if (SceneObject* cam = camTransform.Get(); cam != nullptr && runningShakes_ == 0) {

@@ -40,7 +40,7 @@ void ParticleManager::CreateParticle(int pID, float pos_x, float pos_y, float po
   clone.rect.anchoredPosition = {pos_x, pos_y, pos_z};
   clone.rect.localRotation = {customRot, 0, 0};
   clone.SetName("Particle");
-  GetEngine().Events().Record({{"particle", pID}});
+  GetEngine().Events().Record([&] { return nlohmann::json{{"particle", pID}}; });
   StartRoutine(EnableCreation());
 }
 

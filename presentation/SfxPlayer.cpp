@@ -43,7 +43,7 @@ bool SfxPlayer::PlayFrom(const std::vector<AudioClip>& clips, int id, const char
   if (!AudioManager::SoundOn(prefs)) return false;  // Sound Off silences every effect
   const float volume = prefs.GetFloat("SoundVolume", 0.0f);
   source->PlayOneShot(clips[static_cast<std::size_t>(id)], volume);
-  GetEngine().Events().Record({{kind, id}, {"volume", volume}});
+  GetEngine().Events().Record([&] { return nlohmann::json{{kind, id}, {"volume", volume}}; });
   return true;
 }
 

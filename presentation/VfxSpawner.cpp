@@ -54,7 +54,7 @@ void VfxSpawner::CreateTextEffect(int pID, float pos_x, float pos_y, float pos_z
   // Set after the text has settled on the HUD, so the requested place wins.
   clone->rect.anchoredPosition.x = pos_x;
   clone->rect.anchoredPosition.y = pos_y;
-  GetEngine().Events().Record({{"text", textToShow}, {"name", name}});
+  GetEngine().Events().Record([&] { return nlohmann::json{{"text", textToShow}, {"name", name}}; });
 }
 
 void VfxSpawner::CreateVfx(int pID, float pos_x, float pos_y, float pos_z, const std::string& name,

@@ -34,7 +34,9 @@ void VoiceController::PlayNumberVoice(int voiceID) {
     return;
   }
   aso->PlayOneShot(*clip, engine.Settings().GetFloat("SoundVolume", 1.0f));
-  engine.Events().Record({{"voice", voiceID}, {"set", female ? "female" : "male"}});
+  engine.Events().Record([&] {
+    return nlohmann::json{{"voice", voiceID}, {"set", female ? "female" : "male"}};
+  });
 }
 
 void VoiceController::PlaySfx(int sfxID) {
@@ -46,7 +48,7 @@ void VoiceController::PlaySfx(int sfxID) {
   }
   const float volume = GetEngine().Settings().GetFloat("SoundVolume", 1.0f);
   aso->PlayOneShot(*clip, volume);
-  GetEngine().Events().Record({{"sound", sfxID}, {"volume", volume}});
+  GetEngine().Events().Record([&] { return nlohmann::json{{"sound", sfxID}, {"volume", volume}}; });
 }
 
 }  // namespace daub
