@@ -9,7 +9,7 @@ RecordingVibration::RecordingVibration(std::unique_ptr<VibrationDevice> forwardT
 
 void RecordingVibration::Vibrate(int milliseconds) {
   calls_.push_back(milliseconds);
-  RecordPlatformEvent({{"vibrate", milliseconds}});
+  RecordPlatformEvent([&] { return nlohmann::json{{"vibrate", milliseconds}}; });
   if (forwardTo_ && milliseconds > 0) forwardTo_->Vibrate(milliseconds);
 }
 

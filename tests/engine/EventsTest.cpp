@@ -121,5 +121,30 @@ TEST(Events, MovedConnectionKeepsTheSubscriptionAndReassignmentDropsTheOldOne) {
   EXPECT_EQ(event.HandlerCount(), 1u);
 }
 
+// A journal nobody keeps neither stores an event nor builds one handed over as a maker; once kept
+// again, both forms land in the order they came.
+TEST(EventJournal, BuildsEventsOnlyWhileKept) {
+  EventJournal journal;
+  int built = 0;
+  const auto maker = [&built](int n) {
+    return [&built, n] {
+      ++built;
+      return nlohmann::json{{"maker", n}};
+    };
+  };
+  journal.SetEnabled(false);
+  journal.Record({{"plain", 1}});
+  journal.Record(maker(1));
+  EXPECT_EQ(built, 0);
+  EXPECT_TRUE(journal.Peek().empty());
+
+  journal.SetEnabled(true);
+  journal.Record(maker(2));
+  journal.Record({{"plain", 2}});
+  EXPECT_EQ(built, 1);
+  const std::vector<nlohmann::json> expected{{{"maker", 2}}, {{"plain", 2}}};
+  EXPECT_EQ(journal.Take(), expected);
+}
+
 }  // namespace
 }  // namespace daub
