@@ -98,6 +98,7 @@ void BotView::Rescan() {
   named_.clear();
   boards_.clear();
   boardsResolvedAt_ = kNever;
+  glance_.untracks = kNever;
   cellsResolvedAt_ = kNever;
   slotsResolvedAt_ = kNever;
   allCellsFound_ = false;
@@ -126,6 +127,28 @@ void BotView::ResolveSlots() const {
       slots_.push_back({slot.Get()});
   }
   slotsResolvedAt_ = Tracked::UntrackCount();
+}
+
+void BotView::ResolveGlance() const {
+  const GameManager& gm = *GameManager::instance;
+  ResolveBoards();
+  SlotsReady();
+  glance_.untracks = Tracked::UntrackCount();
+  glance_.gameManager = &gm;
+  glance_.boosters = BoosterController::instance;
+  glance_.slotCount = glance_.boosters != nullptr ? glance_.boosters->availableBoosterButtonList.size() : 0;
+  glance_.gameOverPanel = HandleKey(gm.gameoverPanel);
+  glance_.introPanel = HandleKey(gm.IntroThemePanel);
+  glance_.gameOverNow = gm.gameoverPanel.Get();
+  glance_.introNow = gm.IntroThemePanel.Get();
+  glance_.slotHolds.fill(&kHoldsNothing);
+  glance_.moreSlots = slots_.size() > kGlanceSlots;
+  for (std::size_t i = 0; i < slots_.size() && i < kGlanceSlots; ++i) {
+    if (slots_[i].now != nullptr) glance_.slotHolds[i] = &slots_[i].now->hasAlreadyBooster;
+  }
+  glance_.boards.fill(nullptr);
+  for (std::size_t b = 0; b < glance_.boards.size() && b < boards_.size(); ++b)
+    glance_.boards[b] = boards_[b].controllerNow;
 }
 
 void BotView::ReresolveBoards() const {
