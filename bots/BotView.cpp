@@ -129,6 +129,25 @@ void BotView::ResolveSlots() const {
   slotsResolvedAt_ = Tracked::UntrackCount();
 }
 
+BotView::Glance BotView::GlanceAfresh() const {
+  Glance g;
+  g.inputOn = InputOn();
+  g.called = CalledCount();
+  g.active = ActiveBoard();
+  if (!InMatch()) return g;
+  ResolveGlance();
+  if (slots_.size() <= kGlanceSlots) return GlanceResolved();
+  glance_.untracks = kNever;  // more slots than flags: every glance comes this way
+  g.gameOver = GameOverShown();
+  g.intro = IntroShown();
+  g.finished = Finished();
+  g.panelOpen = AnyPanelOpen();
+  g.bingoLit = BingoLit();
+  g.anyBooster = AnySlotHasBooster();
+  g.daubs = {DaubCount(0), DaubCount(1)};
+  return g;
+}
+
 void BotView::ResolveGlance() const {
   const GameManager& gm = *GameManager::instance;
   ResolveBoards();
@@ -142,7 +161,6 @@ void BotView::ResolveGlance() const {
   glance_.gameOverNow = gm.gameoverPanel.Get();
   glance_.introNow = gm.IntroThemePanel.Get();
   glance_.slotHolds.fill(&kHoldsNothing);
-  glance_.moreSlots = slots_.size() > kGlanceSlots;
   for (std::size_t i = 0; i < slots_.size() && i < kGlanceSlots; ++i) {
     if (slots_[i].now != nullptr) glance_.slotHolds[i] = &slots_[i].now->hasAlreadyBooster;
   }

@@ -216,7 +216,8 @@ class BotView {
   mutable std::uint64_t slotsResolvedAt_ = kNever;
   // What GlanceNow reads, resolved at an untrack count from a game manager, a booster
   // controller with a slot list of a given length and two panel handles: while all of that
-  // stands, every pointer here holds. Flags of slots past the last read the constant false.
+  // stands, every pointer here holds. Flags of slots past the last read the constant false; with
+  // more slots than flags the sources never stand and each glance is asked afresh.
   static constexpr std::size_t kGlanceSlots = 4;
   static constexpr bool kHoldsNothing = false;
   struct GlanceSources {
@@ -229,10 +230,13 @@ class BotView {
     const SceneObject* gameOverNow = nullptr;
     const SceneObject* introNow = nullptr;
     std::array<const bool*, kGlanceSlots> slotHolds{};
-    bool moreSlots = false;  // more slots than flags here: the slots are asked instead
     std::array<const BingoBoardController*, 2> boards{};
   };
   bool GlanceSourcesStand() const;
+  // Outside the match, or with the sources changed: resolved again (or asked question by question,
+  // with more slots than flags) out of line.
+  Glance GlanceAfresh() const;
+  Glance GlanceResolved() const;
   // A handle's value in one word, to be compared at one go.
   static std::uint64_t HandleKey(const Handle<SceneObject>& handle) {
     std::uint64_t key = 0;
@@ -355,26 +359,30 @@ inline bool BotView::GlanceSourcesStand() const {
 }
 
 inline BotView::Glance BotView::GlanceNow() const {
+  if (!InMatch() || !GlanceSourcesStand()) [[unlikely]]
+    return GlanceAfresh();
+  return GlanceResolved();
+}
+
+inline BotView::Glance BotView::GlanceResolved() const {
+  const auto shown = [](const SceneObject* o) { return o != nullptr && o->ActiveInHierarchy(); };
+  const auto daubs = [](const BingoBoardController* c) {
+    return c != nullptr ? static_cast<int>(c->correctlyPressedButtons.size()) : 0;
+  };
+  const auto& holds = glance_.slotHolds;
+  const UIController* ui = UIController::instance;
   Glance g;
   g.inputOn = InputOn();
-  g.called = CalledCount();
-  g.active = ActiveBoard();
-  if (!InMatch()) return g;
-  if (!GlanceSourcesStand()) [[unlikely]]
-    ResolveGlance();
-  g.gameOver = glance_.gameOverNow != nullptr && glance_.gameOverNow->ActiveInHierarchy();
-  g.intro = glance_.introNow != nullptr && glance_.introNow->ActiveInHierarchy();
+  g.gameOver = shown(glance_.gameOverNow);
+  g.intro = shown(glance_.introNow);
   g.finished = GameManager::gameIsFinished;
   g.panelOpen = BoosterController::IsAnyPanelOpen();
-  g.bingoLit = UIController::instance != nullptr && UIController::instance->BingoButtonStatus() == 1;
+  g.bingoLit = ui != nullptr && ui->BingoButtonStatus() == 1;
   static_assert(kGlanceSlots == 4);
-  const auto& holds = glance_.slotHolds;
-  g.anyBooster =
-      glance_.moreSlots ? AnySlotHasBooster() : (*holds[0] | *holds[1] | *holds[2] | *holds[3]) != 0;
-  for (std::size_t b = 0; b < g.daubs.size(); ++b) {
-    const BingoBoardController* c = glance_.boards[b];
-    g.daubs[b] = c != nullptr ? static_cast<int>(c->correctlyPressedButtons.size()) : 0;
-  }
+  g.anyBooster = (*holds[0] | *holds[1] | *holds[2] | *holds[3]) != 0;
+  g.called = CalledCount();
+  g.active = ActiveBoard();
+  g.daubs = {daubs(glance_.boards[0]), daubs(glance_.boards[1])};
   return g;
 }
 

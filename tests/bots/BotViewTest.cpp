@@ -265,6 +265,23 @@ TEST_F(ViewOfAChangedScene, ASlotFollowsItsBoosterAndReadsEmptyOnceItGoes) {
   EXPECT_EQ(view.Find("BoosterSlot_0"), nullptr);
 }
 
+// The glance keeps a few slots' flags at hand; a scene with more slots is read slot by slot.
+TEST_F(ViewOfAChangedScene, ASlotPastTheGlancesOwnIsSeenToo) {
+  auto& slots = BoosterController::instance->availableBoosterButtonList;
+  std::vector<BoosterButtonController*> added;
+  while (slots.size() < 6) {
+    SceneObject& o = match.engine.CreateObject("ExtraSlot_" + std::to_string(slots.size()));
+    added.push_back(&o.AddComponent<BoosterButtonController>());
+    slots.emplace_back(added.back());
+  }
+  view.Refresh();
+  ExpectSameAsScene(view, "six slots, none holding");
+  added.back()->hasAlreadyBooster = true;
+  view.Refresh();
+  EXPECT_TRUE(view.GlanceNow().anyBooster) << "only the last slot holds one";
+  ExpectSameAsScene(view, "the sixth slot holding");
+}
+
 TEST_F(ViewOfAChangedScene, ARewrittenDaubListIsReadAgain) {
   auto& pressed = Board(0).correctlyPressedButtons;
   pressed.reserve(8);
