@@ -22,14 +22,48 @@ namespace daub {
 namespace {
 
 // The tap targets of the game scene a player can name.
-const std::set<std::string>& TargetNames() {
-  static const std::set<std::string> names{
+const std::set<std::string, std::less<>>& TargetNames() {
+  static const std::set<std::string, std::less<>> names{
       "IntoThemeStartBtn", "BingoButton",   "SelectBoardButton_0", "SelectBoardButton_1", "BoosterSlot_0",
       "BoosterSlot_1",     "BoosterSlot_2", "SettingsButton",      "NumbersGridButton",   "ExtraBall_0",
       "ExtraBall_1",       "ExtraBall_2",   "ExtraBall_3",         "SubmitScoreBTN",      "CloseButton",
       "MusicSlider",       "SoundSlider",   "HapticButton",        "VoiceNextButton",     "VoicePrevButton",
       "HowToPlayButton",   "EndGameButton", "TutorialButton"};
   return names;
+}
+
+// The targets' lengths and first letters, so that most names are passed over without a lookup.
+struct TargetSketch {
+  std::uint64_t lengths = 0;
+  std::uint64_t firsts = 0;  // by the first letter's code less 64
+  static std::uint64_t Bit(std::size_t n) { return n < 64 ? std::uint64_t{1} << n : 0; }
+  static std::size_t FirstOf(const std::string& name) {
+    const auto c = static_cast<unsigned char>(name.empty() ? 0 : name[0]);
+    return c >= 64 ? c - 64 : 64;
+  }
+  bool MayBeOne(const std::string& name) const {
+    return (lengths & Bit(name.size())) != 0 && (firsts & Bit(FirstOf(name))) != 0;
+  }
+};
+
+const TargetSketch& Sketch() {
+  static const TargetSketch sketch = [] {
+    TargetSketch out;
+    for (const std::string& name : TargetNames()) {
+      out.lengths |= TargetSketch::Bit(name.size());
+      out.firsts |= TargetSketch::Bit(TargetSketch::FirstOf(name));
+    }
+    return out;
+  }();
+  return sketch;
+}
+
+// The named targets under an object (not being destroyed), in tree order.
+void GatherTargets(SceneObject& o,
+                   std::map<std::string, std::vector<Handle<SceneObject>>, std::less<>>& named) {
+  if (o.IsDestroying()) return;
+  if (Sketch().MayBeOne(o.Name()) && TargetNames().contains(o.Name())) named[o.Name()].emplace_back(&o);
+  for (std::size_t i = 0; i < o.ChildCount(); ++i) GatherTargets(*o.Child(i), named);
 }
 
 bool Shown(const Handle<SceneObject>& o) { return o && o->ActiveInHierarchy(); }
@@ -104,12 +138,7 @@ void BotView::Rescan() {
   allCellsFound_ = false;
   called_.fill(false);
   calledSeen_ = 0;
-  const auto& targets = TargetNames();
-  engine_.VisitTree([&](SceneObject& o) {
-    if (o.IsDestroying()) return false;
-    if (targets.contains(o.Name())) named_[o.Name()].emplace_back(&o);
-    return true;
-  });
+  for (std::size_t i = 0; i < engine_.RootCount(); ++i) GatherTargets(*engine_.Root(i), named_);
   for (const Handle<SceneObject>& object : gameManager_->availableBingoBoards) {
     BoardRef ref;
     ref.object = object;
