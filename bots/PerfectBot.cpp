@@ -36,11 +36,13 @@ void PerfectBot::Think(BotView& view) {
   }
   const Look look{glance.called, glance.active, glance.daubs[0], glance.daubs[1]};
   const bool changed = !(look == lastLook_) || workLeft_;
-  lastLook_ = look;
-  workLeft_ = false;
-  // Most frames: nothing new on the boards, the button dark, the slots empty.
-  if (changed || glance.bingoLit || glance.anyBooster) [[unlikely]]
+  // Most frames: nothing new on the boards (the look is the last one, no work left), the button
+  // dark, the slots empty.
+  if (changed || glance.bingoLit || glance.anyBooster) [[unlikely]] {
+    lastLook_ = look;
+    workLeft_ = false;
     Act(view, look.active, changed);
+  }
 }
 
 void PerfectBot::TapSubmit(BotView& view) {
