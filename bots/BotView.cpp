@@ -133,7 +133,6 @@ void BotView::Rescan() {
   boards_.clear();
   boardsResolvedAt_ = kNever;
   glance_.untracks = kNever;
-  cellsResolvedAt_ = kNever;
   slotsResolvedAt_ = kNever;
   allCellsFound_ = false;
   called_.fill(false);
@@ -219,7 +218,7 @@ void BotView::FindCells(BoardRef& ref) const {
   }
   ref.cellsFound = true;
   ref.daubedOf = nullptr;  // matched against the new cells
-  cellsResolvedAt_ = kNever;
+  ref.cellsResolvedAt = kNever;
 }
 
 BotView::BoardRef* BotView::BoardNow(int board) const {
@@ -231,14 +230,12 @@ BotView::BoardRef* BotView::BoardNow(int board) const {
 
 BotView::BoardRef* BotView::WithCells(int board) const {
   BoardRef* found = BoardNow(board);
-  if (found == nullptr || cellsResolvedAt_ == boardsResolvedAt_) return found;
-  for (BoardRef& ref : boards_) {
-    for (std::size_t i = 0; i < kCells; ++i) {
-      const CellRef& c = ref.cells[i];
-      ref.cellsNow[i] = {c.object.Get(), c.controller.Get(), c.button.Get()};
-    }
+  if (found == nullptr || found->cellsResolvedAt == boardsResolvedAt_) return found;
+  for (std::size_t i = 0; i < kCells; ++i) {
+    const CellRef& c = found->cells[i];
+    found->cellsNow[i] = {c.object.Get(), c.controller.Get(), c.button.Get()};
   }
-  cellsResolvedAt_ = boardsResolvedAt_;
+  found->cellsResolvedAt = boardsResolvedAt_;
   return found;
 }
 

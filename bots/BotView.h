@@ -165,6 +165,7 @@ class BotView {
     const BingoBoardController* controllerNow = nullptr;
     const SceneObject* objectNow = nullptr;
     std::array<CellNow, kCells> cellsNow{};
+    std::uint64_t cellsResolvedAt = ~std::uint64_t{0};  // the boards' resolve its cells follow
     // The daubed cells as bits, kept up with the board's daub list: while the list only grows,
     // only its new entries are matched; any other change matches it all again.
     std::uint32_t daubed = 0;
@@ -209,7 +210,6 @@ class BotView {
   // The untrack count at the last resolve; kNever before the first.
   static constexpr std::uint64_t kNever = ~std::uint64_t{0};
   mutable std::uint64_t boardsResolvedAt_ = kNever;
-  mutable std::uint64_t cellsResolvedAt_ = kNever;  // the boards' resolve the cells follow
   mutable bool allCellsFound_ = false;
   mutable std::vector<Slot> slots_;
   mutable const BoosterController* slotsOf_ = nullptr;
