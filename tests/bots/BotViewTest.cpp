@@ -205,6 +205,25 @@ TEST_F(ViewOfAChangedScene, ACellThatGoesReadsEmptyAndItsNeighboursStayAsTheyAre
   EXPECT_EQ(view.CellObject(0, 4), &CellObject(0, 4));
 }
 
+// Each board follows its own cells: a board read since the last untrack, while the other was
+// not, is still read again once a cell of its own goes.
+TEST_F(ViewOfAChangedScene, EachBoardsCellsFollowTheirOwnLosses) {
+  const auto gone = [&](int board, int cell) {
+    match.engine.Destroy(CellObject(board, cell));
+    match.Frames(1);
+    view.Refresh();
+  };
+  ASSERT_NE(view.CellObject(0, 1), nullptr);
+  gone(1, 2);
+  EXPECT_EQ(view.CellObject(1, 2), nullptr) << "board 1, first asked after its loss";
+  EXPECT_NE(view.CellObject(0, 1), nullptr);
+  gone(0, 1);
+  EXPECT_EQ(view.CellObject(0, 1), nullptr) << "board 0, asked before and after its loss";
+  EXPECT_EQ(view.Cells(0)[1].number, 0);
+  EXPECT_EQ(view.CellObject(1, 2), nullptr);
+  EXPECT_NE(view.CellObject(1, 3), nullptr);
+}
+
 TEST_F(ViewOfAChangedScene, ACellsNumberAndButtonAreReadAsTheyAreNow) {
   BingoButtonController& cell = *match.Cell(1, 7);
   cell.numberValue = 99;
