@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <type_traits>
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -244,8 +245,12 @@ std::uint32_t BotView::DaubedBits(BoardRef& ref) {
   if (controller == nullptr) return 0;
   const std::vector<Handle<SceneObject>>& pressed = controller->correctlyPressedButtons;
   std::vector<Handle<SceneObject>>& seen = ref.daubedSeen;
-  const bool grown = ref.daubedOf == controller && pressed.size() >= seen.size() &&
-                     std::equal(seen.begin(), seen.end(), pressed.begin());
+  // Handles are two words with no padding: equal handles are equal bytes, compared at one go.
+  static_assert(std::is_trivially_copyable_v<Handle<SceneObject>> &&
+                sizeof(Handle<SceneObject>) == 2 * sizeof(std::uint32_t));
+  const bool grown =
+      ref.daubedOf == controller && pressed.size() >= seen.size() &&
+      (seen.empty() || std::memcmp(seen.data(), pressed.data(), seen.size() * sizeof(seen.front())) == 0);
   if (!grown) {
     ref.daubed = 0;
     ref.daubedOf = controller;
