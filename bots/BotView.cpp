@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <type_traits>
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -22,14 +23,48 @@ namespace daub {
 namespace {
 
 // The tap targets of the game scene a player can name.
-const std::set<std::string>& TargetNames() {
-  static const std::set<std::string> names{
+const std::set<std::string, std::less<>>& TargetNames() {
+  static const std::set<std::string, std::less<>> names{
       "IntoThemeStartBtn", "BingoButton",   "SelectBoardButton_0", "SelectBoardButton_1", "BoosterSlot_0",
       "BoosterSlot_1",     "BoosterSlot_2", "SettingsButton",      "NumbersGridButton",   "ExtraBall_0",
       "ExtraBall_1",       "ExtraBall_2",   "ExtraBall_3",         "SubmitScoreBTN",      "CloseButton",
       "MusicSlider",       "SoundSlider",   "HapticButton",        "VoiceNextButton",     "VoicePrevButton",
       "HowToPlayButton",   "EndGameButton", "TutorialButton"};
   return names;
+}
+
+// The targets' lengths and first letters, so that most names are passed over without a lookup.
+struct TargetSketch {
+  std::uint64_t lengths = 0;
+  std::uint64_t firsts = 0;  // by the first letter's code less 64
+  static std::uint64_t Bit(std::size_t n) { return n < 64 ? std::uint64_t{1} << n : 0; }
+  static std::size_t FirstOf(const std::string& name) {
+    const auto c = static_cast<unsigned char>(name.empty() ? 0 : name[0]);
+    return c >= 64 ? c - 64 : 64;
+  }
+  bool MayBeOne(const std::string& name) const {
+    return (lengths & Bit(name.size())) != 0 && (firsts & Bit(FirstOf(name))) != 0;
+  }
+};
+
+const TargetSketch& Sketch() {
+  static const TargetSketch sketch = [] {
+    TargetSketch out;
+    for (const std::string& name : TargetNames()) {
+      out.lengths |= TargetSketch::Bit(name.size());
+      out.firsts |= TargetSketch::Bit(TargetSketch::FirstOf(name));
+    }
+    return out;
+  }();
+  return sketch;
+}
+
+// The named targets under an object (not being destroyed), in tree order.
+void GatherTargets(SceneObject& o,
+                   std::map<std::string, std::vector<Handle<SceneObject>>, std::less<>>& named) {
+  if (o.IsDestroying()) return;
+  if (Sketch().MayBeOne(o.Name()) && TargetNames().contains(o.Name())) named[o.Name()].emplace_back(&o);
+  for (std::size_t i = 0; i < o.ChildCount(); ++i) GatherTargets(*o.Child(i), named);
 }
 
 bool Shown(const Handle<SceneObject>& o) { return o && o->ActiveInHierarchy(); }
@@ -98,17 +133,12 @@ void BotView::Rescan() {
   named_.clear();
   boards_.clear();
   boardsResolvedAt_ = kNever;
-  cellsResolvedAt_ = kNever;
+  glance_.untracks = kNever;
   slotsResolvedAt_ = kNever;
   allCellsFound_ = false;
   called_.fill(false);
   calledSeen_ = 0;
-  const auto& targets = TargetNames();
-  engine_.VisitTree([&](SceneObject& o) {
-    if (o.IsDestroying()) return false;
-    if (targets.contains(o.Name())) named_[o.Name()].emplace_back(&o);
-    return true;
-  });
+  for (std::size_t i = 0; i < engine_.RootCount(); ++i) GatherTargets(*engine_.Root(i), named_);
   for (const Handle<SceneObject>& object : gameManager_->availableBingoBoards) {
     BoardRef ref;
     ref.object = object;
@@ -126,6 +156,46 @@ void BotView::ResolveSlots() const {
       slots_.push_back({slot.Get()});
   }
   slotsResolvedAt_ = Tracked::UntrackCount();
+}
+
+BotView::Glance BotView::GlanceAfresh() const {
+  Glance g;
+  g.inputOn = InputOn();
+  g.called = CalledCount();
+  g.active = ActiveBoard();
+  if (!InMatch()) return g;
+  ResolveGlance();
+  if (slots_.size() <= kGlanceSlots) return GlanceResolved();
+  glance_.untracks = kNever;  // more slots than flags: every glance comes this way
+  g.gameOver = GameOverShown();
+  g.intro = IntroShown();
+  g.finished = Finished();
+  g.panelOpen = AnyPanelOpen();
+  g.bingoLit = BingoLit();
+  g.anyBooster = AnySlotHasBooster();
+  g.daubs = {DaubCount(0), DaubCount(1)};
+  return g;
+}
+
+void BotView::ResolveGlance() const {
+  const GameManager& gm = *GameManager::instance;
+  ResolveBoards();
+  SlotsReady();
+  glance_.untracks = Tracked::UntrackCount();
+  glance_.gameManager = &gm;
+  glance_.boosters = BoosterController::instance;
+  glance_.slotCount = glance_.boosters != nullptr ? glance_.boosters->availableBoosterButtonList.size() : 0;
+  glance_.gameOverPanel = HandleKey(gm.gameoverPanel);
+  glance_.introPanel = HandleKey(gm.IntroThemePanel);
+  glance_.gameOverNow = gm.gameoverPanel.Get();
+  glance_.introNow = gm.IntroThemePanel.Get();
+  glance_.slotHolds.fill(&kHoldsNothing);
+  for (std::size_t i = 0; i < slots_.size() && i < kGlanceSlots; ++i) {
+    if (slots_[i].now != nullptr) glance_.slotHolds[i] = &slots_[i].now->hasAlreadyBooster;
+  }
+  glance_.boards.fill(nullptr);
+  for (std::size_t b = 0; b < glance_.boards.size() && b < boards_.size(); ++b)
+    glance_.boards[b] = boards_[b].controllerNow;
 }
 
 void BotView::ReresolveBoards() const {
@@ -149,7 +219,7 @@ void BotView::FindCells(BoardRef& ref) const {
   }
   ref.cellsFound = true;
   ref.daubedOf = nullptr;  // matched against the new cells
-  cellsResolvedAt_ = kNever;
+  ref.cellsResolvedAt = kNever;
 }
 
 BotView::BoardRef* BotView::BoardNow(int board) const {
@@ -161,14 +231,12 @@ BotView::BoardRef* BotView::BoardNow(int board) const {
 
 BotView::BoardRef* BotView::WithCells(int board) const {
   BoardRef* found = BoardNow(board);
-  if (found == nullptr || cellsResolvedAt_ == boardsResolvedAt_) return found;
-  for (BoardRef& ref : boards_) {
-    for (std::size_t i = 0; i < kCells; ++i) {
-      const CellRef& c = ref.cells[i];
-      ref.cellsNow[i] = {c.object.Get(), c.controller.Get(), c.button.Get()};
-    }
+  if (found == nullptr || found->cellsResolvedAt == boardsResolvedAt_) return found;
+  for (std::size_t i = 0; i < kCells; ++i) {
+    const CellRef& c = found->cells[i];
+    found->cellsNow[i] = {c.object.Get(), c.controller.Get(), c.button.Get()};
   }
-  cellsResolvedAt_ = boardsResolvedAt_;
+  found->cellsResolvedAt = boardsResolvedAt_;
   return found;
 }
 
@@ -177,8 +245,12 @@ std::uint32_t BotView::DaubedBits(BoardRef& ref) {
   if (controller == nullptr) return 0;
   const std::vector<Handle<SceneObject>>& pressed = controller->correctlyPressedButtons;
   std::vector<Handle<SceneObject>>& seen = ref.daubedSeen;
-  const bool grown = ref.daubedOf == controller && pressed.size() >= seen.size() &&
-                     std::equal(seen.begin(), seen.end(), pressed.begin());
+  // Handles are two words with no padding: equal handles are equal bytes, compared at one go.
+  static_assert(std::is_trivially_copyable_v<Handle<SceneObject>> &&
+                sizeof(Handle<SceneObject>) == 2 * sizeof(std::uint32_t));
+  const bool grown =
+      ref.daubedOf == controller && pressed.size() >= seen.size() &&
+      (seen.empty() || std::memcmp(seen.data(), pressed.data(), seen.size() * sizeof(seen.front())) == 0);
   if (!grown) {
     ref.daubed = 0;
     ref.daubedOf = controller;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -104,6 +105,24 @@ class BotView {
   bool AnyPanelOpen() const;
   std::vector<int> ExtraBallCandidates() const;
 
+  // What a bot checks first every frame, read in one go: the handles behind it are checked once
+  // for all of it, not once a question. Each field is what its question above answers (a board
+  // not shown has 0 daubs; outside the match every flag is false).
+  struct Glance {
+    bool inputOn = false;
+    bool gameOver = false;       // GameOverShown
+    bool intro = false;          // IntroShown
+    bool finished = false;       // Finished
+    bool panelOpen = false;      // AnyPanelOpen
+    bool bingoLit = false;       // BingoLit
+    bool anyBooster = false;     // AnySlotHasBooster
+    int called = 0;              // CalledCount
+    int active = 0;              // ActiveBoard
+    std::array<int, 2> daubs{};  // DaubCount of the first two boards
+  };
+  // Inline in full: it is read every frame.
+  [[gnu::always_inline]] Glance GlanceNow() const;
+
   // Objects by their scene names; null when absent or not active in hierarchy.
   SceneObject* Find(std::string_view name) const;
   // Whether a button on the object (or its nearest ancestor with one) would take a tap.
@@ -146,6 +165,7 @@ class BotView {
     const BingoBoardController* controllerNow = nullptr;
     const SceneObject* objectNow = nullptr;
     std::array<CellNow, kCells> cellsNow{};
+    std::uint64_t cellsResolvedAt = ~std::uint64_t{0};  // the boards' resolve its cells follow
     // The daubed cells as bits, kept up with the board's daub list: while the list only grows,
     // only its new entries are matched; any other change matches it all again.
     std::uint32_t daubed = 0;
@@ -190,11 +210,42 @@ class BotView {
   // The untrack count at the last resolve; kNever before the first.
   static constexpr std::uint64_t kNever = ~std::uint64_t{0};
   mutable std::uint64_t boardsResolvedAt_ = kNever;
-  mutable std::uint64_t cellsResolvedAt_ = kNever;  // the boards' resolve the cells follow
   mutable bool allCellsFound_ = false;
   mutable std::vector<Slot> slots_;
   mutable const BoosterController* slotsOf_ = nullptr;
   mutable std::uint64_t slotsResolvedAt_ = kNever;
+  // What GlanceNow reads, resolved at an untrack count from a game manager, a booster
+  // controller with a slot list of a given length and two panel handles: while all of that
+  // stands, every pointer here holds. Flags of slots past the last read the constant false; with
+  // more slots than flags the sources never stand and each glance is asked afresh.
+  static constexpr std::size_t kGlanceSlots = 4;
+  static constexpr bool kHoldsNothing = false;
+  struct GlanceSources {
+    std::uint64_t untracks = kNever;
+    const GameManager* gameManager = nullptr;
+    const BoosterController* boosters = nullptr;
+    std::size_t slotCount = 0;
+    std::uint64_t gameOverPanel = 0;  // the handles, as HandleKey packs them
+    std::uint64_t introPanel = 0;
+    const SceneObject* gameOverNow = nullptr;
+    const SceneObject* introNow = nullptr;
+    std::array<const bool*, kGlanceSlots> slotHolds{};
+    std::array<const BingoBoardController*, 2> boards{};
+  };
+  bool GlanceSourcesStand() const;
+  // Outside the match, or with the sources changed: resolved again (or asked question by question,
+  // with more slots than flags) out of line.
+  Glance GlanceAfresh() const;
+  Glance GlanceResolved() const;
+  // A handle's value in one word, to be compared at one go.
+  static std::uint64_t HandleKey(const Handle<SceneObject>& handle) {
+    std::uint64_t key = 0;
+    static_assert(sizeof(handle) == sizeof(key));
+    std::memcpy(&key, &handle, sizeof(key));
+    return key;
+  }
+  mutable GlanceSources glance_;
+  void ResolveGlance() const;
   std::array<bool, 76> called_{};
   std::size_t calledSeen_ = 0;
   int tapsQueued_ = 0;
@@ -295,6 +346,44 @@ inline bool BotView::SlotsReady() const {
       (boosters != nullptr && boosters->availableBoosterButtonList.size() != slots_.size())) [[unlikely]]
     ResolveSlots();
   return true;
+}
+
+inline bool BotView::GlanceSourcesStand() const {
+  const GameManager* gm = GameManager::instance;
+  const BoosterController* boosters = BoosterController::instance;
+  return glance_.untracks == Tracked::UntrackCount() && glance_.gameManager == gm &&
+         glance_.boosters == boosters &&
+         (boosters == nullptr || boosters->availableBoosterButtonList.size() == glance_.slotCount) &&
+         glance_.gameOverPanel == HandleKey(gm->gameoverPanel) &&
+         glance_.introPanel == HandleKey(gm->IntroThemePanel);
+}
+
+inline BotView::Glance BotView::GlanceNow() const {
+  if (!InMatch() || !GlanceSourcesStand()) [[unlikely]]
+    return GlanceAfresh();
+  return GlanceResolved();
+}
+
+inline BotView::Glance BotView::GlanceResolved() const {
+  const auto shown = [](const SceneObject* o) { return o != nullptr && o->ActiveInHierarchy(); };
+  const auto daubs = [](const BingoBoardController* c) {
+    return c != nullptr ? static_cast<int>(c->correctlyPressedButtons.size()) : 0;
+  };
+  const auto& holds = glance_.slotHolds;
+  const UIController* ui = UIController::instance;
+  Glance g;
+  g.inputOn = InputOn();
+  g.gameOver = shown(glance_.gameOverNow);
+  g.intro = shown(glance_.introNow);
+  g.finished = GameManager::gameIsFinished;
+  g.panelOpen = BoosterController::IsAnyPanelOpen();
+  g.bingoLit = ui != nullptr && ui->BingoButtonStatus() == 1;
+  static_assert(kGlanceSlots == 4);
+  g.anyBooster = (*holds[0] | *holds[1] | *holds[2] | *holds[3]) != 0;
+  g.called = CalledCount();
+  g.active = ActiveBoard();
+  g.daubs = {daubs(glance_.boards[0]), daubs(glance_.boards[1])};
+  return g;
 }
 
 }  // namespace daub

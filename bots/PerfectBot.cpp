@@ -18,28 +18,43 @@ bool PerfectBot::Once(BotView& view) {
 
 void PerfectBot::Think(BotView& view) {
   if (!view.InGame()) return;
-  if (view.GameOverShown()) {
-    if (submitTapped_ || !view.InputOn()) return;
-    SceneObject* submit = view.Find("SubmitScoreBTN");
-    if (submit != nullptr && BotView::Tappable(*submit)) submitTapped_ = view.Tap(*submit);
+  const BotView::Glance glance = view.GlanceNow();
+  // Without input no branch below taps.
+  if (!glance.inputOn) return;
+  if (glance.gameOver) {
+    if (!submitTapped_) TapSubmit(view);
     return;
   }
-  if (view.IntroShown()) {
-    if (introTapped_ || !view.InputOn()) return;
-    if (SceneObject* start = view.Find("IntoThemeStartBtn")) introTapped_ = view.Tap(*start);
+  if (glance.intro) {
+    if (!introTapped_) TapIntro(view);
     return;
   }
-  if (!view.InputOn() || view.Finished()) return;
-  if (view.AnyPanelOpen()) {
+  if (glance.finished) return;
+  if (glance.panelOpen) {
     HandlePanels(view);
     return;
   }
-
-  const int active = view.ActiveBoard();
-  const Look look{view.CalledCount(), active, view.DaubCount(0), view.DaubCount(1)};
+  const Look look{glance.called, glance.active, glance.daubs[0], glance.daubs[1]};
   const bool changed = !(look == lastLook_) || workLeft_;
-  lastLook_ = look;
-  workLeft_ = false;
+  // Most frames: nothing new on the boards (the look is the last one, no work left), the button
+  // dark, the slots empty.
+  if (changed || glance.bingoLit || glance.anyBooster) [[unlikely]] {
+    lastLook_ = look;
+    workLeft_ = false;
+    Act(view, look.active, changed);
+  }
+}
+
+void PerfectBot::TapSubmit(BotView& view) {
+  SceneObject* submit = view.Find("SubmitScoreBTN");
+  if (submit != nullptr && BotView::Tappable(*submit)) submitTapped_ = view.Tap(*submit);
+}
+
+void PerfectBot::TapIntro(BotView& view) {
+  if (SceneObject* start = view.Find("IntoThemeStartBtn")) introTapped_ = view.Tap(*start);
+}
+
+void PerfectBot::Act(BotView& view, int active, bool changed) {
   if (changed && Daub(view, active)) {
     workLeft_ = true;  // look again once the taps are in
     return;

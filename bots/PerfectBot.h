@@ -17,6 +17,10 @@ class PerfectBot : public Bot {
   void Think(BotView& view) override;
 
  private:
+  // A frame with something that may want a tap: new balls or daubs, a lit button, a booster.
+  void Act(BotView& view, int active, bool changed);
+  void TapSubmit(BotView& view);
+  void TapIntro(BotView& view);
   // The open booster panel's one choice.
   void HandlePanels(BotView& view);
   bool Daub(BotView& view, int board);

@@ -80,7 +80,7 @@ Rect LocalRectAroundPivot(Vec2 size, Vec2 pivot) {
 }
 
 bool ComputeFrame(const SceneObject& object, float canvasWidth, float canvasHeight, Frame& out) {
-  if (object.GetComponent<Canvas>() != nullptr) {
+  if (object.MayHoldCanvas() && object.GetComponent<Canvas>() != nullptr) {
     out = UiLayout::CanvasFrame(canvasWidth, canvasHeight);
     return true;
   }
@@ -144,7 +144,9 @@ Rect UiLayout::LocalRect(const RectTransform& rt, const Rect& parentRect) {
 }
 
 const Canvas* UiLayout::FindCanvas(const SceneObject& object) {
+  // Only an object a canvas was ever attached to can hold one: the others' components are passed by.
   for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
+    if (!o->MayHoldCanvas()) continue;
     if (const auto* c = o->GetComponent<Canvas>()) return c;
   }
   return nullptr;

@@ -115,6 +115,25 @@ void ExpectSameAsScene(const BotView& view, const std::string& where) {
   ASSERT_EQ(view.SlotCount(), slots) << where;
   for (int s = 0; s < slots; ++s)
     EXPECT_EQ(view.SlotKind(s), Reference::SlotKind(s)) << where << " slot " << s;
+  // The glance reads in one go what the questions above read one by one.
+  const BotView::Glance glance = view.GlanceNow();
+  bool anyBooster = false;
+  for (int s = 0; s < slots; ++s) anyBooster = anyBooster || Reference::SlotKind(s) >= 0;
+  EXPECT_EQ(glance.inputOn, view.GetEngine().Input().Enabled()) << where;
+  EXPECT_EQ(glance.gameOver, Shown(gm.gameoverPanel)) << where;
+  EXPECT_EQ(glance.intro, Shown(gm.IntroThemePanel)) << where;
+  EXPECT_EQ(glance.finished, GameManager::gameIsFinished) << where;
+  EXPECT_EQ(glance.panelOpen, BoosterController::IsAnyPanelOpen()) << where;
+  EXPECT_EQ(glance.bingoLit, UIController::instance->BingoButtonStatus() == 1) << where;
+  EXPECT_EQ(glance.anyBooster, anyBooster) << where;
+  EXPECT_EQ(glance.called, static_cast<int>(BingoNumberGenerator::spawnedNumbers.size())) << where;
+  EXPECT_EQ(glance.active, GameManager::activeBoardID) << where;
+  for (int b = 0; b < 2; ++b) {
+    const BingoBoardController* board = b < view.BoardCount() ? Reference::Board(b) : nullptr;
+    EXPECT_EQ(glance.daubs[static_cast<std::size_t>(b)],
+              board != nullptr ? static_cast<int>(board->correctlyPressedButtons.size()) : 0)
+        << where << " board " << b;
+  }
   std::array<int, 4> kinds{};  // one more than the slots: read empty
   ASSERT_EQ(view.SlotKinds(kinds), slots) << where;
   for (int s = 0; s < static_cast<int>(kinds.size()); ++s)
@@ -186,6 +205,25 @@ TEST_F(ViewOfAChangedScene, ACellThatGoesReadsEmptyAndItsNeighboursStayAsTheyAre
   EXPECT_EQ(view.CellObject(0, 4), &CellObject(0, 4));
 }
 
+// Each board follows its own cells: a board read since the last untrack, while the other was
+// not, is still read again once a cell of its own goes.
+TEST_F(ViewOfAChangedScene, EachBoardsCellsFollowTheirOwnLosses) {
+  const auto gone = [&](int board, int cell) {
+    match.engine.Destroy(CellObject(board, cell));
+    match.Frames(1);
+    view.Refresh();
+  };
+  ASSERT_NE(view.CellObject(0, 1), nullptr);
+  gone(1, 2);
+  EXPECT_EQ(view.CellObject(1, 2), nullptr) << "board 1, first asked after its loss";
+  EXPECT_NE(view.CellObject(0, 1), nullptr);
+  gone(0, 1);
+  EXPECT_EQ(view.CellObject(0, 1), nullptr) << "board 0, asked before and after its loss";
+  EXPECT_EQ(view.Cells(0)[1].number, 0);
+  EXPECT_EQ(view.CellObject(1, 2), nullptr);
+  EXPECT_NE(view.CellObject(1, 3), nullptr);
+}
+
 TEST_F(ViewOfAChangedScene, ACellsNumberAndButtonAreReadAsTheyAreNow) {
   BingoButtonController& cell = *match.Cell(1, 7);
   cell.numberValue = 99;
@@ -209,9 +247,19 @@ TEST_F(ViewOfAChangedScene, AReplacedGameOverPanelIsTheOneLookedAt) {
   match.engine.Destroy(old);
   Look();
   EXPECT_TRUE(view.GameOverShown()) << "the new panel is active";
+  EXPECT_TRUE(view.GlanceNow().gameOver);
   replacement.SetActive(false);
   view.Refresh();
   EXPECT_FALSE(view.GameOverShown());
+  EXPECT_FALSE(view.GlanceNow().gameOver);
+  // Pointed back at the old panel's place with nothing untracked in between: the glance follows
+  // the handle, not only the untrack count.
+  SceneObject& other = match.engine.CreateObject("Other");
+  gm.gameoverPanel = &other;
+  view.Refresh();
+  EXPECT_TRUE(view.GlanceNow().gameOver) << "the other panel is active";
+  gm.gameoverPanel = &replacement;
+  EXPECT_FALSE(view.GlanceNow().gameOver);
 }
 
 TEST_F(ViewOfAChangedScene, ASlotFollowsItsBoosterAndReadsEmptyOnceItGoes) {
@@ -234,6 +282,23 @@ TEST_F(ViewOfAChangedScene, ASlotFollowsItsBoosterAndReadsEmptyOnceItGoes) {
   Look();
   EXPECT_FALSE(view.SlotHasBooster(0));
   EXPECT_EQ(view.Find("BoosterSlot_0"), nullptr);
+}
+
+// The glance keeps a few slots' flags at hand; a scene with more slots is read slot by slot.
+TEST_F(ViewOfAChangedScene, ASlotPastTheGlancesOwnIsSeenToo) {
+  auto& slots = BoosterController::instance->availableBoosterButtonList;
+  std::vector<BoosterButtonController*> added;
+  while (slots.size() < 6) {
+    SceneObject& o = match.engine.CreateObject("ExtraSlot_" + std::to_string(slots.size()));
+    added.push_back(&o.AddComponent<BoosterButtonController>());
+    slots.emplace_back(added.back());
+  }
+  view.Refresh();
+  ExpectSameAsScene(view, "six slots, none holding");
+  added.back()->hasAlreadyBooster = true;
+  view.Refresh();
+  EXPECT_TRUE(view.GlanceNow().anyBooster) << "only the last slot holds one";
+  ExpectSameAsScene(view, "the sixth slot holding");
 }
 
 TEST_F(ViewOfAChangedScene, ARewrittenDaubListIsReadAgain) {

@@ -61,6 +61,19 @@ TEST_F(UiFixture, AlignTopLeftPutsTheRectangleInTheParentsCorner) {
   EXPECT_FLOAT_EQ(b.width, 60);
 }
 
+// The nearest canvas above an object frames it, also one added to a parent after its children.
+TEST_F(UiFixture, TheNearestCanvasFramesAnObjectWhenEverItWasAdded) {
+  auto& panel = Box("Panel", canvas, {300, 300}, {400, 400});
+  auto& inner = Box("Inner", panel, {0, 0}, {100, 100});
+  auto& leaf = Box("Leaf", inner, {10, 20}, {30, 40});
+  EXPECT_EQ(UiLayout::FindCanvas(leaf), canvas.GetComponent<Canvas>());
+  EXPECT_EQ(ScreenRect(leaf), (Rect{540 + 300 + 10 - 15, 960 - 300 - 20 - 20, 30, 40}));
+  inner.AddComponent<Canvas>();  // a canvas of its own, the size of the screen, under the panel
+  EXPECT_EQ(UiLayout::FindCanvas(leaf), inner.GetComponent<Canvas>());
+  EXPECT_EQ(ScreenRect(leaf), (Rect{540 + 10 - 15, 960 - 20 - 20, 30, 40}));
+  EXPECT_EQ(UiLayout::FindCanvas(panel), canvas.GetComponent<Canvas>());
+}
+
 struct ScalerCase {
   Vec2 screen;
   Vec2 reference;
