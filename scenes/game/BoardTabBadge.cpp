@@ -123,10 +123,19 @@ bool BoardTabBadge::ReadsAsSeen(const BingoBoardController& board) const {
   const std::size_t n = std::min(resolved_.numberSources.size(), seen_.numbers.size());
   const int* const* sources = resolved_.numberSources.data();
   const int* seen = seen_.numbers.data();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (*sources[i] != seen[i]) return false;
+  // Asked every frame of the hidden board and nearly always true: every number is read, five at a
+  // time without a branch between them, instead of one compare and branch per cell.
+  unsigned differs = 0;
+  std::size_t i = 0;
+  for (; i + 5 <= n; i += 5) {
+    differs |= static_cast<unsigned>(*sources[i] ^ seen[i]) |
+               static_cast<unsigned>(*sources[i + 1] ^ seen[i + 1]) |
+               static_cast<unsigned>(*sources[i + 2] ^ seen[i + 2]) |
+               static_cast<unsigned>(*sources[i + 3] ^ seen[i + 3]) |
+               static_cast<unsigned>(*sources[i + 4] ^ seen[i + 4]);
   }
-  return true;
+  for (; i < n; ++i) differs |= static_cast<unsigned>(*sources[i] ^ seen[i]);
+  return differs == 0;
 }
 
 void BoardTabBadge::Resolve(const BingoBoardController& board) {
@@ -162,6 +171,7 @@ const std::string& BoardTabBadge::CachedMessageFor(const BingoBoardController& b
     seenAny_ = true;
     std::swap(seen_, reading_);
     message_ = MessageFor(board, seen_.numbers);  // read as CellNumbers gives them
+    messageIsBingo_ = message_ == "BINGO";
   }
   return message_;
 }
@@ -171,14 +181,15 @@ void BoardTabBadge::Update() {
   const BingoBoardController* b = board.Get();
   if (shown == nullptr || b == nullptr) return;
   const bool outOfView = GameManager::gameMode == 2 && GameManager::activeBoardID != boardID;
-  const std::string message = outOfView ? CachedMessageFor(*b) : std::string();
-  if (message.empty()) {
+  // The board in view has nothing to say; neither has one out of view with an empty message.
+  const std::string* message = outOfView ? &CachedMessageFor(*b) : nullptr;
+  if (message == nullptr || message->empty()) {
     if (shown->ActiveSelf()) shown->SetActive(false);
     return;
   }
   if (!shown->ActiveSelf()) shown->SetActive(true);
-  if (Text* t = badgeText.Get(); t != nullptr && t->Content() != message) t->SetContent(message);
-  if (Image* image = badgeImage.Get()) image->color = message == "BINGO" ? kBingoColor : kNumberColor;
+  if (Text* t = badgeText.Get(); t != nullptr && t->Content() != *message) t->SetContent(*message);
+  if (Image* image = badgeImage.Get()) image->color = messageIsBingo_ ? kBingoColor : kNumberColor;
 }
 
 }  // namespace daub

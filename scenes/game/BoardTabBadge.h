@@ -66,7 +66,8 @@ class BoardTabBadge : public Component {
     std::vector<const SceneObject*> daubed;
   };
   void Resolve(const BingoBoardController& board);
-  bool ResolvedStillHolds(const BingoBoardController& board) const;
+  // Asked every frame of the hidden board: inline in its one source file.
+  [[gnu::always_inline]] inline bool ResolvedStillHolds(const BingoBoardController& board) const;
   // With the handles resolved as when the inputs were last read: whether reading them again
   // would give what was seen then.
   bool ReadsAsSeen(const BingoBoardController& board) const;
@@ -78,6 +79,7 @@ class BoardTabBadge : public Component {
   Inputs reading_;
   bool seenAny_ = false;
   std::string message_;
+  bool messageIsBingo_ = false;  // message_ is "BINGO", asked every frame it shows
 };
 
 }  // namespace daub
