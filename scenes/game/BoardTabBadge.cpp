@@ -18,15 +18,16 @@ namespace {
 constexpr Color kBingoColor{1.0f, 0.78f, 0.18f, 1};
 constexpr Color kNumberColor{0.95f, 0.25f, 0.35f, 1};
 
-// Cells daubed on the board, the centre always among them.
+// Cells daubed on the board, the centre always among them, from the board's cells and its
+// daubed cells as their handles resolve: each compared as a pointer, not resolved again per cell.
 class DaubedCells {
  public:
-  explicit DaubedCells(const BingoBoardController& board) : daubed_(board.buttons.size(), false) {
-    for (const Handle<SceneObject>& button : board.correctlyPressedButtons) {
-      const SceneObject* pressed = button.Get();
-      if (pressed == nullptr) continue;
-      for (std::size_t i = 0; i < board.buttons.size(); ++i) {
-        if (board.buttons[i].Get() == pressed) daubed_[i] = true;
+  DaubedCells(const std::vector<const SceneObject*>& cells, const std::vector<const SceneObject*>& pressed)
+      : daubed_(cells.size(), false) {
+    for (const SceneObject* p : pressed) {
+      if (p == nullptr) continue;
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i] == p) daubed_[i] = true;
       }
     }
   }
@@ -52,11 +53,18 @@ int CompletePatterns(const DaubedCells& daubed) {
 }  // namespace
 
 std::string BoardTabBadge::MessageFor(const BingoBoardController& board) {
-  return MessageFor(board, board.CellNumbers());
+  std::vector<const SceneObject*> cells;
+  for (const Handle<SceneObject>& cell : board.buttons) cells.push_back(cell.Get());
+  std::vector<const SceneObject*> daubed;
+  for (const Handle<SceneObject>& button : board.correctlyPressedButtons) daubed.push_back(button.Get());
+  return MessageFor(board, cells, daubed, board.CellNumbers());
 }
 
-std::string BoardTabBadge::MessageFor(const BingoBoardController& board, const std::vector<int>& numbers) {
-  const DaubedCells daubed(board);
+std::string BoardTabBadge::MessageFor(const BingoBoardController& board,
+                                      const std::vector<const SceneObject*>& cells,
+                                      const std::vector<const SceneObject*>& pressed,
+                                      const std::vector<int>& numbers) {
+  const DaubedCells daubed(cells, pressed);
   if (CompletePatterns(daubed) > board.savedFoundBingoPatterns) return "BINGO";
   if (BingoNumberGenerator::spawnedNumbers.empty()) return "";
   const int newest = BingoNumberGenerator::spawnedNumbers.back();
@@ -170,7 +178,7 @@ const std::string& BoardTabBadge::CachedMessageFor(const BingoBoardController& b
   if (!seenAny_ || !(reading_ == seen_)) {
     seenAny_ = true;
     std::swap(seen_, reading_);
-    message_ = MessageFor(board, seen_.numbers);  // read as CellNumbers gives them
+    message_ = MessageFor(board, seen_.cells, seen_.daubed, seen_.numbers);  // as CellNumbers gives them
     messageIsBingo_ = message_ == "BINGO";
   }
   return message_;

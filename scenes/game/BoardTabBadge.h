@@ -30,8 +30,12 @@ class BoardTabBadge : public Component {
   static std::string MessageFor(const BingoBoardController& board);
 
  private:
-  // The same, from the board's cell numbers as CellNumbers gives them, read already.
-  static std::string MessageFor(const BingoBoardController& board, const std::vector<int>& numbers);
+  // The same, from the board's cells and daubed cells as their handles resolve and its cell
+  // numbers as CellNumbers gives them, all read already.
+  static std::string MessageFor(const BingoBoardController& board,
+                                const std::vector<const SceneObject*>& cells,
+                                const std::vector<const SceneObject*>& pressed,
+                                const std::vector<int>& numbers);
   // Everything MessageFor reads: while it is unchanged, so is the message, and most frames of a
   // match change none of it.
   struct Inputs {
