@@ -135,7 +135,12 @@ void Engine::RunStartAndUpdate() {
     Component* c = updaters_[i];
     // A component asleep is off the list by the end of the pass; one that fell asleep outside its
     // own Update may get one more look, which is all its Update does.
-    if (!c->IsActiveAndEnabled()) continue;
+    // One not active and enabled leaves the list at the end of the pass, until it may be again.
+    if (!c->IsActiveAndEnabled()) [[unlikely]] {
+      c->parked_ = true;
+      idle = true;
+      continue;
+    }
     c->Update();
     idle |= c->noUpdate_ | c->sleeping_;
     // The walk's place comes back by value, so it stays in registers on the usual frame.
@@ -145,11 +150,27 @@ void Engine::RunStartAndUpdate() {
   inUpdatePass_ = false;
   if (idle) {
     std::erase_if(updaters_, [](Component* c) {
-      if (!c->noUpdate_ && !c->sleeping_) return false;
+      // Made active and enabled again after the walk passed it: it stays.
+      if (c->parked_ && c->IsActiveAndEnabled()) c->parked_ = false;
+      if (!c->noUpdate_ && !c->sleeping_ && !c->parked_) return false;
       c->updating_ = false;
       return true;
     });
   }
+}
+
+void Engine::Unpark(Component& c) {
+  if (!c.parked_) return;
+  c.parked_ = false;
+  // Still on the list (parked in this pass), leaving it, or to be listed when it wakes.
+  if (c.updating_ || c.unlisted_ || c.noUpdate_ || c.sleeping_) return;
+  c.updating_ = true;
+  if (inUpdatePass_) {
+    wokenInPass_.push_back(&c);
+    anyWokenInPass_ = true;
+    return;
+  }
+  ListWoken(c);
 }
 
 void Engine::RunStartPass() {
@@ -230,6 +251,11 @@ void Engine::AddStartCandidate(Component& c) {
 
 // Inserts into a list kept in creation order (usually at the end).
 void Engine::InsertInOrder(std::vector<Component*>& list, Component& c) {
+  // The newest component goes last: no search.
+  if (list.empty() || list.back()->order_ < c.order_) {
+    list.push_back(&c);
+    return;
+  }
   const auto at =
       std::upper_bound(list.begin(), list.end(), c.order_,
                        [](std::uint64_t order, const Component* other) { return order < other->order_; });
@@ -455,7 +481,10 @@ void Engine::OnActivationChanged(SceneObject& object, bool nowActive) {
   std::vector<Component*>& list = scratch.list;
   CollectAll(object, list);
   if (nowActive) {
-    for (Component* c : list) AddStartCandidate(*c);
+    for (Component* c : list) {
+      AddStartCandidate(*c);
+      Unpark(*c);
+    }
   }
   if (!Waking()) return;
   if (nowActive) {

@@ -202,6 +202,9 @@ class Engine {
   // Puts the sleeping components of `object` back on the update list.
   void WakeSleepers(SceneObject& object);
   void WakeSleeper(Component& c);
+  // Puts a started component taken off the update list while it was not active and enabled back
+  // on it; called wherever it may have become both.
+  void Unpark(Component& c);
   // Wakes the components sleeping until a key; only on frames that have keys.
   void WakeKeySleepers();
   // Puts a woken component back on the update list; returns where.
