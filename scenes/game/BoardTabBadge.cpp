@@ -170,7 +170,34 @@ void BoardTabBadge::Resolve(const BingoBoardController& board) {
   for (const Handle<SceneObject>& button : board.correctlyPressedButtons) r.daubed.push_back(button.Get());
 }
 
+bool BoardTabBadge::ResolvesAsBefore(const BingoBoardController& board) const {
+  const Resolved& r = resolved_;
+  if (!r.complete || r.board != &board || r.cells.size() != board.buttons.size() ||
+      r.daubed.size() != board.correctlyPressedButtons.size() || !SameHandles(r.cellHandles, board.buttons) ||
+      !SameHandles(r.daubedHandles, board.correctlyPressedButtons))
+    return false;
+  for (std::size_t i = 0; i < r.cells.size(); ++i) {
+    const SceneObject* cell = board.buttons[i].Get();
+    if (cell != r.cells[i]) return false;
+    if (cell == nullptr) continue;
+    // The controller Resolve would read: the one kept, while it lives on this cell.
+    const BingoButtonController* controller =
+        i < cellControllers_.size() ? cellControllers_[i].Get() : nullptr;
+    if (controller == nullptr || &controller->Object() != cell ||
+        r.numberSources[i] != &controller->numberValue)
+      return false;
+  }
+  for (std::size_t j = 0; j < r.daubed.size(); ++j) {
+    if (board.correctlyPressedButtons[j].Get() != r.daubed[j]) return false;
+  }
+  return true;
+}
+
 const std::string& BoardTabBadge::CachedMessageFor(const BingoBoardController& board) {
+  // Objects elsewhere (a floating text, a ball) come and go all match: when every handle the badge
+  // reads still resolves as before, what it resolved holds again without resolving it anew.
+  if (seenAny_ && resolved_.untracks != Tracked::UntrackCount() && ResolvesAsBefore(board))
+    resolved_.untracks = Tracked::UntrackCount();
   // Resolved as when the inputs were last read, and every value read through them the same: the
   // inputs are what was seen, without copying them to compare.
   if (seenAny_ && ResolvedStillHolds(board) && ReadsAsSeen(board)) return message_;

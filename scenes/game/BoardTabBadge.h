@@ -72,6 +72,9 @@ class BoardTabBadge : public Component {
   void Resolve(const BingoBoardController& board);
   // Asked every frame of the hidden board: inline in its one source file.
   [[gnu::always_inline]] inline bool ResolvedStillHolds(const BingoBoardController& board) const;
+  // Whether resolving the handles again would give what they resolved to, whatever the untrack
+  // count did since.
+  bool ResolvesAsBefore(const BingoBoardController& board) const;
   // With the handles resolved as when the inputs were last read: whether reading them again
   // would give what was seen then.
   bool ReadsAsSeen(const BingoBoardController& board) const;
