@@ -134,8 +134,8 @@ void Engine::RunStartAndUpdate() {
   for (std::size_t i = 0; i < end; ++i) {
     Component* c = updaters_[i];
     // A component asleep is off the list by the end of the pass; one that fell asleep outside its
-    // own Update may get one more look, which is all its Update does.
-    // One not active and enabled leaves the list at the end of the pass, until it may be again.
+    // own Update may get one more look, which is all its Update does. One not active and enabled
+    // leaves the list too, until it may be both again (Unpark).
     if (!c->IsActiveAndEnabled()) [[unlikely]] {
       c->parked_ = true;
       idle = true;
