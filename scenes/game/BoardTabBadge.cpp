@@ -201,6 +201,10 @@ const std::string& BoardTabBadge::CachedMessageFor(const BingoBoardController& b
   // Resolved as when the inputs were last read, and every value read through them the same: the
   // inputs are what was seen, without copying them to compare.
   if (seenAny_ && ResolvedStillHolds(board) && ReadsAsSeen(board)) return message_;
+  return ReadAgain(board);
+}
+
+const std::string& BoardTabBadge::ReadAgain(const BingoBoardController& board) {
   ReadInputs(board, reading_);
   if (!seenAny_ || !(reading_ == seen_)) {
     seenAny_ = true;

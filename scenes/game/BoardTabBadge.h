@@ -79,6 +79,9 @@ class BoardTabBadge : public Component {
   // would give what was seen then.
   bool ReadsAsSeen(const BingoBoardController& board) const;
   const std::string& CachedMessageFor(const BingoBoardController& board);
+  // The inputs read again and the message worked out from them when they changed: a few times a
+  // match, so apart from the every-frame check.
+  [[gnu::noinline]] const std::string& ReadAgain(const BingoBoardController& board);
 
   std::vector<Handle<BingoButtonController>> cellControllers_;  // by cell, while they live
   Resolved resolved_;
