@@ -17,7 +17,10 @@ void Component::SetEnabled(bool enabled) {
   if (destroying_ || object_ == nullptr) return;
   object_->MarkChanged();
   Engine& engine = GetEngine();
-  if (enabled) engine.AddStartCandidate(*this);
+  if (enabled) {
+    engine.AddStartCandidate(*this);
+    engine.Unpark(*this);
+  }
   if (!object_->ActiveInHierarchy() || !engine.Waking()) return;
   if (enabled) {
     if (!awoken_) engine.WakeComponent(*this);

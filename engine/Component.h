@@ -145,6 +145,7 @@ class Component : public Tracked {
   bool timed_ = false;
   bool unlisted_ = false;     // about to be freed: out of every list
   bool sleeping_ = false;     // off the update list until its object changes
+  bool parked_ = false;       // off the update list while not active and enabled
   bool wakesOnKeys_ = false;  // and until a frame with keys
   std::vector<RoutineEntry> routines_;
   bool anyRoutineStopped_ = false;  // an entry waits for PurgeRoutines

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
 #include "engine/Log.h"
 #include "engine/Ui.h"
@@ -119,6 +120,60 @@ void Engine::Step(float realDeltaSeconds) {
 }
 
 void Engine::RunStartAndUpdate() {
+  // Most frames have nothing to start: then the start pass is two compares.
+  if (!startCandidates_.empty()) RunStartPass();
+  if (!startsForNextFrame_.empty()) [[unlikely]] {
+    for (Component* c : startsForNextFrame_) {
+      if (c->startCandidate_) InsertInOrder(startCandidates_, *c);
+    }
+    startsForNextFrame_.clear();
+  }
+  bool idle = false;
+  inUpdatePass_ = true;
+  std::size_t end = updaters_.size();
+  for (std::size_t i = 0; i < end; ++i) {
+    Component* c = updaters_[i];
+    // A component asleep is off the list by the end of the pass; one that fell asleep outside its
+    // own Update may get one more look, which is all its Update does. One not active and enabled
+    // leaves the list too, until it may be both again (Unpark).
+    if (!c->IsActiveAndEnabled()) [[unlikely]] {
+      c->parked_ = true;
+      idle = true;
+      continue;
+    }
+    c->Update();
+    idle |= c->noUpdate_ | c->sleeping_;
+    // The walk's place comes back by value, so it stays in registers on the usual frame.
+    if (anyWokenInPass_) [[unlikely]]
+      std::tie(i, end) = TakeWokenInPass(i, end);
+  }
+  inUpdatePass_ = false;
+  if (idle) {
+    std::erase_if(updaters_, [](Component* c) {
+      // Made active and enabled again after the walk passed it: it stays.
+      if (c->parked_ && c->IsActiveAndEnabled()) c->parked_ = false;
+      if (!c->noUpdate_ && !c->sleeping_ && !c->parked_) return false;
+      c->updating_ = false;
+      return true;
+    });
+  }
+}
+
+void Engine::Unpark(Component& c) {
+  if (!c.parked_) return;
+  c.parked_ = false;
+  // Still on the list (parked in this pass), leaving it, or to be listed when it wakes.
+  if (c.updating_ || c.unlisted_ || c.noUpdate_ || c.sleeping_) return;
+  c.updating_ = true;
+  if (inUpdatePass_) {
+    wokenInPass_.push_back(&c);
+    anyWokenInPass_ = true;
+    return;
+  }
+  ListWoken(c);
+}
+
+void Engine::RunStartPass() {
   // Components made during the pass start next frame; one made startable by an earlier Start
   // in the pass starts in it, as a walk over every component in creation order would have it.
   const std::uint64_t limit = nextOrder_;
@@ -141,30 +196,6 @@ void Engine::RunStartAndUpdate() {
   inStartPass_ = false;
   startCandidates_.erase(startCandidates_.begin(),
                          startCandidates_.begin() + static_cast<std::ptrdiff_t>(next));
-  for (Component* c : std::exchange(startsForNextFrame_, {})) {
-    if (c->startCandidate_) InsertInOrder(startCandidates_, *c);
-  }
-  bool idle = false;
-  inUpdatePass_ = true;
-  std::size_t end = updaters_.size();
-  for (std::size_t i = 0; i < end; ++i) {
-    Component* c = updaters_[i];
-    // A component asleep is off the list by the end of the pass; one that fell asleep outside its
-    // own Update may get one more look, which is all its Update does.
-    if (!c->IsActiveAndEnabled()) continue;
-    c->Update();
-    idle |= c->noUpdate_ | c->sleeping_;
-    if (anyWokenInPass_) [[unlikely]]
-      TakeWokenInPass(i, end);
-  }
-  inUpdatePass_ = false;
-  if (idle) {
-    std::erase_if(updaters_, [](Component* c) {
-      if (!c->noUpdate_ && !c->sleeping_) return false;
-      c->updating_ = false;
-      return true;
-    });
-  }
 }
 
 void Engine::RunTimers() {
@@ -220,6 +251,11 @@ void Engine::AddStartCandidate(Component& c) {
 
 // Inserts into a list kept in creation order (usually at the end).
 void Engine::InsertInOrder(std::vector<Component*>& list, Component& c) {
+  // The newest component goes last: no search.
+  if (list.empty() || list.back()->order_ < c.order_) {
+    list.push_back(&c);
+    return;
+  }
   const auto at =
       std::upper_bound(list.begin(), list.end(), c.order_,
                        [](std::uint64_t order, const Component* other) { return order < other->order_; });
@@ -273,13 +309,14 @@ std::size_t Engine::ListWoken(Component& c) {
   return position;
 }
 
-void Engine::TakeWokenInPass(std::size_t& index, std::size_t& end) {
+std::pair<std::size_t, std::size_t> Engine::TakeWokenInPass(std::size_t index, std::size_t end) {
   anyWokenInPass_ = false;
   for (Component* c : std::exchange(wokenInPass_, {})) {
     // Earlier in creation order than the one just updated: its turn in this pass is over.
     if (ListWoken(*c) <= index) ++index;
     ++end;
   }
+  return {index, end};
 }
 
 void Engine::AddTimed(Component& c) {
@@ -444,7 +481,10 @@ void Engine::OnActivationChanged(SceneObject& object, bool nowActive) {
   std::vector<Component*>& list = scratch.list;
   CollectAll(object, list);
   if (nowActive) {
-    for (Component* c : list) AddStartCandidate(*c);
+    for (Component* c : list) {
+      AddStartCandidate(*c);
+      Unpark(*c);
+    }
   }
   if (!Waking()) return;
   if (nowActive) {

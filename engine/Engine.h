@@ -131,6 +131,8 @@ class Engine {
   bool WasPlayerKeyPressed(std::string_view key) const {
     return !keysThisFrame_.empty() && KeyPressedThisFrame(key);
   }
+  // Whether this frame has any key at all: code that answers several keys asks this first.
+  bool AnyKeyThisFrame() const { return !keysThisFrame_.empty(); }
 
   // Scenes.
   void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -200,17 +202,22 @@ class Engine {
   // Puts the sleeping components of `object` back on the update list.
   void WakeSleepers(SceneObject& object);
   void WakeSleeper(Component& c);
+  // Puts a started component taken off the update list while it was not active and enabled back
+  // on it; called wherever it may have become both.
+  void Unpark(Component& c);
   // Wakes the components sleeping until a key; only on frames that have keys.
   void WakeKeySleepers();
   // Puts a woken component back on the update list; returns where.
   std::size_t ListWoken(Component& c);
-  void TakeWokenInPass(std::size_t& index, std::size_t& end);
+  // Lists the components woken during the update pass; returns the pass's index and end after.
+  std::pair<std::size_t, std::size_t> TakeWokenInPass(std::size_t index, std::size_t end);
   // Takes components that are about to be freed out of every list.
   void Unlist(const std::vector<Component*>& leaving);
   // Drops the places of freed components from the list of every component.
   void CompactComponents();
   static void InsertInOrder(std::vector<Component*>& list, Component& c);
   void RunStartAndUpdate();
+  void RunStartPass();
   void RunTimers();
   void FlushDestroyed();
   // Destroys the objects whose delayed destruction is due.

@@ -1,5 +1,6 @@
 #include "engine/Particles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +13,11 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::Emit(int count) {
+  // Room for the whole burst at once, still growing by doubling when bursts come one by one.
+  if (count > 0) {
+    const std::size_t needed = particles_.size() + static_cast<std::size_t>(count);
+    if (needed > particles_.capacity()) particles_.reserve(std::max(needed, 2 * particles_.capacity()));
+  }
   for (int i = 0; i < count; ++i) {
     const float angle = random_.NextFloat() * 2.0f * std::numbers::pi_v<float>;
     const float s = speed * (0.4f + 0.6f * random_.NextFloat());

@@ -38,6 +38,8 @@ void TopBallController::Start() {
 void TopBallController::PopulateAvailablePositions() {
   const BingoNumberGenerator* generator = BingoNumberGenerator::instance;
   if (generator == nullptr) return;
+  // Every ball takes the slots when it starts: room for all of them at once.
+  availablePositions.reserve(availablePositions.size() + kSlotCount);
   for (int i = 0; i < kSlotCount && i < static_cast<int>(generator->availableTopBallPositions.size()); ++i) {
     availablePositions.push_back(generator->availableTopBallPositions[static_cast<std::size_t>(i)]);
   }

@@ -311,7 +311,9 @@ bool GameManager::EveryBoardInPlayIsFull() const {
 
 void GameManager::Update() {
   UpdateGameTimer();
-  HandleDevelopmentKeys();
+  // Nearly every frame has no keys, and then no development key to answer.
+  if (GetEngine().AnyKeyThisFrame()) [[unlikely]]
+    HandleDevelopmentKeys();
 }
 
 void GameManager::HandleDevelopmentKeys() {
@@ -343,21 +345,45 @@ void GameManager::BuildCountdownSequence() {
 
 void GameManager::UpdateGameTimer() {
   if (!gameIsStarted || gameIsPaused) return;
-  if (gameIsFinished) {
-    if (gameTimeUI) gameTimeUI->SetContent("00:00");
+  if (gameIsFinished) [[unlikely]] {
+    ShowFinishedClock();
     return;
   }
   const float now = GetEngine().GetTime().timeSinceLevelLoad;
   remainingTime = ((actualStartTime + static_cast<float>(maxTime)) + extraTime) + totalDecisionTime - now;
-  HandleTimerBasedNotifications();
-  if (remainingTime <= 0) {
-    SfxPlayer::Play(29);
-    FinishMatch();
-    Invoke("DisplayGameoverPanel", 1.5f, [this] { DisplayGameoverPanel(); });
+  // The rare work (a warning, the end) is out of line, so a frame of the running clock is a few
+  // compares.
+  if (remainingTime < nextWarningBelow_) [[unlikely]]
+    HandleTimerBasedNotifications();
+  if (remainingTime <= 0) [[unlikely]] {
+    EndOnTime();
     return;
   }
   if (!ClockShowsThisSecond()) ShowClock();
 }
+
+void GameManager::ShowFinishedClock() {
+  if (gameTimeUI) gameTimeUI->SetContent("00:00");
+}
+
+void GameManager::EndOnTime() {
+  SfxPlayer::Play(29);
+  FinishMatch();
+  Invoke("DisplayGameoverPanel", 1.5f, [this] { DisplayGameoverPanel(); });
+}
+
+namespace {
+// The clock's "{:02}:{:02}", written without a format string: the text changes once a second.
+void WriteClockText(std::string& out, int minutes, int seconds) {
+  if (minutes < 0 || minutes > 99 || seconds < 0 || seconds > 99) {
+    out = fmt::format("{:02}:{:02}", minutes, seconds);
+    return;
+  }
+  const char text[] = {static_cast<char>('0' + minutes / 10), static_cast<char>('0' + minutes % 10), ':',
+                       static_cast<char>('0' + seconds / 10), static_cast<char>('0' + seconds % 10)};
+  out.assign(text, sizeof text);
+}
+}  // namespace
 
 void GameManager::ShowClock() {
   // Every time in (c - 1, c] rounds up to c: within that second there is nothing to work out.
@@ -371,7 +397,7 @@ void GameManager::ShowClock() {
       clockTextSeconds_ = c;
       minutes = c / 60;
       seconds = c % 60;
-      remainingTimeString = fmt::format("{:02}:{:02}", minutes, seconds);
+      WriteClockText(remainingTimeString, minutes, seconds);
     }
   }
   clockShownOn_ = gameTimeUI;
@@ -380,7 +406,7 @@ void GameManager::ShowClock() {
 }
 
 void GameManager::HandleTimerBasedNotifications() {
-  // Above the highest warning not yet fired nothing can fire: most of the match's frames stop here.
+  // Above the highest warning not yet fired nothing can fire.
   if (!(remainingTime < nextWarningBelow_)) return;
   const auto& popups = TimerPopups();
   for (std::size_t i = 0; i < popups.size() && i < firedTimerPopups.size(); ++i) {

@@ -136,6 +136,8 @@ class GameManager : public Component {
   void ApplyLayoutRules();
   void ShowBoardsForMode();
   void ShowClock();
+  [[gnu::noinline]] void ShowFinishedClock();
+  [[gnu::noinline]] void EndOnTime();  // the clock ran out
   void HandleDevelopmentKeys();
   void BuildCountdownSequence();
 

@@ -18,15 +18,16 @@ namespace {
 constexpr Color kBingoColor{1.0f, 0.78f, 0.18f, 1};
 constexpr Color kNumberColor{0.95f, 0.25f, 0.35f, 1};
 
-// Cells daubed on the board, the centre always among them.
+// Cells daubed on the board, the centre always among them, from the board's cells and its
+// daubed cells as their handles resolve: each compared as a pointer, not resolved again per cell.
 class DaubedCells {
  public:
-  explicit DaubedCells(const BingoBoardController& board) : daubed_(board.buttons.size(), false) {
-    for (const Handle<SceneObject>& button : board.correctlyPressedButtons) {
-      const SceneObject* pressed = button.Get();
-      if (pressed == nullptr) continue;
-      for (std::size_t i = 0; i < board.buttons.size(); ++i) {
-        if (board.buttons[i].Get() == pressed) daubed_[i] = true;
+  DaubedCells(const std::vector<const SceneObject*>& cells, const std::vector<const SceneObject*>& pressed)
+      : daubed_(cells.size(), false) {
+    for (const SceneObject* p : pressed) {
+      if (p == nullptr) continue;
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i] == p) daubed_[i] = true;
       }
     }
   }
@@ -52,11 +53,18 @@ int CompletePatterns(const DaubedCells& daubed) {
 }  // namespace
 
 std::string BoardTabBadge::MessageFor(const BingoBoardController& board) {
-  return MessageFor(board, board.CellNumbers());
+  std::vector<const SceneObject*> cells;
+  for (const Handle<SceneObject>& cell : board.buttons) cells.push_back(cell.Get());
+  std::vector<const SceneObject*> daubed;
+  for (const Handle<SceneObject>& button : board.correctlyPressedButtons) daubed.push_back(button.Get());
+  return MessageFor(board, cells, daubed, board.CellNumbers());
 }
 
-std::string BoardTabBadge::MessageFor(const BingoBoardController& board, const std::vector<int>& numbers) {
-  const DaubedCells daubed(board);
+std::string BoardTabBadge::MessageFor(const BingoBoardController& board,
+                                      const std::vector<const SceneObject*>& cells,
+                                      const std::vector<const SceneObject*>& pressed,
+                                      const std::vector<int>& numbers) {
+  const DaubedCells daubed(cells, pressed);
   if (CompletePatterns(daubed) > board.savedFoundBingoPatterns) return "BINGO";
   if (BingoNumberGenerator::spawnedNumbers.empty()) return "";
   const int newest = BingoNumberGenerator::spawnedNumbers.back();
@@ -123,10 +131,19 @@ bool BoardTabBadge::ReadsAsSeen(const BingoBoardController& board) const {
   const std::size_t n = std::min(resolved_.numberSources.size(), seen_.numbers.size());
   const int* const* sources = resolved_.numberSources.data();
   const int* seen = seen_.numbers.data();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (*sources[i] != seen[i]) return false;
+  // Asked every frame of the hidden board and nearly always true: every number is read, five at a
+  // time without a branch between them, instead of one compare and branch per cell.
+  unsigned differs = 0;
+  std::size_t i = 0;
+  for (; i + 5 <= n; i += 5) {
+    differs |= static_cast<unsigned>(*sources[i] ^ seen[i]) |
+               static_cast<unsigned>(*sources[i + 1] ^ seen[i + 1]) |
+               static_cast<unsigned>(*sources[i + 2] ^ seen[i + 2]) |
+               static_cast<unsigned>(*sources[i + 3] ^ seen[i + 3]) |
+               static_cast<unsigned>(*sources[i + 4] ^ seen[i + 4]);
   }
-  return true;
+  for (; i < n; ++i) differs |= static_cast<unsigned>(*sources[i] ^ seen[i]);
+  return differs == 0;
 }
 
 void BoardTabBadge::Resolve(const BingoBoardController& board) {
@@ -153,15 +170,47 @@ void BoardTabBadge::Resolve(const BingoBoardController& board) {
   for (const Handle<SceneObject>& button : board.correctlyPressedButtons) r.daubed.push_back(button.Get());
 }
 
+bool BoardTabBadge::ResolvesAsBefore(const BingoBoardController& board) const {
+  const Resolved& r = resolved_;
+  if (!r.complete || r.board != &board || r.cells.size() != board.buttons.size() ||
+      r.daubed.size() != board.correctlyPressedButtons.size() || !SameHandles(r.cellHandles, board.buttons) ||
+      !SameHandles(r.daubedHandles, board.correctlyPressedButtons))
+    return false;
+  for (std::size_t i = 0; i < r.cells.size(); ++i) {
+    const SceneObject* cell = board.buttons[i].Get();
+    if (cell != r.cells[i]) return false;
+    if (cell == nullptr) continue;
+    // The controller Resolve would read: the one kept, while it lives on this cell.
+    const BingoButtonController* controller =
+        i < cellControllers_.size() ? cellControllers_[i].Get() : nullptr;
+    if (controller == nullptr || &controller->Object() != cell ||
+        r.numberSources[i] != &controller->numberValue)
+      return false;
+  }
+  for (std::size_t j = 0; j < r.daubed.size(); ++j) {
+    if (board.correctlyPressedButtons[j].Get() != r.daubed[j]) return false;
+  }
+  return true;
+}
+
 const std::string& BoardTabBadge::CachedMessageFor(const BingoBoardController& board) {
+  // Objects elsewhere (a floating text, a ball) come and go all match: when every handle the badge
+  // reads still resolves as before, what it resolved holds again without resolving it anew.
+  if (seenAny_ && resolved_.untracks != Tracked::UntrackCount() && ResolvesAsBefore(board))
+    resolved_.untracks = Tracked::UntrackCount();
   // Resolved as when the inputs were last read, and every value read through them the same: the
   // inputs are what was seen, without copying them to compare.
   if (seenAny_ && ResolvedStillHolds(board) && ReadsAsSeen(board)) return message_;
+  return ReadAgain(board);
+}
+
+const std::string& BoardTabBadge::ReadAgain(const BingoBoardController& board) {
   ReadInputs(board, reading_);
   if (!seenAny_ || !(reading_ == seen_)) {
     seenAny_ = true;
     std::swap(seen_, reading_);
-    message_ = MessageFor(board, seen_.numbers);  // read as CellNumbers gives them
+    message_ = MessageFor(board, seen_.cells, seen_.daubed, seen_.numbers);  // as CellNumbers gives them
+    messageIsBingo_ = message_ == "BINGO";
   }
   return message_;
 }
@@ -171,14 +220,15 @@ void BoardTabBadge::Update() {
   const BingoBoardController* b = board.Get();
   if (shown == nullptr || b == nullptr) return;
   const bool outOfView = GameManager::gameMode == 2 && GameManager::activeBoardID != boardID;
-  const std::string message = outOfView ? CachedMessageFor(*b) : std::string();
-  if (message.empty()) {
+  // The board in view has nothing to say; neither has one out of view with an empty message.
+  const std::string* message = outOfView ? &CachedMessageFor(*b) : nullptr;
+  if (message == nullptr || message->empty()) {
     if (shown->ActiveSelf()) shown->SetActive(false);
     return;
   }
   if (!shown->ActiveSelf()) shown->SetActive(true);
-  if (Text* t = badgeText.Get(); t != nullptr && t->Content() != message) t->SetContent(message);
-  if (Image* image = badgeImage.Get()) image->color = message == "BINGO" ? kBingoColor : kNumberColor;
+  if (Text* t = badgeText.Get(); t != nullptr && t->Content() != *message) t->SetContent(*message);
+  if (Image* image = badgeImage.Get()) image->color = messageIsBingo_ ? kBingoColor : kNumberColor;
 }
 
 }  // namespace daub

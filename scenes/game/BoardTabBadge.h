@@ -30,8 +30,12 @@ class BoardTabBadge : public Component {
   static std::string MessageFor(const BingoBoardController& board);
 
  private:
-  // The same, from the board's cell numbers as CellNumbers gives them, read already.
-  static std::string MessageFor(const BingoBoardController& board, const std::vector<int>& numbers);
+  // The same, from the board's cells and daubed cells as their handles resolve and its cell
+  // numbers as CellNumbers gives them, all read already.
+  static std::string MessageFor(const BingoBoardController& board,
+                                const std::vector<const SceneObject*>& cells,
+                                const std::vector<const SceneObject*>& pressed,
+                                const std::vector<int>& numbers);
   // Everything MessageFor reads: while it is unchanged, so is the message, and most frames of a
   // match change none of it.
   struct Inputs {
@@ -66,11 +70,18 @@ class BoardTabBadge : public Component {
     std::vector<const SceneObject*> daubed;
   };
   void Resolve(const BingoBoardController& board);
-  bool ResolvedStillHolds(const BingoBoardController& board) const;
+  // Asked every frame of the hidden board: inline in its one source file.
+  [[gnu::always_inline]] inline bool ResolvedStillHolds(const BingoBoardController& board) const;
+  // Whether resolving the handles again would give what they resolved to, whatever the untrack
+  // count did since.
+  bool ResolvesAsBefore(const BingoBoardController& board) const;
   // With the handles resolved as when the inputs were last read: whether reading them again
   // would give what was seen then.
   bool ReadsAsSeen(const BingoBoardController& board) const;
   const std::string& CachedMessageFor(const BingoBoardController& board);
+  // The inputs read again and the message worked out from them when they changed: a few times a
+  // match, so apart from the every-frame check.
+  [[gnu::noinline]] const std::string& ReadAgain(const BingoBoardController& board);
 
   std::vector<Handle<BingoButtonController>> cellControllers_;  // by cell, while they live
   Resolved resolved_;
@@ -78,6 +89,7 @@ class BoardTabBadge : public Component {
   Inputs reading_;
   bool seenAny_ = false;
   std::string message_;
+  bool messageIsBingo_ = false;  // message_ is "BINGO", asked every frame it shows
 };
 
 }  // namespace daub

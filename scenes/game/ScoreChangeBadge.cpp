@@ -15,22 +15,38 @@ void ScoreChangeBadge::Start() {
 bool ScoreChangeBadge::ReadScore(std::int64_t& out) {
   const Text* text = score.Get();
   if (text == nullptr || text->Content().empty()) return false;
-  if (!parsed_ || text->Content() != parsedText_) {
-    parsed_ = true;
-    parsedText_ = text->Content();
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(text->Content().c_str(), &end, 10);
-    parsedOk_ = errno == 0 && end != nullptr && *end == '\0';
-    parsedValue_ = value;
-  }
+  if (!parsed_ || text->Content() != parsedText_) Parse(text->Content());
   if (!parsedOk_) return false;
   out = parsedValue_;
   return true;
 }
 
+void ScoreChangeBadge::Parse(const std::string& content) {
+  parsed_ = true;
+  parsedText_ = content;
+  char* end = nullptr;
+  errno = 0;
+  const long long value = std::strtoll(content.c_str(), &end, 10);
+  parsedOk_ = errno == 0 && end != nullptr && *end == '\0';
+  parsedValue_ = value;
+}
+
 std::string ScoreChangeBadge::Describe(std::int64_t delta) {
   return delta > 0 ? "+" + std::to_string(delta) : "-" + std::to_string(-delta);
+}
+
+void ScoreChangeBadge::ShowChange(Text& text, std::int64_t shown, double now) {
+  const std::int64_t delta = shown - lastScore_;
+  lastScore_ = shown;
+  text.SetContent(Describe(delta));
+  text.color = delta > 0 ? kGain : kLoss;
+  shownUntil_ = now + kShowSeconds;
+}
+
+void ScoreChangeBadge::ShowResting(Text& text) {
+  text.SetContent(restingText);
+  text.color = restingColor;
+  shownUntil_ = -1;
 }
 
 void ScoreChangeBadge::Update() {
@@ -39,16 +55,12 @@ void ScoreChangeBadge::Update() {
   // Unscaled: it reads on the screen's time, also while the settings panel slows the game.
   const double now = GetEngine().GetTime().unscaledTime;
   std::int64_t shown = 0;
+  // Most frames it is woken on find the change shown already and its time not over: the writing
+  // is apart.
   if (ReadScore(shown) && shown != lastScore_) {
-    const std::int64_t delta = shown - lastScore_;
-    lastScore_ = shown;
-    text->SetContent(Describe(delta));
-    text->color = delta > 0 ? kGain : kLoss;
-    shownUntil_ = now + kShowSeconds;
+    ShowChange(*text, shown, now);
   } else if (shownUntil_ >= 0 && now >= shownUntil_) {
-    text->SetContent(restingText);
-    text->color = restingColor;
-    shownUntil_ = -1;
+    ShowResting(*text);
   }
   // At rest only a new score has anything to show, and the score's writer marks its text changed.
   if (shownUntil_ < 0) SleepUntilChanged();

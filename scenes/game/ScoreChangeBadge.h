@@ -34,6 +34,9 @@ class ScoreChangeBadge : public Component {
   // The number `score` shows, when it shows one. Asked every frame while the text changes a few
   // times a match, so the last text read and what it said are kept.
   bool ReadScore(std::int64_t& out);
+  [[gnu::noinline]] void Parse(const std::string& content);
+  [[gnu::noinline]] void ShowChange(Text& text, std::int64_t shown, double now);
+  [[gnu::noinline]] void ShowResting(Text& text);
 
   std::int64_t lastScore_ = 0;
   double shownUntil_ = -1;

@@ -15,6 +15,18 @@ float SlicedBarFill::Share(float amount, float width, float height, float margin
 }
 
 void SlicedBarFill::Update() {
+  // Nearly every frame finds the fill as it was laid out: that is a few compares, inline, with the
+  // work of laying it out apart.
+  const Image* image = image_.Get();
+  const SceneObject* track = Object().Parent();
+  if (image != nullptr && track != nullptr && laidOutAny_ && image->fillAmount == laidOut_.amount &&
+      track->rect.sizeDelta.x == laidOut_.width && track->rect.sizeDelta.y == laidOut_.height &&
+      margin == laidOut_.margin && image->Enabled() == laidOutEnabled_)
+    return;
+  LayOut();
+}
+
+void SlicedBarFill::LayOut() {
   SceneObject& o = Object();
   // Components are only ever added after the others, so the first image stays the first while it
   // lives.

@@ -29,6 +29,7 @@ class SlicedBarFill : public Component {
     float margin = 0;
     bool operator==(const Inputs&) const = default;
   };
+  [[gnu::noinline]] void LayOut();
   Handle<Image> image_;
   Inputs laidOut_;
   bool laidOutEnabled_ = false;

@@ -18,9 +18,13 @@ class Logged : public Component {
     Say("Start");
     if (onStart) onStart();
   }
-  void Update() override { Say("Update"); }
+  void Update() override {
+    Say("Update");
+    if (onUpdate) onUpdate();
+  }
   void Say(const std::string& what) { log_.push_back(label_ + ":" + what); }
   std::function<void()> onStart;
+  std::function<void()> onUpdate;
 
  private:
   std::vector<std::string>& log_;
@@ -60,6 +64,34 @@ TEST_F(FrameLists, UpdatesRunInCreationOrderWhateverOrderThingsStarted) {
   EXPECT_EQ(Frame(), (std::vector<std::string>{"b:Update"}));
   a.Object().SetActive(true);
   EXPECT_EQ(Frame(), (std::vector<std::string>{"a:Update", "b:Update"}));
+}
+
+// One left inactive is not visited, however long; brought back during the pass, it is updated in
+// it only when it comes later than the one that brought it back.
+TEST_F(FrameLists, ALongInactiveComponentBroughtBackDuringThePassKeepsItsTurn) {
+  Logged& early = Add("e");
+  Logged& middle = Add("m");
+  Logged& late = Add("l");
+  Frame();
+  early.Object().SetActive(false);
+  late.SetEnabled(false);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Frame(), std::vector<std::string>{"m:Update"});
+  middle.onUpdate = [&] {
+    early.Object().SetActive(true);
+    late.SetEnabled(true);
+  };
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"m:Update", "e:OnEnable", "l:OnEnable", "l:Update"}));
+  middle.onUpdate = nullptr;
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"e:Update", "m:Update", "l:Update"}));
+  // Back and gone again within one pass, before its turn: not updated.
+  middle.onUpdate = [&] {
+    late.Object().SetActive(false);
+    late.Object().SetActive(true);
+    late.SetEnabled(false);
+  };
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"e:Update", "m:Update", "l:OnEnable"}));
+  middle.onUpdate = nullptr;
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"e:Update", "m:Update"}));
 }
 
 TEST_F(FrameLists, AStartThatEnablesALaterComponentStartsItInTheSamePass) {

@@ -79,6 +79,9 @@ TEST(BoardTabBadge, FollowsACellWhoseNumberChangedAfterItWasRead) {
   ASSERT_EQ(BingoNumberGenerator::spawnedNumbers.back(), newest) << "no new ball in two frames";
   EXPECT_FALSE(BadgeOf(h, 1).ActiveSelf()) << "no cell holds the newest number any more";
 
+  // An object gone elsewhere leaves every handle the badge reads as it was.
+  h.engine.Destroy(h.engine.CreateObject("Elsewhere"));
+  h.Frames(1);
   controller(3)->numberValue = newest;
   h.Frames(2);
   EXPECT_TRUE(BadgeOf(h, 1).ActiveSelf());

@@ -51,6 +51,33 @@ TEST_F(GameClock, FollowsTheFormulaAndShowsWholeSecondsRoundedUp) {
   EXPECT_EQ(Gm().seconds, 1);
 }
 
+TEST_F(GameClock, ShowsMinutesAndSecondsAtLeastTwoDigitsEach) {
+  struct Case {
+    float remaining;
+    const char* text;
+  };
+  // A long match (an operator's setting) shows all its minutes.
+  for (const Case& c : {Case{74.5f, "01:15"}, Case{600.5f, "10:01"}, Case{9.01f, "00:10"},
+                        Case{5999.5f, "100:00"}, Case{6000.2f, "100:01"}, Case{3599.9f, "60:00"}}) {
+    SetRemainingNextFrame(c.remaining);
+    h.Frames(1);
+    EXPECT_EQ(ClockText(), c.text) << c.remaining;
+  }
+}
+
+TEST_F(GameClock, ADevelopmentKeyEndsTheMatchOnlyInDevelopmentMode) {
+  h.engine.QueueKey("E");
+  h.Frames(1);
+  EXPECT_FALSE(GameManager::gameIsFinished) << "not in development mode";
+  h.engine.devMode = true;
+  h.engine.QueueKey("X");
+  h.Frames(1);
+  EXPECT_FALSE(GameManager::gameIsFinished) << "a key it does not answer";
+  h.engine.QueueKey("E");
+  h.Frames(1);
+  EXPECT_TRUE(GameManager::gameIsFinished);
+}
+
 TEST_F(GameClock, ExtraAndDecisionTimeAreAddedToTheClock) {
   const float before = Gm().remainingTime;
   GameManager::extraTime = 10;

@@ -94,6 +94,19 @@ TEST(SleepingHud, TheBarsFillAndTheScreensFitFollowLateChanges) {
              {"the fill moves", [&] { image.fillAmount = 0.5f; },
               [&] { EXPECT_FLOAT_EQ(fill.rect.anchorMax.x, 0.5f); }},
              {"the fill empties", [&] { image.fillAmount = 0; }, [&] { EXPECT_FALSE(image.Enabled()); }},
+             // Nearly empty, the fill is a round dot as tall as the track: its share follows the
+             // track's width.
+             {"the fill is nearly empty", [&] { image.fillAmount = 0.01f; },
+              [&] {
+                const Vec2 track = fill.Parent()->rect.sizeDelta;
+                EXPECT_TRUE(image.Enabled());
+                EXPECT_FLOAT_EQ(fill.rect.anchorMax.x, track.y / track.x);
+              }},
+             {"the track grows", [&] { fill.Parent()->rect.sizeDelta.x *= 2; },
+              [&] {
+                const Vec2 track = fill.Parent()->rect.sizeDelta;
+                EXPECT_FLOAT_EQ(fill.rect.anchorMax.x, track.y / track.x);
+              }},
              // Turned on its side, the screen leaves the boards less height.
              {"the screen turns", [&] { h.engine.SetScreen(Screen(1920, 1080, "Browser")); },
               [&] { EXPECT_LT(boardArea.rect.localScale.x, tallScale); }},
