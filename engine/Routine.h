@@ -132,18 +132,15 @@ class Routine {
     const Handle h = handle_;
     if (!h || h.done()) return true;
     promise_type& p = h.promise();
-    switch (p.kind) {
-      case WaitKind::Frame:
-        if (now.frameCount <= p.awaitedFrame) return false;
-        break;
-      case WaitKind::Scaled:
-        if (now.frameCount <= p.awaitedFrame || now.time + kTimerTolerance < p.deadline) return false;
-        break;
-      case WaitKind::Unscaled:
-        if (now.frameCount <= p.awaitedFrame || now.unscaledTime + kTimerTolerance < p.deadline) return false;
-        break;
-      default:
-        return PollOther(now, wake);
+    // Most routines wait a frame at a time: tested first, without a jump table.
+    if (p.kind == WaitKind::Frame) [[likely]] {
+      if (now.frameCount <= p.awaitedFrame) return false;
+    } else if (p.kind == WaitKind::Scaled) {
+      if (now.frameCount <= p.awaitedFrame || now.time + kTimerTolerance < p.deadline) return false;
+    } else if (p.kind == WaitKind::Unscaled) {
+      if (now.frameCount <= p.awaitedFrame || now.unscaledTime + kTimerTolerance < p.deadline) return false;
+    } else {
+      return PollOther(now, wake);
     }
     p.kind = WaitKind::None;
     h.resume();
@@ -164,21 +161,15 @@ class Routine {
     while (h.promise().kind == WaitKind::Child) h = h.promise().child;
     promise_type& p = h.promise();
     p.awaitedFrame = now.frameCount;
-    WakeTimes wake;
-    switch (p.kind) {
-      case WaitKind::Scaled:
-        p.deadline = now.time + static_cast<double>(p.seconds);
-        wake.scaled = p.deadline;
-        break;
-      case WaitKind::Unscaled:
-        p.deadline = now.unscaledTime + static_cast<double>(p.seconds);
-        wake.unscaled = p.deadline;
-        break;
-      default:
-        wake = WakeTimes::EveryFrame();
-        break;
+    if (p.kind == WaitKind::Scaled) {
+      p.deadline = now.time + static_cast<double>(p.seconds);
+      return {p.deadline, std::numeric_limits<double>::infinity()};
     }
-    return wake;
+    if (p.kind == WaitKind::Unscaled) {
+      p.deadline = now.unscaledTime + static_cast<double>(p.seconds);
+      return {std::numeric_limits<double>::infinity(), p.deadline};
+    }
+    return WakeTimes::EveryFrame();
   }
   Handle handle_;
 };
