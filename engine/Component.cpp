@@ -195,6 +195,8 @@ bool Component::EndOnlyRoutineStep(const Time& now, bool finished, WakeTimes nex
 }
 
 bool Component::StepAllTimers(const Time& now) {
+  // A component being destroyed, or left without timers, only waits to be taken off the list.
+  if (destroying_ || !HasTimers()) return false;
   ++timerBusy_;
   // When this component may be due next, gathered on the way; a timer stopped after it was
   // counted leaves it lower than need be, which is harmless.

@@ -182,11 +182,6 @@ void Engine::RunTimers() {
       ++i;
       continue;
     }
-    if (c->destroying_ || !c->HasTimers()) {
-      idle = true;
-      ++i;
-      continue;
-    }
     const std::size_t count = timed_.size();
     idle |= !c->StepTimers(time_);
     i = timed_.size() == count ? i + 1 : TimedAfter(*c);
