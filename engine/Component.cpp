@@ -161,26 +161,6 @@ bool Component::IsInvoking(const std::string& name) const {
                      [&](const InvokeEntry& e) { return e.name == name && !e.cancelled; });
 }
 
-bool Component::StepTimers(const Time& now) {
-  // Most timed components have one routine and no calls, and most of their steps resume it and
-  // see it wait again with nothing started, stopped or cancelled: the short way, the same steps.
-  if (routines_.size() != 1 || !invokes_.empty() || routines_[0].Stopped() || destroying_ ||
-      !object_->ActiveInHierarchy()) [[unlikely]] {
-    return StepAllTimers(now);
-  }
-  ++timerBusy_;
-  WakeTimes next = routines_[0].wake;
-  const bool finished = routines_[0].routine.Poll(now, next);
-  if (finished || routines_.size() != 1 || !invokes_.empty() || anyRoutineStopped_ || anyInvokeCancelled_)
-      [[unlikely]] {
-    return EndOnlyRoutineStep(now, finished, next);
-  }
-  --timerBusy_;
-  routines_[0].wake = next;
-  wake_ = next;
-  return true;
-}
-
 bool Component::EndOnlyRoutineStep(const Time& now, bool finished, WakeTimes next) {
   if (finished) {
     MarkStopped(routines_[0]);

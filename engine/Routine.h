@@ -158,6 +158,10 @@ class Routine {
   static Outcome PollHandle(Handle h, const Time& now);
   // Gives the wait just begun by `h` (or its innermost child) its frame and deadline.
   static WakeTimes Stamp(Handle h, const Time& now) {
+    if (h.promise().kind == WaitKind::Frame) [[likely]] {
+      h.promise().awaitedFrame = now.frameCount;
+      return WakeTimes::EveryFrame();
+    }
     while (h.promise().kind == WaitKind::Child) h = h.promise().child;
     promise_type& p = h.promise();
     p.awaitedFrame = now.frameCount;
