@@ -21,6 +21,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/RecycledMemory.h"
 #include "engine/Time.h"
 
 namespace daub {
@@ -76,6 +77,12 @@ class Routine {
     std::int64_t awaitedFrame = 0;
     std::function<bool()> condition;
     Handle child;  // owned: destroyed before this frame
+
+    // Frames are made and freed by the hundred in a match: their memory is reused by size.
+    static void* operator new(std::size_t size) { return detail::TakeRecycled(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+      detail::GiveRecycled(memory, size);
+    }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
