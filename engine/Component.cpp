@@ -71,6 +71,7 @@ RoutineId Component::StartRoutine(Routine routine) {
   }
   const RoutineId id = nextRoutineId_++;
   routines_.push_back({id, std::move(routine), {}});
+  ++timerEdits_;
   GetEngine().AddTimed(*this);
   // Run synchronously until the first wait; look the entry up again, the vector may grow.
   const std::size_t index = routines_.size() - 1;
@@ -115,6 +116,7 @@ std::size_t Component::RunningRoutineCount() const {
 void Component::MarkStopped(RoutineEntry& entry) {
   entry.id = 0;
   anyRoutineStopped_ = true;
+  ++timerEdits_;
 }
 
 void Component::PurgeRoutines() {
@@ -129,6 +131,7 @@ void Component::Invoke(const std::string& name, float delay, std::function<void(
   if (destroying_) return;
   invokes_.push_back(
       {name, GetEngine().GetTime().time + static_cast<double>(delay), 0, false, false, std::move(fn)});
+  ++timerEdits_;
   wake_.scaled = std::min(wake_.scaled, invokes_.back().due);
   GetEngine().AddTimed(*this);
 }
@@ -138,6 +141,7 @@ void Component::InvokeRepeating(const std::string& name, float firstDelay, float
   if (destroying_) return;
   invokes_.push_back({name, GetEngine().GetTime().time + static_cast<double>(firstDelay), period, true, false,
                       std::move(fn)});
+  ++timerEdits_;
   wake_.scaled = std::min(wake_.scaled, invokes_.back().due);
   GetEngine().AddTimed(*this);
 }
@@ -147,6 +151,7 @@ void Component::CancelInvoke(const std::string& name) {
     if (e.name == name) {
       e.cancelled = true;
       anyInvokeCancelled_ = true;
+      ++timerEdits_;
     }
   }
 }
@@ -154,6 +159,7 @@ void Component::CancelInvoke(const std::string& name) {
 void Component::CancelAllInvokes() {
   for (auto& e : invokes_) e.cancelled = true;
   anyInvokeCancelled_ = !invokes_.empty();
+  ++timerEdits_;
 }
 
 bool Component::IsInvoking(const std::string& name) const {

@@ -159,6 +159,7 @@ class Component : public Tracked {
   // nothing due.
   WakeTimes wake_;
   RoutineId nextRoutineId_ = 1;
+  std::uint32_t timerEdits_ = 0;  // grows with every timer started, stopped or cancelled
 };
 
 }  // namespace daub
