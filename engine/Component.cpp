@@ -74,6 +74,7 @@ RoutineId Component::StartRoutine(Routine routine) {
   }
   const RoutineId id = nextRoutineId_++;
   routines_.push_back({id, std::move(routine), {}});
+  ++timerEdits_;
   GetEngine().AddTimed(*this);
   // Run synchronously until the first wait; look the entry up again, the vector may grow.
   const std::size_t index = routines_.size() - 1;
@@ -118,6 +119,7 @@ std::size_t Component::RunningRoutineCount() const {
 void Component::MarkStopped(RoutineEntry& entry) {
   entry.id = 0;
   anyRoutineStopped_ = true;
+  ++timerEdits_;
 }
 
 void Component::PurgeRoutines() {
@@ -132,6 +134,7 @@ void Component::Invoke(const std::string& name, float delay, std::function<void(
   if (destroying_) return;
   invokes_.push_back(
       {name, GetEngine().GetTime().time + static_cast<double>(delay), 0, false, false, std::move(fn)});
+  ++timerEdits_;
   wake_.scaled = std::min(wake_.scaled, invokes_.back().due);
   GetEngine().AddTimed(*this);
 }
@@ -141,6 +144,7 @@ void Component::InvokeRepeating(const std::string& name, float firstDelay, float
   if (destroying_) return;
   invokes_.push_back({name, GetEngine().GetTime().time + static_cast<double>(firstDelay), period, true, false,
                       std::move(fn)});
+  ++timerEdits_;
   wake_.scaled = std::min(wake_.scaled, invokes_.back().due);
   GetEngine().AddTimed(*this);
 }
@@ -150,6 +154,7 @@ void Component::CancelInvoke(const std::string& name) {
     if (e.name == name) {
       e.cancelled = true;
       anyInvokeCancelled_ = true;
+      ++timerEdits_;
     }
   }
 }
@@ -157,6 +162,7 @@ void Component::CancelInvoke(const std::string& name) {
 void Component::CancelAllInvokes() {
   for (auto& e : invokes_) e.cancelled = true;
   anyInvokeCancelled_ = !invokes_.empty();
+  ++timerEdits_;
 }
 
 bool Component::IsInvoking(const std::string& name) const {
@@ -164,24 +170,22 @@ bool Component::IsInvoking(const std::string& name) const {
                      [&](const InvokeEntry& e) { return e.name == name && !e.cancelled; });
 }
 
-bool Component::StepTimers(const Time& now) {
-  // Most timed components have one routine and no calls: the short way, the same steps.
-  if (routines_.size() == 1 && invokes_.empty() && !routines_[0].Stopped() && !destroying_ &&
-      object_->ActiveInHierarchy()) {
-    ++timerBusy_;
-    WakeTimes next = routines_[0].wake;
-    const bool finished = routines_[0].routine.Poll(now, next);
-    if (finished) {
-      MarkStopped(routines_[0]);
-      next = {};
-    } else {
-      routines_[0].wake = next;
-    }
-    if (routines_.size() == 1 && invokes_.empty()) return EndStep(&next);
-    // It started timers: calls among them are due in this pass as well.
-    if (!invokes_.empty()) StepInvokes(now, next);
-    return EndStep(nullptr);
+bool Component::EndOnlyRoutineStep(const Time& now, bool finished, WakeTimes next) {
+  if (finished) {
+    MarkStopped(routines_[0]);
+    next = {};
+  } else {
+    routines_[0].wake = next;
   }
+  if (routines_.size() == 1 && invokes_.empty()) return EndStep(&next);
+  // It started timers: calls among them are due in this pass as well.
+  if (!invokes_.empty()) StepInvokes(now, next);
+  return EndStep(nullptr);
+}
+
+bool Component::StepAllTimers(const Time& now) {
+  // A component being destroyed, or left without timers, only waits to be taken off the list.
+  if (destroying_ || !HasTimers()) return false;
   ++timerBusy_;
   // When this component may be due next, gathered on the way; a timer stopped after it was
   // counted leaves it lower than need be, which is harmless.

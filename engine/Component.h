@@ -112,6 +112,10 @@ class Component : public Tracked {
   // Runs due routines, then due calls; called by the engine once per frame, only when
   // TimersMayBeDue. Returns whether any timer is left.
   bool StepTimers(const Time& now);
+  // The rest of a step of a lone routine that finished or changed the timers; kept out of line,
+  // as is the step of every other component, so that the common step stays short.
+  [[gnu::noinline]] bool EndOnlyRoutineStep(const Time& now, bool finished, WakeTimes next);
+  [[gnu::noinline]] bool StepAllTimers(const Time& now);
   // The calls part of it: runs those due and lowers `wake` to when the rest are.
   void StepInvokes(const Time& now, WakeTimes& wake);
   // The end of a step: stopped timers go, and the wake times become `gathered` (those of every
@@ -156,6 +160,7 @@ class Component : public Tracked {
   // nothing due.
   WakeTimes wake_;
   RoutineId nextRoutineId_ = 1;
+  std::uint32_t timerEdits_ = 0;  // grows with every timer started, stopped or cancelled
 };
 
 }  // namespace daub

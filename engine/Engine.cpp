@@ -213,29 +213,26 @@ void Engine::RunTimers() {
       ++i;
       continue;
     }
-    if (c->destroying_ || !c->HasTimers()) {
-      idle = true;
-      ++i;
-      continue;
-    }
     const std::size_t count = timed_.size();
     idle |= !c->StepTimers(time_);
-    if (timed_.size() == count) {
-      ++i;
-      continue;
-    }
-    const auto next =
-        std::upper_bound(timed_.begin(), timed_.end(), c->order_,
-                         [](std::uint64_t order, const Component* other) { return order < other->order_; });
-    i = static_cast<std::size_t>(next - timed_.begin());
+    i = timed_.size() == count ? i + 1 : TimedAfter(*c);
   }
-  if (idle) {
-    std::erase_if(timed_, [](Component* c) {
-      if (!c->destroying_ && c->HasTimers()) return false;
-      c->timed_ = false;
-      return true;
-    });
-  }
+  if (idle) DropUntimed();
+}
+
+std::size_t Engine::TimedAfter(const Component& c) const {
+  const auto next =
+      std::upper_bound(timed_.begin(), timed_.end(), c.order_,
+                       [](std::uint64_t order, const Component* other) { return order < other->order_; });
+  return static_cast<std::size_t>(next - timed_.begin());
+}
+
+void Engine::DropUntimed() {
+  std::erase_if(timed_, [](Component* c) {
+    if (!c->destroying_ && c->HasTimers()) return false;
+    c->timed_ = false;
+    return true;
+  });
 }
 
 void Engine::AddStartCandidate(Component& c) {

@@ -219,6 +219,10 @@ class Engine {
   void RunStartAndUpdate();
   void RunStartPass();
   void RunTimers();
+  // The timer pass's rare work, out of line: where the walk goes on after the list grew, and
+  // taking off the list the components left without timers.
+  [[gnu::noinline]] std::size_t TimedAfter(const Component& c) const;
+  [[gnu::noinline]] void DropUntimed();
   void FlushDestroyed();
   // Destroys the objects whose delayed destruction is due.
   void DestroyDue();

@@ -21,6 +21,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/RecycledMemory.h"
 #include "engine/Time.h"
 
 namespace daub {
@@ -77,6 +78,12 @@ class Routine {
     std::function<bool()> condition;
     Handle child;  // owned: destroyed before this frame
 
+    // Frames are made and freed by the hundred in a match: their memory is reused by size.
+    static void* operator new(std::size_t size) { return detail::TakeRecycled(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+      detail::GiveRecycled(memory, size);
+    }
+
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -132,18 +139,15 @@ class Routine {
     const Handle h = handle_;
     if (!h || h.done()) return true;
     promise_type& p = h.promise();
-    switch (p.kind) {
-      case WaitKind::Frame:
-        if (now.frameCount <= p.awaitedFrame) return false;
-        break;
-      case WaitKind::Scaled:
-        if (now.frameCount <= p.awaitedFrame || now.time + kTimerTolerance < p.deadline) return false;
-        break;
-      case WaitKind::Unscaled:
-        if (now.frameCount <= p.awaitedFrame || now.unscaledTime + kTimerTolerance < p.deadline) return false;
-        break;
-      default:
-        return PollOther(now, wake);
+    // Most routines wait a frame at a time: tested first, without a jump table.
+    if (p.kind == WaitKind::Frame) [[likely]] {
+      if (now.frameCount <= p.awaitedFrame) return false;
+    } else if (p.kind == WaitKind::Scaled) {
+      if (now.frameCount <= p.awaitedFrame || now.time + kTimerTolerance < p.deadline) return false;
+    } else if (p.kind == WaitKind::Unscaled) {
+      if (now.frameCount <= p.awaitedFrame || now.unscaledTime + kTimerTolerance < p.deadline) return false;
+    } else {
+      return PollOther(now, wake);
     }
     p.kind = WaitKind::None;
     h.resume();
@@ -161,24 +165,22 @@ class Routine {
   static Outcome PollHandle(Handle h, const Time& now);
   // Gives the wait just begun by `h` (or its innermost child) its frame and deadline.
   static WakeTimes Stamp(Handle h, const Time& now) {
+    if (h.promise().kind == WaitKind::Frame) [[likely]] {
+      h.promise().awaitedFrame = now.frameCount;
+      return WakeTimes::EveryFrame();
+    }
     while (h.promise().kind == WaitKind::Child) h = h.promise().child;
     promise_type& p = h.promise();
     p.awaitedFrame = now.frameCount;
-    WakeTimes wake;
-    switch (p.kind) {
-      case WaitKind::Scaled:
-        p.deadline = now.time + static_cast<double>(p.seconds);
-        wake.scaled = p.deadline;
-        break;
-      case WaitKind::Unscaled:
-        p.deadline = now.unscaledTime + static_cast<double>(p.seconds);
-        wake.unscaled = p.deadline;
-        break;
-      default:
-        wake = WakeTimes::EveryFrame();
-        break;
+    if (p.kind == WaitKind::Scaled) {
+      p.deadline = now.time + static_cast<double>(p.seconds);
+      return {p.deadline, std::numeric_limits<double>::infinity()};
     }
-    return wake;
+    if (p.kind == WaitKind::Unscaled) {
+      p.deadline = now.unscaledTime + static_cast<double>(p.seconds);
+      return {std::numeric_limits<double>::infinity(), p.deadline};
+    }
+    return WakeTimes::EveryFrame();
   }
   Handle handle_;
 };

@@ -214,4 +214,26 @@ T* Component::GetComponent() const {
   return object_->GetComponent<T>();
 }
 
+// Run by the engine's timer pass for each due component every frame, so it is inline.
+inline bool Component::StepTimers(const Time& now) {
+  // Most timed components have one routine and no calls, and most of their steps resume it and
+  // see it wait again with no timer started, stopped or cancelled on the way (the count of edits
+  // stands still): the short way, the same steps.
+  if (routines_.size() != 1 || !invokes_.empty() || routines_[0].Stopped() || destroying_ ||
+      !object_->ActiveInHierarchy()) [[unlikely]] {
+    return StepAllTimers(now);
+  }
+  ++timerBusy_;
+  const std::uint32_t edits = timerEdits_;
+  WakeTimes next = routines_[0].wake;
+  const bool finished = routines_[0].routine.Poll(now, next);
+  if (finished || timerEdits_ != edits) [[unlikely]] {
+    return EndOnlyRoutineStep(now, finished, next);
+  }
+  --timerBusy_;
+  routines_[0].wake = next;
+  wake_ = next;
+  return true;
+}
+
 }  // namespace daub

@@ -197,8 +197,7 @@ Sequence& TweenManager::TweenValue(Component& owner, float from, float to, float
   return CreateSequence(owner).AppendValue(from, to, duration, ease, std::move(onUpdate));
 }
 
-void TweenManager::Advance(float dt) {
-  if (entries_.empty()) return;  // most frames
+void TweenManager::AdvanceAll(float dt) {
   advancing_ = true;
   // Taken before the loop: sequences created by callbacks start on the next frame.
   const std::size_t count = entries_.size();

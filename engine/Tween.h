@@ -74,8 +74,11 @@ class TweenManager {
   // One value tween, as a sequence of one step.
   Sequence& TweenValue(Component& owner, float from, float to, float duration, Ease ease,
                        std::function<void(float)> onUpdate);
-  // Advances every live tween; drops those whose owner is gone without calling them.
-  void Advance(float dt);
+  // Advances every live tween; drops those whose owner is gone without calling them. Most
+  // frames have none, and then this is one compare.
+  void Advance(float dt) {
+    if (!entries_.empty()) AdvanceAll(dt);
+  }
   // Kills every sequence of `owner` (no completion actions run).
   void KillOwnedBy(const Component& owner);
   std::size_t Count() const { return entries_.size(); }
@@ -87,6 +90,8 @@ class TweenManager {
     std::unique_ptr<Sequence> sequence;
     bool fresh = true;  // created since the last Advance began: waits for the next frame
   };
+  void AdvanceAll(float dt);
+
   std::vector<Entry> entries_;
   bool advancing_ = false;
 };

@@ -73,6 +73,7 @@ void TopBallController::PlaceInSlot(int slot) {
 void TopBallController::RunTimer() { StartRoutine(RunTimerCo()); }
 
 Routine TopBallController::RunTimerCo() {
+  const Time& time = GetEngine().GetTime();
   float t = 0;
   while (true) {
     if (t >= 1) {
@@ -80,9 +81,9 @@ Routine TopBallController::RunTimerCo() {
       if (BingoNumberGenerator::instance != nullptr) BingoNumberGenerator::instance->SpawnTopBall();
       co_return;
     }
-    if (!GameManager::pauseTimerOnTopBall) t += 2 * GetEngine().GetTime().deltaTime / Config::newBallTimer;
+    if (!GameManager::pauseTimerOnTopBall) t += 2 * time.deltaTime / Config::newBallTimer;
     remainingTimePercent = 1 - t;
-    if (ballTimer) ballTimer->fillAmount = 1 - t;
+    if (Image* ring = ballTimer.Get()) ring->fillAmount = remainingTimePercent;
     co_await NextFrame{};
   }
 }
@@ -106,12 +107,13 @@ Routine TopBallController::MoveToCo(float from, float to, float xOffset) {
   if (BingoNumberGenerator::instance != nullptr) {
     Object().SetParent(BingoNumberGenerator::instance->temporaryTopBallHolder.Get());
   }
+  const Time& time = GetEngine().GetTime();
+  RectTransform& rect = Object().rect;
   float u = 0;
   while (u < 1) {
-    u += 1.5f * GetEngine().GetTime().deltaTime;
+    u += 1.5f * time.deltaTime;
     const float e = SmoothStep01(u);
-    const float width = Object().rect.sizeDelta.x;
-    Object().rect.anchoredPosition.x = from * (1 - e) + e * (to + 0.5f * width + xOffset - 5);
+    rect.anchoredPosition.x = from * (1 - e) + e * (to + 0.5f * rect.sizeDelta.x + xOffset - 5);
     co_await NextFrame{};
   }
   PlaceInSlot(positionIndex);

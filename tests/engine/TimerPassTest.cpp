@@ -1,6 +1,7 @@
 // The timer pass: which routines and delayed calls run on a frame, and in which order. Timers
 // waiting for a time not yet reached are passed by, so these pin down that passing one by never
 // differs from polling it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,17 @@ class Recorder : public Component {
     Note("parent");
     co_await WaitSeconds{10};
     Note("never");
+  }
+  // Notes a frame at a time; on its second frame does `act` (to its own timers or object).
+  Routine ActsOnItselfCo(std::function<void(Recorder&)> act) {
+    Note("before");
+    co_await NextFrame{};
+    Note("acts");
+    act(*this);
+    co_await NextFrame{};
+    Note("after");
+    co_await NextFrame{};
+    Note("end");
   }
   // One frame later, starts a routine on `other` and stops `victim` (on `owner`).
   Routine MeddleCo(Recorder* other, Recorder* owner, RoutineId* victim) {
@@ -116,6 +128,72 @@ TEST_F(TimerPass, NewTimersAreNotPassedByForAnOlderLongerWait) {
   EXPECT_EQ(gJournal, (std::vector<std::string>{"r:short@7", "r:child@7", "r:parent@7", "r:sooner@10"}));
   r.CancelInvoke("later");
   EXPECT_EQ(r.RunningRoutineCount(), 2u) << "the long wait and the parent's second wait";
+}
+
+// A component with a single routine is stepped the short way; whatever that routine does to
+// its own component's timers or object on the way must come out as on the long way.
+struct SelfActCase {
+  const char* name;
+  std::function<void(Recorder&)> act;
+  std::vector<std::string> journal;
+};
+
+TEST_F(TimerPass, ALoneRoutineChangingItsOwnComponent) {
+  const SelfActCase cases[] = {
+      {"waits on untouched", [](Recorder&) {}, {"r:before@2", "r:acts@3", "r:after@4", "r:end@5"}},
+      {"stops every routine", [](Recorder& r) { r.StopAllRoutines(); }, {"r:before@2", "r:acts@3"}},
+      {"starts a second routine, which resumes after it from the next frame",
+       [](Recorder& r) { r.StartRoutine(r.EveryFrameCo("new", 3)); },
+       {"r:before@2", "r:acts@3", "r:new@3", "r:after@4", "r:new@4", "r:end@5", "r:new@5"}},
+      {"starts a timed routine, not passed by for the frame wait",
+       [](Recorder& r) { r.StartRoutine(r.AfterCo("timed", 0.05f)); },
+       {"r:before@2", "r:acts@3", "r:after@4", "r:end@5", "r:timed@6"}},
+      {"adds a call due at once, which runs in the same pass",
+       [](Recorder& r) { r.Invoke("now", 0, [&r] { r.Note("call"); }); },
+       {"r:before@2", "r:acts@3", "r:call@3", "r:after@4", "r:end@5"}},
+      {"adds and cancels a call",
+       [](Recorder& r) {
+         r.Invoke("gone", 0, [&r] { r.Note("never"); });
+         r.CancelInvoke("gone");
+       },
+       {"r:before@2", "r:acts@3", "r:after@4", "r:end@5"}},
+      {"deactivates its object",
+       [](Recorder& r) { r.Object().SetActive(false); },
+       {"r:before@2", "r:acts@3"}},
+      {"destroys its object",
+       [](Recorder& r) { r.GetEngine().Destroy(r.Object()); },
+       {"r:before@2", "r:acts@3"}},
+  };
+  for (const SelfActCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine local;
+    local.StepFixed();  // frame 1
+    local.StepFixed();  // frame 2
+    auto& r = local.CreateObject("r").AddComponent<Recorder>();
+    r.name = "r";
+    gJournal.clear();
+    const Handle<Recorder> handle(&r);
+    r.StartRoutine(r.ActsOnItselfCo(c.act));
+    for (int i = 0; i < 8; ++i) local.StepFixed();
+    EXPECT_EQ(gJournal, c.journal);
+    if (const Recorder* left = handle.Get()) {
+      EXPECT_EQ(left->RunningRoutineCount(), 0u);
+    }
+  }
+}
+
+TEST_F(TimerPass, ALoneRoutineGivingALaterComponentItsFirstTimers) {
+  Recorder& early = Make("early");
+  Recorder& late = Make("late");
+  engine.StepFixed();  // frame 2
+  early.StartRoutine(early.ActsOnItselfCo([&late](Recorder&) {
+    late.StartRoutine(late.EveryFrameCo("new", 2));
+    late.Invoke("now", 0, [&late] { late.Note("call"); });
+  }));
+  Frames(3);
+  // The later component joins the pass it was given timers in: its call due at once runs in it.
+  EXPECT_EQ(gJournal, (std::vector<std::string>{"early:before@2", "early:acts@3", "late:new@3", "late:call@3",
+                                                "early:after@4", "late:new@4", "early:end@5"}));
 }
 
 // A wait begun on some frame ends on the first frame whose time has reached it, allowing for the
