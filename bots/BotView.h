@@ -379,7 +379,7 @@ inline BotView::Glance BotView::GlanceResolved() const {
   g.panelOpen = BoosterController::IsAnyPanelOpen();
   g.bingoLit = ui != nullptr && ui->BingoButtonStatus() == 1;
   static_assert(kGlanceSlots == 4);
-  g.anyBooster = (*holds[0] | *holds[1] | *holds[2] | *holds[3]) != 0;
+  g.anyBooster = *holds[0] || *holds[1] || *holds[2] || *holds[3];
   g.called = CalledCount();
   g.active = ActiveBoard();
   g.daubs = {daubs(glance_.boards[0]), daubs(glance_.boards[1])};
