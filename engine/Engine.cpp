@@ -611,14 +611,6 @@ std::size_t Engine::RunningRoutineCount() const {
 
 // ---- finding ----
 
-void Engine::VisitTree(const std::function<bool(SceneObject&)>& visit) const {
-  std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
-    if (!visit(o)) return;
-    for (std::size_t i = 0; i < o.ChildCount(); ++i) walk(*o.Child(i));
-  };
-  for (std::size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
-}
-
 namespace {
 // The first active object in tree order that `matches`, or every one into `all` when given.
 template <class Match>

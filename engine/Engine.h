@@ -170,13 +170,22 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType() const;
 
-  // Visits every object in tree (draw) order; `visit` returns false to skip the subtree.
-  void VisitTree(const std::function<bool(SceneObject&)>& visit) const;
+  // Visits every object in tree (draw) order; `visit` (any callable taking a SceneObject& and
+  // returning bool) returns false to skip the subtree.
+  template <class Visit>
+  void VisitTree(const Visit& visit) const {
+    for (std::size_t i = 0; i < roots_.size(); ++i) VisitSubtree(*roots_[i], visit);
+  }
 
  private:
   friend class SceneObject;
   friend class Component;
 
+  template <class Visit>
+  static void VisitSubtree(SceneObject& object, const Visit& visit) {
+    if (!visit(object)) return;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) VisitSubtree(*object.Child(i), visit);
+  }
   bool KeyPressedInDevMode(std::string_view key) const;
   bool KeyPressedThisFrame(std::string_view key) const;
   void BeginSceneLoad();
