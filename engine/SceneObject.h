@@ -163,6 +163,10 @@ T* As(Component* component) {
 template <class T, class... Args>
 T& SceneObject::AddComponent(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  // Every component made here is exactly a T: the type index learnt from the first spares the
+  // rest a look-up by type_info when the attach asks what they are.
+  static const std::uint32_t typeIndex = component->TypeIndex();
+  component->typeIndex_ = typeIndex;
   return static_cast<T&>(AttachComponent(std::move(component)));
 }
 
