@@ -9,7 +9,6 @@
 namespace daub {
 namespace {
 Engine* gCurrent = nullptr;
-constexpr double kTimeTolerance = 1e-5;
 
 std::vector<std::string> SplitPath(const std::string& path) {
   std::vector<std::string> parts;
@@ -540,8 +539,7 @@ void Engine::DestroyDue() {
   for (const auto& d : delayedDestroys_) earliestDelayedDue_ = std::min(earliestDelayedDue_, d.due);
 }
 
-void Engine::FlushDestroyed() {
-  // Most frames nothing is due and nothing was destroyed: they are over after two comparisons.
+void Engine::FlushDestroyedNow() {
   if (time_.time + kTimeTolerance >= earliestDelayedDue_) DestroyDue();
   if (!destroyedComponents_.empty()) {
     Unlist(destroyedComponents_);

@@ -221,7 +221,15 @@ class Engine {
   static void InsertInOrder(std::vector<Component*>& list, Component& c);
   void RunStartAndUpdate();
   void RunTimers();
-  void FlushDestroyed();
+  // Most frames nothing is due, nothing was destroyed and the list of every component needs no
+  // compaction: they are over after these tests, inline.
+  void FlushDestroyed() {
+    if (time_.time + kTimeTolerance < earliestDelayedDue_ && destroyedComponents_.empty() &&
+        destroyQueue_.empty() && freedComponents_ * 2 <= components_.size())
+      return;
+    FlushDestroyedNow();
+  }
+  void FlushDestroyedNow();
   // Destroys the objects whose delayed destruction is due.
   void DestroyDue();
   void DestroyNow(SceneObject& object);
@@ -270,6 +278,7 @@ class Engine {
   };
   std::vector<DelayedDestroy> delayedDestroys_;
   static constexpr double kNothingDue = std::numeric_limits<double>::infinity();
+  static constexpr double kTimeTolerance = 1e-5;  // a delayed destruction this close to due is due
   double earliestDelayedDue_ = kNothingDue;
   std::size_t liveObjects_ = 0;
   std::size_t canvases_ = 0;
