@@ -251,7 +251,7 @@ class Engine {
   std::string activeScene_;
   std::string pendingScene_;
 
-  std::vector<std::unique_ptr<SceneObject>> roots_;
+  OwnedList<SceneObject> roots_;
   std::unordered_map<std::string, std::vector<SceneObject*>> tagged_;  // looked up by tag, never walked
   std::vector<Component*> components_;                                 // creation order; null once destroyed
   std::size_t freedComponents_ = 0;  // nulls in components_, dropped once they are half of it

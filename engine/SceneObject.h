@@ -30,6 +30,10 @@ struct RectTransform {
   Vec3 localRotation{};  // Euler angles in degrees
 };
 
+// The owning lists of the scene tree (children, components, the roots).
+template <class T>
+using OwnedList = std::vector<std::unique_ptr<T>, detail::RecycledAllocator<std::unique_ptr<T>>>;
+
 class SceneObject : public Tracked {
  public:
   SceneObject(Engine& engine, std::string name);
@@ -80,7 +84,7 @@ class SceneObject : public Tracked {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const OwnedList<Component>& Components() const { return components_; }
   // Whether a canvas or a graphic was ever attached here (never cleared): a hit test looks through
   // the components of only such objects.
   bool MayHoldCanvas() const { return mayHoldCanvas_; }
@@ -115,8 +119,8 @@ class SceneObject : public Tracked {
   int sleepers_ = 0;  // components on this object sleeping until a change
   int raycastTargets_ = 0;
   SceneObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  OwnedList<SceneObject> children_;
+  OwnedList<Component> components_;
 };
 
 namespace detail {
