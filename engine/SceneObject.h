@@ -18,6 +18,8 @@
 namespace daub {
 
 class Engine;
+class Canvas;
+class Graphic;
 
 // The UI rectangle, in the units of the canvas's reference resolution; y grows upwards.
 struct RectTransform {
@@ -97,7 +99,8 @@ class SceneObject : public Tracked {
   friend class Engine;
   friend class Component;
   friend class Graphic;
-  Component& AttachComponent(std::unique_ptr<Component> component);
+  // `isCanvas` and `isGraphic` say what the component is, known where its type is.
+  Component& AttachComponent(std::unique_ptr<Component> component, bool isCanvas, bool isGraphic);
   // Adds `delta` raycast targets to this object's count and to every ancestor's.
   void CountRaycastTargets(int delta);
   // Whether a component counts as a raycast target here.
@@ -171,7 +174,10 @@ T& SceneObject::AddComponent(Args&&... args) {
   // rest a look-up by type_info when the attach asks what they are.
   static const std::uint32_t typeIndex = component->TypeIndex();
   component->typeIndex_ = typeIndex;
-  return static_cast<T&>(AttachComponent(std::move(component)));
+  // A T that is a canvas or a graphic derives from its complete type, so the answers are right
+  // wherever this is compiled.
+  return static_cast<T&>(
+      AttachComponent(std::move(component), std::is_base_of_v<Canvas, T>, std::is_base_of_v<Graphic, T>));
 }
 
 template <class T>
