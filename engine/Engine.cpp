@@ -217,8 +217,12 @@ void Engine::AddStartCandidate(Component& c) {
   InsertInOrder(startCandidates_, c);
 }
 
-// Inserts into a list kept in creation order (usually at the end).
+// Inserts into a list kept in creation order: usually at the end, which one comparison tells.
 void Engine::InsertInOrder(std::vector<Component*>& list, Component& c) {
+  if (list.empty() || list.back()->order_ < c.order_) {
+    list.push_back(&c);
+    return;
+  }
   const auto at =
       std::upper_bound(list.begin(), list.end(), c.order_,
                        [](std::uint64_t order, const Component* other) { return order < other->order_; });
@@ -380,12 +384,6 @@ void Engine::BeginSceneLoad() {
 }
 
 // ---- lifecycle ----
-
-void Engine::RegisterComponent(Component& c) {
-  c.order_ = nextOrder_++;
-  c.listIndex_ = components_.size();
-  components_.push_back(&c);
-}
 
 void Engine::WakeComponent(Component& c) {
   if (c.awoken_ || c.destroying_) return;

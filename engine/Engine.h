@@ -196,7 +196,12 @@ class Engine {
   void OnActivationChanged(SceneObject& object, bool nowActive);
   void TearDown(SceneObject& object);
   static void MarkDestroying(SceneObject& object, std::vector<Component*>& components);
-  void RegisterComponent(Component& c);
+  // Once for every component made, so it is inline.
+  void RegisterComponent(Component& c) {
+    c.order_ = nextOrder_++;
+    c.listIndex_ = components_.size();
+    components_.push_back(&c);
+  }
   // The per-frame lists: only components that may start, that update, or that have timers
   // are visited each frame, each list in creation order.
   void AddStartCandidate(Component& c);
