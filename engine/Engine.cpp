@@ -217,8 +217,9 @@ void Engine::AddStartCandidate(Component& c) {
   InsertInOrder(startCandidates_, c);
 }
 
-// Inserts into a list kept in creation order: usually at the end, which one comparison tells.
+// Inserts into a list kept in creation order (usually at the end).
 void Engine::InsertInOrder(std::vector<Component*>& list, Component& c) {
+  // The newest component goes last: no search.
   if (list.empty() || list.back()->order_ < c.order_) {
     list.push_back(&c);
     return;
