@@ -6,6 +6,11 @@
 
 namespace daub {
 
+const AnimationClip& SharedClip::Empty() {
+  static const AnimationClip empty;
+  return empty;
+}
+
 void Animator::Play(const std::string& state) {
   const auto it = states.find(state);
   if (it == states.end()) {
@@ -17,7 +22,7 @@ void Animator::Play(const std::string& state) {
   time_ = 0;
   playing_ = true;
   WakeUp();
-  Apply(clip_, 0);
+  Apply(clip_.Get(), 0);
 }
 
 void Animator::Update() {
@@ -26,7 +31,7 @@ void Animator::Update() {
     SleepUntilChanged();
     return;
   }
-  const AnimationClip& clip = clip_;
+  const AnimationClip& clip = clip_.Get();
   time_ += GetEngine().GetTime().deltaTime;
   if (clip.loop && clip.duration > 0) {
     while (time_ > clip.duration) time_ -= clip.duration;

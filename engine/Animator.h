@@ -1,9 +1,13 @@
 // Animators play named states: short scripted changes of an object's look (scale, alpha,
 // colour, position, active flag), defined where the scene is built. Runs on scaled time.
-// Play takes a copy of the state's clip, so a change to `states` shows from the next Play on.
+// A clip never changes once made (a state is changed by putting another clip in its place), so
+// the animators of every object made from one template share one clip instead of each copying its
+// tracks. Play holds on to the state's clip: a change to `states` shows from the next Play on, and
+// a state replaced or erased while it plays leaves the playing clip alive.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,9 +52,25 @@ struct AnimationClip {
   std::vector<AnimationTrack> tracks;
 };
 
+// A clip shared by whoever holds it, read only. Made from a clip (which it takes over) or from
+// another holder's; an empty one reads as a clip of no length and no tracks.
+class SharedClip {
+ public:
+  SharedClip() = default;
+  SharedClip(AnimationClip clip)  // NOLINT(google-explicit-constructor): states are set from clips
+      : clip_(std::make_shared<const AnimationClip>(std::move(clip))) {}
+  const AnimationClip& Get() const { return clip_ ? *clip_ : Empty(); }
+  // Whether two holders share one clip.
+  bool SameAs(const SharedClip& other) const { return clip_ == other.clip_; }
+
+ private:
+  static const AnimationClip& Empty();
+  std::shared_ptr<const AnimationClip> clip_;
+};
+
 class Animator : public Component {
  public:
-  std::map<std::string, AnimationClip> states;
+  std::map<std::string, SharedClip> states;
 
   // Starts the named state from its beginning. Unknown names are logged and ignored.
   void Play(const std::string& state);
@@ -64,7 +84,7 @@ class Animator : public Component {
   void Apply(const AnimationClip& clip, float t);
   Graphic* ColoredGraphic();
   std::string current_;
-  AnimationClip clip_;       // the playing state's
+  SharedClip clip_;          // the playing state's
   Handle<Graphic> graphic_;  // what colour tracks change, found once
   float time_ = 0;
   bool playing_ = false;

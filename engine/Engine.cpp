@@ -10,7 +10,6 @@
 namespace daub {
 namespace {
 Engine* gCurrent = nullptr;
-constexpr double kTimeTolerance = 1e-5;
 
 std::vector<std::string> SplitPath(const std::string& path) {
   std::vector<std::string> parts;
@@ -416,12 +415,6 @@ void Engine::BeginSceneLoad() {
 
 // ---- lifecycle ----
 
-void Engine::RegisterComponent(Component& c) {
-  c.order_ = nextOrder_++;
-  c.listIndex_ = components_.size();
-  components_.push_back(&c);
-}
-
 void Engine::WakeComponent(Component& c) {
   if (c.awoken_ || c.destroying_) return;
   c.awoken_ = true;
@@ -577,8 +570,7 @@ void Engine::DestroyDue() {
   for (const auto& d : delayedDestroys_) earliestDelayedDue_ = std::min(earliestDelayedDue_, d.due);
 }
 
-void Engine::FlushDestroyed() {
-  // Most frames nothing is due and nothing was destroyed: they are over after two comparisons.
+void Engine::FlushDestroyedNow() {
   if (time_.time + kTimeTolerance >= earliestDelayedDue_) DestroyDue();
   if (!destroyedComponents_.empty()) {
     Unlist(destroyedComponents_);
@@ -647,14 +639,6 @@ std::size_t Engine::RunningRoutineCount() const {
 }
 
 // ---- finding ----
-
-void Engine::VisitTree(const std::function<bool(SceneObject&)>& visit) const {
-  std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
-    if (!visit(o)) return;
-    for (std::size_t i = 0; i < o.ChildCount(); ++i) walk(*o.Child(i));
-  };
-  for (std::size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
-}
 
 namespace {
 // The first active object in tree order that `matches`, or every one into `all` when given.

@@ -172,13 +172,22 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType() const;
 
-  // Visits every object in tree (draw) order; `visit` returns false to skip the subtree.
-  void VisitTree(const std::function<bool(SceneObject&)>& visit) const;
+  // Visits every object in tree (draw) order; `visit` (any callable taking a SceneObject& and
+  // returning bool) returns false to skip the subtree.
+  template <class Visit>
+  void VisitTree(const Visit& visit) const {
+    for (std::size_t i = 0; i < roots_.size(); ++i) VisitSubtree(*roots_[i], visit);
+  }
 
  private:
   friend class SceneObject;
   friend class Component;
 
+  template <class Visit>
+  static void VisitSubtree(SceneObject& object, const Visit& visit) {
+    if (!visit(object)) return;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) VisitSubtree(*object.Child(i), visit);
+  }
   bool KeyPressedInDevMode(std::string_view key) const;
   bool KeyPressedThisFrame(std::string_view key) const;
   void BeginSceneLoad();
@@ -189,7 +198,12 @@ class Engine {
   void OnActivationChanged(SceneObject& object, bool nowActive);
   void TearDown(SceneObject& object);
   static void MarkDestroying(SceneObject& object, std::vector<Component*>& components);
-  void RegisterComponent(Component& c);
+  // Once for every component made, so it is inline.
+  void RegisterComponent(Component& c) {
+    c.order_ = nextOrder_++;
+    c.listIndex_ = components_.size();
+    components_.push_back(&c);
+  }
   // The per-frame lists: only components that may start, that update, or that have timers
   // are visited each frame, each list in creation order.
   void AddStartCandidate(Component& c);
@@ -223,7 +237,15 @@ class Engine {
   // taking off the list the components left without timers.
   [[gnu::noinline]] std::size_t TimedAfter(const Component& c) const;
   [[gnu::noinline]] void DropUntimed();
-  void FlushDestroyed();
+  // Most frames nothing is due, nothing was destroyed and the list of every component needs no
+  // compaction: they are over after these tests, inline.
+  void FlushDestroyed() {
+    if (time_.time + kTimeTolerance < earliestDelayedDue_ && destroyedComponents_.empty() &&
+        destroyQueue_.empty() && freedComponents_ * 2 <= components_.size())
+      return;
+    FlushDestroyedNow();
+  }
+  void FlushDestroyedNow();
   // Destroys the objects whose delayed destruction is due.
   void DestroyDue();
   void DestroyNow(SceneObject& object);
@@ -245,7 +267,7 @@ class Engine {
   std::string activeScene_;
   std::string pendingScene_;
 
-  std::vector<std::unique_ptr<SceneObject>> roots_;
+  OwnedList<SceneObject> roots_;
   std::unordered_map<std::string, std::vector<SceneObject*>> tagged_;  // looked up by tag, never walked
   std::vector<Component*> components_;                                 // creation order; null once destroyed
   std::size_t freedComponents_ = 0;  // nulls in components_, dropped once they are half of it
@@ -272,6 +294,7 @@ class Engine {
   };
   std::vector<DelayedDestroy> delayedDestroys_;
   static constexpr double kNothingDue = std::numeric_limits<double>::infinity();
+  static constexpr double kTimeTolerance = 1e-5;  // a delayed destruction this close to due is due
   double earliestDelayedDue_ = kNothingDue;
   std::size_t liveObjects_ = 0;
   std::size_t canvases_ = 0;

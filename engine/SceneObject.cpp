@@ -124,14 +124,14 @@ bool SceneObject::CountsAsRaycastTarget(const Component& component) {
   return detail::IsA<Graphic>(&component) && static_cast<const Graphic&>(component).RaycastTarget();
 }
 
-Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
+Component& SceneObject::AttachComponent(std::unique_ptr<Component> component, bool isCanvas, bool isGraphic) {
   component->object_ = this;
   Component& c = *component;
-  if (detail::IsA<Canvas>(&c)) {
+  if (isCanvas) {
     mayHoldCanvas_ = true;
     ++engine_->canvases_;
   }
-  if (detail::IsA<Graphic>(&c)) {
+  if (isGraphic) {
     mayHoldGraphic_ = true;
     if (static_cast<const Graphic&>(c).RaycastTarget()) CountRaycastTargets(1);
   }

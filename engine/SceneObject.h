@@ -18,6 +18,8 @@
 namespace daub {
 
 class Engine;
+class Canvas;
+class Graphic;
 
 // The UI rectangle, in the units of the canvas's reference resolution; y grows upwards.
 struct RectTransform {
@@ -29,6 +31,10 @@ struct RectTransform {
   Vec3 localScale{1, 1, 1};
   Vec3 localRotation{};  // Euler angles in degrees
 };
+
+// The owning lists of the scene tree (children, components, the roots).
+template <class T>
+using OwnedList = std::vector<std::unique_ptr<T>, detail::RecycledAllocator<std::unique_ptr<T>>>;
 
 class SceneObject : public Tracked {
  public:
@@ -80,7 +86,7 @@ class SceneObject : public Tracked {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const OwnedList<Component>& Components() const { return components_; }
   // Whether a canvas or a graphic was ever attached here (never cleared): a hit test looks through
   // the components of only such objects.
   bool MayHoldCanvas() const { return mayHoldCanvas_; }
@@ -93,7 +99,8 @@ class SceneObject : public Tracked {
   friend class Engine;
   friend class Component;
   friend class Graphic;
-  Component& AttachComponent(std::unique_ptr<Component> component);
+  // `isCanvas` and `isGraphic` say what the component is, known where its type is.
+  Component& AttachComponent(std::unique_ptr<Component> component, bool isCanvas, bool isGraphic);
   // Adds `delta` raycast targets to this object's count and to every ancestor's.
   void CountRaycastTargets(int delta);
   // Whether a component counts as a raycast target here.
@@ -115,8 +122,8 @@ class SceneObject : public Tracked {
   int sleepers_ = 0;  // components on this object sleeping until a change
   int raycastTargets_ = 0;
   SceneObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  OwnedList<SceneObject> children_;
+  OwnedList<Component> components_;
 };
 
 namespace detail {
@@ -163,7 +170,14 @@ T* As(Component* component) {
 template <class T, class... Args>
 T& SceneObject::AddComponent(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
-  return static_cast<T&>(AttachComponent(std::move(component)));
+  // Every component made here is exactly a T: the type index learnt from the first spares the
+  // rest a look-up by type_info when the attach asks what they are.
+  static const std::uint32_t typeIndex = component->TypeIndex();
+  component->typeIndex_ = typeIndex;
+  // A T that is a canvas or a graphic derives from its complete type, so the answers are right
+  // wherever this is compiled.
+  return static_cast<T&>(
+      AttachComponent(std::move(component), std::is_base_of_v<Canvas, T>, std::is_base_of_v<Graphic, T>));
 }
 
 template <class T>

@@ -25,14 +25,17 @@ constexpr const char* kLetters[] = {"B", "I", "N", "G", "O"};
 constexpr float kNumberSize = 66;
 // A touch smaller on the blot, so the white digits stay on the ink.
 constexpr float kDaubNumberSize = 58;
-AnimationClip WrongClickClip() {
-  // A red flash that settles back on the open colour.
-  AnimationClip clip;
-  clip.duration = 0.5f;
-  const std::vector<AnimationTrack::Key> fade{{0, 1}, {0.1f, 0.45f}, {0.5f, 1}};
-  clip.tracks.push_back({AnimationTrack::Property::ColorG, fade});
-  clip.tracks.push_back({AnimationTrack::Property::ColorB, fade});
-  return clip;
+// A red flash that settles back on the open colour; made once, every cell plays the same.
+const SharedClip& WrongClickClip() {
+  static const SharedClip shared = [] {
+    AnimationClip clip;
+    clip.duration = 0.5f;
+    const std::vector<AnimationTrack::Key> fade{{0, 1}, {0.1f, 0.45f}, {0.5f, 1}};
+    clip.tracks.push_back({AnimationTrack::Property::ColorG, fade});
+    clip.tracks.push_back({AnimationTrack::Property::ColorB, fade});
+    return SharedClip(std::move(clip));
+  }();
+  return shared;
 }
 
 float CellX(int column) { return (static_cast<float>(column) - 2) * kCellPitch; }

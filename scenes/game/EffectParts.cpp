@@ -33,9 +33,21 @@ using namespace palette;
 
 namespace {
 
-// A floating text: the root carries the effect, its "Label" child pops, rises and fades.
+// The pop, rise and fade of every floating text.
+AnimationClip PopAndGoUpClip() {
+  using P = AnimationTrack::Property;
+  AnimationClip pop;
+  pop.duration = 1.2f;
+  pop.tracks.push_back({P::Scale, {{0, 0.3f}, {0.15f, 1.15f}, {0.3f, 1}}});
+  pop.tracks.push_back({P::PositionY, {{0, 0}, {1.2f, 160}}});
+  pop.tracks.push_back({P::Alpha, {{0, 1}, {0.8f, 1}, {1.2f, 0}}});
+  return pop;
+}
+
+// A floating text: the root carries the effect, its "Label" child pops, rises and fades. Every
+// text of a template plays the one clip made with the template.
 Prefab TextTemplate(const std::string& name, Color color) {
-  return {name, [color](SceneObject& root) {
+  return {name, [color, pop = SharedClip(PopAndGoUpClip())](SceneObject& root) {
             Engine& engine = root.GetEngine();
             root.rect.sizeDelta = {900, 140};
             // The HUD is the safe area's width, at least 1080 units, less a margin.
@@ -49,12 +61,6 @@ Prefab TextTemplate(const std::string& name, Color color) {
               AddText(rim, "", 76, kTextRim, true).SetRaycastTarget(false);
             }
             AddText(Stretch(engine, "Text", label), "", 76, color, true).SetRaycastTarget(false);
-            using P = AnimationTrack::Property;
-            AnimationClip pop;
-            pop.duration = 1.2f;
-            pop.tracks.push_back({P::Scale, {{0, 0.3f}, {0.15f, 1.15f}, {0.3f, 1}}});
-            pop.tracks.push_back({P::PositionY, {{0, 0}, {1.2f, 160}}});
-            pop.tracks.push_back({P::Alpha, {{0, 1}, {0.8f, 1}, {1.2f, 0}}});
             label.AddComponent<Animator>().states["PopAndGoUp"] = pop;
           }};
 }

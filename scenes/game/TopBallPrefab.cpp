@@ -13,11 +13,15 @@ using namespace palette;
 
 constexpr float kBallSize = 130;
 
-AnimationClip AppearClip() {
-  AnimationClip clip;
-  clip.duration = 0.25f;
-  clip.tracks.push_back({AnimationTrack::Property::Alpha, {{0, 0}, {0.25f, 1}}});
-  return clip;
+// Made once: every ball fades in with the same clip.
+const SharedClip& AppearClip() {
+  static const SharedClip shared = [] {
+    AnimationClip clip;
+    clip.duration = 0.25f;
+    clip.tracks.push_back({AnimationTrack::Property::Alpha, {{0, 0}, {0.25f, 1}}});
+    return SharedClip(std::move(clip));
+  }();
+  return shared;
 }
 
 // The ball's own rectangle is a narrow strip at its left edge (the picture hangs to its right),

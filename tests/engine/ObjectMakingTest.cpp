@@ -115,5 +115,40 @@ TEST_F(ObjectMaking, ObjectsMadeWhereOthersWereFreedAreNewAndOldHandlesStayEmpty
   }
 }
 
+// The lists of children and components take their memory from blocks freed by earlier lists:
+// lists of every size, grown, shrunk and moved between, each keep their own entries in order.
+TEST_F(ObjectMaking, ChildListsMadeInFreedListsKeepTheirOwnEntriesInOrder) {
+  const auto names = [](const SceneObject& parent) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) out.push_back(parent.Child(i)->Name());
+    return out;
+  };
+  for (int round = 0; round < 3; ++round) {
+    // Up to past the largest recycled block (128 pointers), so both kinds of block are in use.
+    SceneObject& big = engine.CreateObject("Big");
+    SceneObject& small = engine.CreateObject("Small");
+    std::vector<std::string> bigNames;
+    for (int i = 0; i < 150; ++i) {
+      SceneObject& child = engine.CreateObject("c" + std::to_string(i), &big);
+      if (i % 3 == 0) child.AddComponent<Counter>(log, child.Name());
+      bigNames.push_back(child.Name());
+    }
+    for (int i = 0; i < 150; i += 2) engine.Destroy(*big.FindChild("c" + std::to_string(i)));
+    big.FindChild("c1")->SetParent(&small);
+    engine.StepFixed();
+    std::vector<std::string> kept;
+    for (int i = 3; i < 150; i += 2) kept.push_back("c" + std::to_string(i));
+    EXPECT_EQ(names(big), kept) << round;
+    EXPECT_EQ(names(small), (std::vector<std::string>{"c1"})) << round;
+    EXPECT_EQ(big.FindChild("c3")->GetComponent<Counter>()->updates, 1) << round;
+    EXPECT_EQ(big.FindChild("c5")->Components().size(), 0u) << round;
+    engine.Destroy(big);
+    engine.Destroy(small);
+    engine.StepFixed();
+    EXPECT_EQ(engine.LiveObjectCount(), 0u) << round;
+    EXPECT_EQ(engine.RootCount(), 0u) << round;
+  }
+}
+
 }  // namespace
 }  // namespace daub

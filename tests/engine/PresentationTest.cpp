@@ -55,6 +55,66 @@ TEST(AnimatorTest, ASettledTrackKeepsItsLastValueAndColourTracksChangeTheGraphic
   EXPECT_FLOAT_EQ(o.rect.localScale.x, 7) << "a finished clip sets nothing";
 }
 
+// The objects of one template share its clip: each plays it on its own clock, and a state put
+// in another's place or erased while it plays leaves what is playing untouched.
+TEST(AnimatorTest, ObjectsOfOneTemplateShareAClipAndEachPlaysItOnItsOwn) {
+  Engine engine;
+  AnimationClip fade;
+  fade.duration = 1;
+  fade.tracks.push_back({AnimationTrack::Property::Alpha, {{0, 1}, {1, 0}}});
+  const Prefab prefab{"Text", [clip = SharedClip(std::move(fade))](SceneObject& o) {
+                        o.AddComponent<Animator>().states["Fade"] = clip;
+                      }};
+  SceneObject& first = engine.Instantiate(prefab);
+  SceneObject& second = engine.Instantiate(prefab);
+  auto& a = *first.GetComponent<Animator>();
+  auto& b = *second.GetComponent<Animator>();
+  EXPECT_TRUE(a.states.at("Fade").SameAs(b.states.at("Fade")));
+  engine.fixedFrameTime = 0.125f;
+  a.Play("Fade");
+  for (int i = 0; i < 2; ++i) engine.StepFixed();
+  b.Play("Fade");
+  for (int i = 0; i < 2; ++i) engine.StepFixed();
+  EXPECT_FLOAT_EQ(first.alpha, 0.5f);
+  EXPECT_FLOAT_EQ(second.alpha, 0.75f);
+
+  AnimationClip grow;
+  grow.duration = 1;
+  grow.tracks.push_back({AnimationTrack::Property::Scale, {{0, 1}, {1, 3}}});
+  a.states["Fade"] = grow;  // first's own state, while its old clip plays
+  b.states.erase("Fade");
+  for (int i = 0; i < 2; ++i) engine.StepFixed();
+  EXPECT_FLOAT_EQ(first.alpha, 0.25f);
+  EXPECT_FLOAT_EQ(second.alpha, 0.5f);
+  EXPECT_FLOAT_EQ(first.rect.localScale.x, 1) << "the new state waits for the next Play";
+
+  // A third copy still plays the template's clip, whatever the first two did to their states.
+  SceneObject& third = engine.Instantiate(prefab);
+  third.GetComponent<Animator>()->Play("Fade");
+  engine.StepFixed();
+  EXPECT_FLOAT_EQ(third.alpha, 0.875f);
+  EXPECT_FLOAT_EQ(third.rect.localScale.x, 1);
+  a.Play("Fade");
+  engine.StepFixed();
+  EXPECT_FLOAT_EQ(first.rect.localScale.x, 1.25f);
+  EXPECT_FLOAT_EQ(first.alpha, 0.125f) << "the clip it played before no longer sets anything";
+}
+
+// A state that was asked for but never given a clip plays as a clip of no length.
+TEST(AnimatorTest, AStateWithoutAClipPlaysAsAnEmptyOne) {
+  Engine engine;
+  auto& o = engine.CreateObject("Panel");
+  auto& animator = o.AddComponent<Animator>();
+  animator.states["Nothing"];
+  engine.StepFixed();
+  o.alpha = 0.4f;
+  animator.Play("Nothing");
+  EXPECT_EQ(animator.CurrentState(), "Nothing");
+  engine.StepFixed();
+  EXPECT_FALSE(animator.IsPlaying());
+  EXPECT_FLOAT_EQ(o.alpha, 0.4f);
+}
+
 TEST(AudioSourceTest, PlaysThroughTheSwappableDeviceAtItsVolume) {
   Engine engine;
   auto owned = std::make_unique<RecordingAudioDevice>();
