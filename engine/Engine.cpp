@@ -163,13 +163,7 @@ void Engine::Unpark(Component& c) {
   c.parked_ = false;
   // Still on the list (parked in this pass), leaving it, or to be listed when it wakes.
   if (c.updating_ || c.unlisted_ || c.noUpdate_ || c.sleeping_) return;
-  c.updating_ = true;
-  if (inUpdatePass_) {
-    wokenInPass_.push_back(&c);
-    anyWokenInPass_ = true;
-    return;
-  }
-  ListWoken(c);
+  ListAgain(c);
 }
 
 void Engine::RunStartPass() {
@@ -279,7 +273,12 @@ void Engine::WakeSleeper(Component& c) {
   c.sleeping_ = false;
   if (c.object_ != nullptr) --c.object_->sleepers_;
   if (c.updating_ || c.unlisted_ || c.noUpdate_) return;  // still on the list, or leaving
+  ListAgain(c);
+}
+
+void Engine::ListAgain(Component& c) {
   c.updating_ = true;
+  // During the update pass the walk lists it after the Update under way (TakeWokenInPass).
   if (inUpdatePass_) {
     wokenInPass_.push_back(&c);
     anyWokenInPass_ = true;

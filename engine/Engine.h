@@ -221,6 +221,9 @@ class Engine {
   void Unpark(Component& c);
   // Wakes the components sleeping until a key; only on frames that have keys.
   void WakeKeySleepers();
+  // Puts a component that may update again back on the update list, now or, during the update
+  // pass, when the pass takes its woken ones.
+  void ListAgain(Component& c);
   // Puts a woken component back on the update list; returns where.
   std::size_t ListWoken(Component& c);
   // Lists the components woken during the update pass; returns the pass's index and end after.
