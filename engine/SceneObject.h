@@ -86,6 +86,9 @@ class SceneObject : public Tracked {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // Calls `fn(T&)` on each of GetComponentsInChildren, in its order, without making the list.
+  template <class T, class Fn>
+  void ForEachComponentInChildren(bool includeInactive, Fn&& fn) const;
   const OwnedList<Component>& Components() const { return components_; }
   // Whether a canvas or a graphic was ever attached here (never cleared): a hit test looks through
   // the components of only such objects.
@@ -107,8 +110,6 @@ class SceneObject : public Tracked {
   static bool CountsAsRaycastTarget(const Component& component);
   // Works out activeInHierarchy_ again for this subtree from the parent's.
   void RefreshActiveInHierarchy();
-  template <class T>
-  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
   Engine* engine_;
   std::string name_;
@@ -188,19 +189,19 @@ T* SceneObject::GetComponent() const {
   return nullptr;
 }
 
-template <class T>
-void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+template <class T, class Fn>
+void SceneObject::ForEachComponentInChildren(bool includeInactive, Fn&& fn) const {
   if (!includeInactive && !active_) return;
   for (const auto& c : components_) {
-    if (!c->IsDestroying() && detail::IsA<T>(c.get())) out.push_back(detail::As<T>(c.get()));
+    if (!c->IsDestroying() && detail::IsA<T>(c.get())) fn(*detail::As<T>(c.get()));
   }
-  for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
+  for (const auto& child : children_) child->ForEachComponentInChildren<T>(includeInactive, fn);
 }
 
 template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  CollectInChildren(out, includeInactive);
+  ForEachComponentInChildren<T>(includeInactive, [&out](T& c) { out.push_back(&c); });
   return out;
 }
 

@@ -10,16 +10,6 @@ namespace {
 // Rough width of a bold character in font sizes; a guess on the wide side keeps texts apart.
 constexpr float kCharWidth = 0.62f;
 constexpr int kMaxSteps = 6;
-
-// Calls `fn` on every text at and under `object`, inactive ones too, in the order
-// GetComponentsInChildren<Text>(true) lists them, without making that list.
-template <class Fn>
-void ForEachText(const SceneObject& object, Fn&& fn) {
-  for (const auto& c : object.Components()) {
-    if (!c->IsDestroying() && detail::IsA<Text>(c.get())) fn(*detail::As<Text>(c.get()));
-  }
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) ForEachText(*object.Child(i), fn);
-}
 }  // namespace
 
 UITextEffect::UITextEffect() { Alive().push_back(this); }
@@ -46,7 +36,7 @@ void UITextEffect::Awake() {
 
 void UITextEffect::Start() {
   // Every text of the effect shows the words (a label may carry a rim or shadow copy).
-  ForEachText(Object(), [this](Text& text) { text.SetContent(textToShow); });
+  Object().ForEachComponentInChildren<Text>(true, [this](Text& text) { text.SetContent(textToShow); });
   KeepInsideTheScreen();
   StepAsideFromEarlierTexts();
   shown_ = true;
@@ -73,7 +63,7 @@ void UITextEffect::KeepInsideTheScreen() {
   const float popped = HalfWidth() * kPopScale;
   if (popped > maxHalfWidth) {
     const float shrink = maxHalfWidth / popped;
-    ForEachText(Object(), [shrink](Text& text) { text.fontSize *= shrink; });
+    Object().ForEachComponentInChildren<Text>(true, [shrink](Text& text) { text.fontSize *= shrink; });
   }
   const float room = std::max(0.0f, maxHalfWidth - HalfWidth() * kPopScale);
   rt().anchoredPosition.x = std::clamp(rt().anchoredPosition.x, -room, room);
