@@ -126,6 +126,11 @@ nlohmann::json MatchStart::ToJson() const {
        {{"load", LocalAdService::LoadOutcomeName(adsLoad)},
         {"show", LocalAdService::ShowOutcomeName(adsShow)}}},
   };
+  // Written only when there is one, so logs of matches issued without one keep their old form.
+  if (!match.nonce.empty()) {
+    json["match"]["nonce"] = match.nonce;
+    json["match"]["nonceBy"] = match.isNonceMadeByGame ? "game" : "platform";
+  }
   // Written only when there are insets, so logs of screens without them keep their old form.
   const SafeAreaInsets& insets = screen.safeArea;
   if (insets != SafeAreaInsets{}) {
@@ -148,6 +153,12 @@ MatchStart MatchStart::FromJson(const nlohmann::json& json) {
   }
   s.match.cash = match.OptionalBool("cash");
   s.match.matchId = match.String("matchId");
+  if (match.Has("nonce")) {
+    s.match.nonce = match.String("nonce");
+    const std::string by = match.String("nonceBy");
+    if (by != "game" && by != "platform") match.Fail("nonceBy", "\"game\" or \"platform\"");
+    s.match.isNonceMadeByGame = by == "game";
+  }
 
   const JsonFields settings = root.Object("settings");
   const JsonFields ints = settings.Object("ints");

@@ -17,6 +17,10 @@ struct MatchInfo {
   std::optional<bool> cash;  // absent when the platform does not say
   MatchRules rules;
   std::string matchId;
+  // A value the platform issued with this match alone, so that a log names the one match it was
+  // played for; empty when there is none. Made by the game when a host sent none (and then said so).
+  std::string nonce{};
+  bool isNonceMadeByGame = false;
 };
 
 }  // namespace daub
