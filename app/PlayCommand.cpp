@@ -9,6 +9,7 @@
 #include "assets/AssetFolder.h"
 #include "boot/App.h"
 #include "engine/Log.h"
+#include "engine/RealTimeClock.h"
 #include "replay/InputRecorder.h"
 #include "sdl/audio/MixerAudioDevice.h"
 #include "sdl/video/FramePacer.h"
@@ -47,11 +48,13 @@ int RunPlay(const AppOptions& options, const std::string& recordFile) {
                                                recordFile);
 
   FramePacer pacer;
+  RealTimeClock clock(engine);
   bool isFirstFrame = true;
-  while (window->PumpEvents(engine)) {
+  for (;;) {
     // Vsync usually sets the pace; the cap keeps a display without it from spinning.
     const int target = engine.GetTime().targetFrameRate;
-    engine.Step(pacer.Tick(target > 0 ? target : 240));
+    const double elapsed = pacer.Tick(target > 0 ? target : 240);
+    if (!clock.Advance(elapsed, [&] { return window->PumpEvents(engine); })) break;
     if (isFirstFrame) {
       isFirstFrame = false;
       Log::Info(fmt::format("First frame on screen {:.0f} ms after launch",

@@ -78,7 +78,7 @@ int VerifyCommand::Run(const std::filesystem::path& file, std::ostream& out, std
     err << fmt::format("daub verify: {}: {}\n", file.string(), e.what());
     return kBadFile;
   }
-  if (!log.finished || !log.score) {
+  if (!log.HasScore()) {
     err << fmt::format(
         "daub verify: {}: the recorded match never reached its hand-over, so it has no submitted score to "
         "check\n",

@@ -120,6 +120,12 @@ nlohmann::json Driver::Dispatch(const DriveRequest& request) {
   auto it = handlers_.find(request.Command());
   if (it == handlers_.end())
     throw DriveFailure::BadRequest(fmt::format("unknown command '{}'", request.Command()));
+  if (realTime_ && (it->second == &Driver::Step || it->second == &Driver::Until)) {
+    throw DriveFailure::Unavailable(
+        fmt::format("'{}' is refused: this game runs in real time, its clock is the wall clock's (open the "
+                    "page with ?drive to step time by requests)",
+                    request.Command()));
+  }
   nlohmann::json reply = (this->*(it->second))(request);
   return reply.is_object() ? reply : nlohmann::json::object();
 }

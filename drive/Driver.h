@@ -51,6 +51,11 @@ class Driver {
   // Called after every frame the driver steps (a window pumps its events here).
   std::function<void()> afterFrame;
 
+  // A game that runs on the wall clock (a page played by a person, watched by a test): the driver
+  // reads it and gives it input, but the requests that step time are refused, since its time is
+  // the clock's.
+  void SetRealTime(bool realTime) { realTime_ = realTime; }
+
  private:
   using Handler = nlohmann::json (Driver::*)(const DriveRequest&);
 
@@ -87,6 +92,7 @@ class Driver {
   std::unique_ptr<SoftwareRenderer> renderer_;
   int matchesBegun_ = 0;
   bool finished_ = false;
+  bool realTime_ = false;
 };
 
 }  // namespace daub

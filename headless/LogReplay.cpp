@@ -50,7 +50,8 @@ ReplayedTap Observe(const Engine& engine, const TapResult& result, const BallCal
 
 ReplayOutcome LogReplay::Run(const InputLog& log) {
   ReplayOutcome out;
-  MatchHost host(log.start, MatchHost::Options{});
+  MatchHost host(log.start,
+                 MatchHost::Options{.snapshotAtSubmission = log.endsAt == InputLog::EndPoint::Submission});
   Engine& engine = host.GetEngine();
   BallCallTimes calls;
   std::size_t tapsSeen = 0;
@@ -89,6 +90,8 @@ ReplayOutcome LogReplay::Run(const InputLog& log) {
   out.match.frames = watcher.Frames();
   out.match.score = watcher.SubmittedScore();
   out.match.finalState = watcher.FinalState();
+  out.match.submissionFrame = watcher.SubmissionFrame();
+  out.match.submissionState = watcher.SubmissionState();
   out.match.taps = host.Taps();
   out.match.boostersUsed = host.BoostersUsed();
   out.match.boostersByKind = host.BoostersUsedByKind();

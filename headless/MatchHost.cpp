@@ -12,7 +12,7 @@
 
 namespace daub {
 
-MatchHost::MatchHost(const MatchStart& start, Options options) : start_(start) {
+MatchHost::MatchHost(const MatchStart& start, Options options) : start_(start), options_(options) {
   AppOptions appOptions;
   appOptions.screenWidth = start.screen.width;
   appOptions.screenHeight = start.screen.height;
@@ -48,7 +48,7 @@ Engine& MatchHost::GetEngine() { return app_->GetEngine(); }
 bool MatchHost::Begin() {
   ScriptedTournament& tournament = app_->Platform().Tournament();
   if (!tournament.IsLaunched()) tournament.Launch(std::make_shared<GameController>());
-  watcher_ = std::make_unique<MatchWatcher>(tournament);
+  watcher_ = std::make_unique<MatchWatcher>(tournament, options_.snapshotAtSubmission);
   // After the platform's own tick, as in a recorded session.
   serviceId_ = app_->GetEngine().AddService([this](float) { watcher_->AfterFrame(app_->GetEngine()); });
   return tournament.BeginMatch(start_.match);

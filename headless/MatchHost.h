@@ -26,7 +26,8 @@ class MatchHost {
   static constexpr int kMaxBootFrames = 600;
 
   struct Options {
-    bool journal = false;  // keep the event journal (nobody reads it in a simulation)
+    bool journal = false;               // keep the event journal (nobody reads it in a simulation)
+    bool snapshotAtSubmission = false;  // the watcher takes the state when the score is submitted
   };
 
   MatchHost(const MatchStart& start, Options options);
@@ -54,6 +55,7 @@ class MatchHost {
   void Count(const TapResult& result);
 
   MatchStart start_;
+  Options options_;
   std::unique_ptr<App> app_;
   std::unique_ptr<MatchWatcher> watcher_;
   int serviceId_ = 0;

@@ -31,15 +31,28 @@ Verdict Verifier::Check(const InputLog& log, const std::optional<IssuedMatch>& r
     v.differences.push_back(fmt::format("the score: recorded {}, recomputed {}", ScoreText(v.recordedScore),
                                         ScoreText(v.recomputedScore)));
   }
-  if (replay.match.finished != log.finished) {
+  const bool atSubmission = log.endsAt == InputLog::EndPoint::Submission;
+  if (atSubmission) {
+    // The log stops where the score left: the replay must submit it in that very frame.
+    const auto frames = static_cast<std::int64_t>(log.frameTimes.size());
+    if (replay.match.submissionFrame != frames) {
+      v.differences.push_back(
+          replay.match.submissionFrame == 0
+              ? fmt::format("the replay submitted no score by the log's last frame ({})", frames)
+              : fmt::format("the score was submitted in frame {} of the replay, but the log ends at frame {}",
+                            replay.match.submissionFrame, frames));
+    }
+  } else if (replay.match.finished != log.finished) {
     v.differences.push_back(log.finished ? "the replay did not reach the hand-over and the clean-up scene"
                                          : "the replay finished where the recording did not");
   }
-  const std::vector<std::string> state = MatchSnapshot::Differences(log.finalState, replay.match.finalState);
+  const nlohmann::json& replayed = atSubmission ? replay.match.submissionState : replay.match.finalState;
+  const std::vector<std::string> state = MatchSnapshot::Differences(log.finalState, replayed);
   if (!state.empty()) {
     std::string keys;
     for (const std::string& k : state) keys += (keys.empty() ? "" : ", ") + k;
-    v.differences.push_back("the state at the hand-over differs in " + keys);
+    v.differences.push_back(
+        fmt::format("the state at the {} differs in {}", atSubmission ? "submission" : "hand-over", keys));
   }
   const std::size_t taps = replay.tapDifferences.size();
   for (std::size_t i = 0; i < taps && i < kMaxListed; ++i) v.differences.push_back(replay.tapDifferences[i]);

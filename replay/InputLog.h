@@ -7,6 +7,10 @@
 //   {"tap":[x,y],"frame":F,"phase":"input","hit":"Canvas/.../Button_7"}
 //   {"key":"F","frame":F}
 //   {"end":{"frames":N,"finished":true,"score":S,"state":{...}}}                last
+// A log handed over with its score (the browser's, to its host) ends at the frame the score was
+// submitted instead: {"end":{"frames":N,"at":"submission","finished":false,"score":S,"state":
+// {...}}}, the state being the one at that frame. Everything that decides a score happened by
+// then.
 // Frames count from 1, the match's first frame (the one that opens the game scene). An "input"
 // tap was dispatched in frame F's input phase; a "between" tap arrived after frame F was done
 // (F may be 0: before the first frame). "hit" is the object whose button took the tap, or null.
@@ -45,9 +49,14 @@ struct InputLog {
   std::vector<float> frameTimes;  // one per frame, in order
   std::vector<LoggedTap> taps;    // in the order they happened
   std::vector<LoggedKey> keys;
+  enum class EndPoint { CleanUp, Submission };
+  EndPoint endsAt = EndPoint::CleanUp;
   bool finished = false;  // the match reached its hand-over and the clean-up scene
   std::optional<int> score;
-  nlohmann::json finalState;  // MatchSnapshot at the hand-over; null when there was none
+  nlohmann::json finalState;  // MatchSnapshot at the hand-over (or the submission); null when none
+
+  // The match's submitted score is in it, with what it was made of.
+  bool HasScore() const { return score.has_value() && (finished || endsAt == EndPoint::Submission); }
 };
 
 // The build that wrote a log: version and commit.

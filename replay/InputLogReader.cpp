@@ -135,6 +135,11 @@ class Parser {
     if (frames != Frames())
       Fail(fmt::format("the end record counts {} frames but the log holds {}", frames, Frames()));
     log_.finished = f.Bool("finished");
+    if (f.Has("at")) {
+      if (f.String("at") != "submission") f.Fail("at", "\"submission\"");
+      if (log_.finished) Fail("a log that ends at the submission cannot have finished");
+      log_.endsAt = InputLog::EndPoint::Submission;
+    }
     const nlohmann::json& score = f.Any("score");
     if (score.is_number_integer()) {
       const auto s = score.get<std::int64_t>();
@@ -144,6 +149,8 @@ class Parser {
     } else if (!score.is_null()) {
       f.Fail("score", "a whole number or null");
     }
+    if (log_.endsAt == InputLog::EndPoint::Submission && !log_.score)
+      Fail("a log that ends at the submission must name the score");
     log_.finalState = f.Any("state");
     for (const LoggedTap& tap : log_.taps) {
       if (tap.frame > frames) Fail("a tap belongs to a frame after the last one");

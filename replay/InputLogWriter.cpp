@@ -58,13 +58,16 @@ void InputLogWriter::Key(const LoggedKey& key) {
   Line({{"key", key.key}, {"frame", key.frame}});
 }
 
-void InputLogWriter::End(bool finished, std::optional<int> score, const nlohmann::json& finalState) {
+void InputLogWriter::End(bool finished, std::optional<int> score, const nlohmann::json& finalState,
+                         InputLog::EndPoint at) {
   FlushRun();
-  Line({{"end",
-         {{"frames", frames_},
-          {"finished", finished},
-          {"score", score ? nlohmann::json(*score) : nlohmann::json(nullptr)},
-          {"state", finalState}}}});
+  nlohmann::json end = {{"frames", frames_},
+                        {"finished", finished},
+                        {"score", score ? nlohmann::json(*score) : nlohmann::json(nullptr)},
+                        {"state", finalState}};
+  // Only the newer kind says where it ends, so logs that end at the clean-up keep their form.
+  if (at == InputLog::EndPoint::Submission) end["at"] = "submission";
+  Line({{"end", std::move(end)}});
   out_.flush();
 }
 
@@ -88,7 +91,7 @@ void InputLogWriter::WriteAll(std::ostream& out, const InputLog& log) {
   // Anything out of order still goes in, for the reader to judge.
   while (tap < log.taps.size()) w.Tap(log.taps[tap++]);
   while (key < log.keys.size()) w.Key(log.keys[key++]);
-  w.End(log.finished, log.score, log.finalState);
+  w.End(log.finished, log.score, log.finalState, log.endsAt);
 }
 
 }  // namespace daub

@@ -21,7 +21,8 @@ class InputLogWriter {
   void Frame(float dt);
   void Tap(const LoggedTap& tap);
   void Key(const LoggedKey& key);
-  void End(bool finished, std::optional<int> score, const nlohmann::json& finalState);
+  void End(bool finished, std::optional<int> score, const nlohmann::json& finalState,
+           InputLog::EndPoint at = InputLog::EndPoint::CleanUp);
   std::int64_t Frames() const { return frames_; }
   bool Ok() const { return static_cast<bool>(out_); }
 

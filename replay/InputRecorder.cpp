@@ -27,7 +27,11 @@ std::filesystem::path InputRecorder::FileFor(const std::filesystem::path& file, 
 
 InputRecorder::InputRecorder(Engine& engine, ScriptedTournament& tournament, LocalAdService& ads,
                              std::filesystem::path file)
-    : engine_(engine), tournament_(tournament), ads_(ads), file_(std::move(file)) {
+    : InputRecorder(engine, tournament, ads, Options{std::move(file)}) {}
+
+InputRecorder::InputRecorder(Engine& engine, ScriptedTournament& tournament, LocalAdService& ads,
+                             Options options)
+    : engine_(engine), tournament_(tournament), ads_(ads), options_(std::move(options)) {
   lastTickFrame_ = engine_.GetTime().frameCount;
   taps_ =
       engine_.Input().onTap.Subscribe([this](Vec2 point, const TapResult& result) { OnTap(point, result); });
@@ -56,17 +60,30 @@ void InputRecorder::OnMatchBegin(const MatchInfo& match) {
 
 void InputRecorder::Open(const MatchInfo& match) {
   ++matches_;
-  const std::filesystem::path path = FileFor(file_, matches_);
-  out_ = std::ofstream(path, std::ios::binary | std::ios::trunc);
-  if (!out_) {
+  std::ostream* out = &memory_;
+  if (!options_.file.empty()) {
+    if (!OpenFile()) return;
+    out = &file_;
+  } else {
+    memory_.str({});
+    memory_.clear();
+  }
+  match_ = match;
+  log_ = std::make_unique<InputLogWriter>(*out);
+  log_->Header(MatchStart::Capture(engine_, tournament_, ads_, match), BuildVersion());
+  watcher_ = std::make_unique<MatchWatcher>(tournament_, options_.endAtSubmission);
+}
+
+bool InputRecorder::OpenFile() {
+  const std::filesystem::path path = FileFor(options_.file, matches_);
+  file_ = std::ofstream(path, std::ios::binary | std::ios::trunc);
+  if (!file_) {
     error_ = fmt::format("cannot write the input log {}", path.string());
     Log::Error(error_);
-    return;
+    return false;
   }
   files_.push_back(path);
-  log_ = std::make_unique<InputLogWriter>(out_);
-  log_->Header(MatchStart::Capture(engine_, tournament_, ads_, match), BuildVersion());
-  watcher_ = std::make_unique<MatchWatcher>(tournament_);
+  return true;
 }
 
 void InputRecorder::OnTap(Vec2 point, const TapResult& result) {
@@ -95,7 +112,8 @@ void InputRecorder::AfterFrame(float dt) {
     if (pressed) log_->Key({log_->Frames(), key});
   }
   watcher_->AfterFrame(engine_);
-  if (watcher_->Finished()) Finish(true);
+  if (watcher_->Finished() || (options_.endAtSubmission && watcher_->SubmittedScore()))
+    Finish(watcher_->Finished());
 }
 
 void InputRecorder::Stop() {
@@ -103,12 +121,26 @@ void InputRecorder::Stop() {
 }
 
 void InputRecorder::Finish(bool finished) {
-  log_->End(finished, watcher_->SubmittedScore(), watcher_->FinalState());
+  const bool atSubmission = options_.endAtSubmission && watcher_->SubmittedScore();
+  if (atSubmission) {
+    log_->End(false, watcher_->SubmittedScore(), watcher_->SubmissionState(), InputLog::EndPoint::Submission);
+  } else {
+    log_->End(finished, watcher_->SubmittedScore(), watcher_->FinalState());
+  }
   const bool written = log_->Ok();
   log_.reset();
   watcher_.reset();
-  out_.close();
-  if (written && out_) return;
+  if (options_.file.empty()) {
+    onLogDone.Raise(memory_.str(), match_);
+    memory_.str({});
+    return;
+  }
+  FinishFile(written);
+}
+
+void InputRecorder::FinishFile(bool written) {
+  file_.close();
+  if (written && file_) return;
   // What reached the disk is a part of the log at best: no file is better than one that misleads.
   error_ = fmt::format("the input log {} could not be written in full (is the disk full?); it was removed",
                        files_.back().string());

@@ -2,13 +2,16 @@
 // --record`): when the platform begins a match it takes the state the match starts from and
 // opens the log; it then writes the time of every frame, every tap and development key, and at
 // the clean-up scene the submitted score and the state at the hand-over. The first match goes to
-// the file given, later ones to NAME-2.EXT, NAME-3.EXT and so on.
+// the file given, later ones to NAME-2.EXT, NAME-3.EXT and so on. The browser keeps each log in
+// memory instead and hands it to its host with the score, so there a log ends at the frame the
+// score was submitted: the score cannot wait for the hand-over, which waits for its answer.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,8 +35,14 @@ class InputRecorder {
   // Whether a key is one of the development keys, which change a match at will.
   static bool IsDevelopmentKey(const std::string& key);
 
+  struct Options {
+    std::filesystem::path file;    // empty: each log is kept in memory and raised by onLogDone
+    bool endAtSubmission = false;  // end each log at the frame its score is submitted
+  };
+
   InputRecorder(Engine& engine, ScriptedTournament& tournament, LocalAdService& ads,
                 std::filesystem::path file);
+  InputRecorder(Engine& engine, ScriptedTournament& tournament, LocalAdService& ads, Options options);
   ~InputRecorder();
   InputRecorder(const InputRecorder&) = delete;
   InputRecorder& operator=(const InputRecorder&) = delete;
@@ -47,6 +56,9 @@ class InputRecorder {
   // reached the disk whole.
   void Stop();
 
+  // A log kept in memory is complete: its whole text and the match it records.
+  Event<const std::string&, const MatchInfo&> onLogDone;
+
   // The file the n-th match (from 1) of a session goes to.
   static std::filesystem::path FileFor(const std::filesystem::path& file, int match);
 
@@ -55,13 +67,15 @@ class InputRecorder {
   void OnTap(Vec2 point, const TapResult& result);
   void AfterFrame(float dt);
   void Open(const MatchInfo& match);
+  bool OpenFile();
   void Finish(bool finished);
+  void FinishFile(bool written);
   bool InsideFrame() const;
 
   Engine& engine_;
   ScriptedTournament& tournament_;
   LocalAdService& ads_;
-  std::filesystem::path file_;
+  Options options_;
   int serviceId_ = 0;
   Connection taps_;
   Connection matchBegins_;
@@ -71,8 +85,10 @@ class InputRecorder {
   std::vector<std::filesystem::path> files_;
   std::string error_;
 
-  // The match being recorded.
-  std::ofstream out_;
+  // The match being recorded, into its file or into memory.
+  std::ofstream file_;
+  std::ostringstream memory_;
+  MatchInfo match_;
   std::unique_ptr<InputLogWriter> log_;
   std::unique_ptr<MatchWatcher> watcher_;
   std::optional<MatchInfo> beganInsideFrame_;  // header waits for the end of that frame

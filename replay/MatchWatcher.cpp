@@ -6,21 +6,28 @@
 
 namespace daub {
 
-MatchWatcher::MatchWatcher(const ScriptedTournament& tournament)
+MatchWatcher::MatchWatcher(const ScriptedTournament& tournament, bool snapshotAtSubmission)
     : tournament_(tournament),
+      snapshotAtSubmission_(snapshotAtSubmission),
       submissionsBefore_(tournament.Submissions()),
       handOversBefore_(tournament.HandOvers()) {}
 
 void MatchWatcher::AfterFrame(const Engine& engine) {
   ++frames_;
   if (!score_ && tournament_.Submissions() > submissionsBefore_) [[unlikely]]
-    score_ = tournament_.LastSubmittedScore();
+    TakeSubmission();
   if (handOverFrame_ == 0) {
     if (tournament_.HandOvers() <= handOversBefore_) [[likely]]
       return;
     TakeHandOver(engine);
   }
   if (engine.ActiveSceneName() == kCleanUpScene) finished_ = true;
+}
+
+void MatchWatcher::TakeSubmission() {
+  score_ = tournament_.LastSubmittedScore();
+  submissionFrame_ = frames_;
+  if (snapshotAtSubmission_) submissionState_ = MatchSnapshot::Take();
 }
 
 void MatchWatcher::TakeHandOver(const Engine& engine) {

@@ -18,14 +18,19 @@ class MatchWatcher {
  public:
   static constexpr const char* kCleanUpScene = "Dummy";
 
-  // Call as the match begins: later submissions and hand-overs are this match's.
-  explicit MatchWatcher(const ScriptedTournament& tournament);
+  // Call as the match begins: later submissions and hand-overs are this match's. With
+  // `snapshotAtSubmission` it also takes the state at the frame the score was submitted, for a
+  // log that ends there.
+  explicit MatchWatcher(const ScriptedTournament& tournament, bool snapshotAtSubmission = false);
 
   // One frame of the match is done.
   void AfterFrame(const Engine& engine);
 
   std::int64_t Frames() const { return frames_; }
   std::optional<int> SubmittedScore() const { return score_; }
+  // The frame the score was submitted in (0 before), and the state then (null unless asked for).
+  std::int64_t SubmissionFrame() const { return submissionFrame_; }
+  const nlohmann::json& SubmissionState() const { return submissionState_; }
   bool HandedOver() const { return handOverFrame_ > 0; }
   std::int64_t HandOverFrame() const { return handOverFrame_; }
   // The state at the hand-over (null before it), with the frame and scene time it happened at.
@@ -34,14 +39,18 @@ class MatchWatcher {
   bool Finished() const { return finished_; }
 
  private:
+  void TakeSubmission();
   // The hand-over frame's snapshot, apart from the every-frame checks.
   void TakeHandOver(const Engine& engine);
 
   const ScriptedTournament& tournament_;
+  bool snapshotAtSubmission_ = false;
   int submissionsBefore_ = 0;
   int handOversBefore_ = 0;
   std::int64_t frames_ = 0;
   std::optional<int> score_;
+  std::int64_t submissionFrame_ = 0;
+  nlohmann::json submissionState_;
   std::int64_t handOverFrame_ = 0;
   nlohmann::json finalState_;
   bool finished_ = false;

@@ -5,7 +5,7 @@
 
 namespace daub {
 
-float FramePacer::Tick(int targetFrameRate, float maxDelta) {
+double FramePacer::Tick(int targetFrameRate) {
   if (!started_) {
     started_ = true;
     last_ = Clock::now();
@@ -24,9 +24,9 @@ float FramePacer::Tick(int targetFrameRate, float maxDelta) {
     }
   }
   const auto now = Clock::now();
-  const float delta = std::chrono::duration<float>(now - last_).count();
+  const double delta = std::chrono::duration<double>(now - last_).count();
   last_ = now;
-  return std::clamp(delta, 0.0f, maxDelta);
+  return std::max(delta, 0.0);
 }
 
 }  // namespace daub

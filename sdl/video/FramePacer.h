@@ -11,8 +11,9 @@ class FramePacer {
   using Clock = std::chrono::steady_clock;
 
   // Waits until the next frame is due at `targetFrameRate` (<= 0: no wait) and returns the
-  // real seconds since the previous call, at most `maxDelta` (a stall must not leap the game).
-  float Tick(int targetFrameRate, float maxDelta = 0.25f);
+  // real seconds since the previous call, however long (RealTimeClock turns a stall into the
+  // frames it owes).
+  double Tick(int targetFrameRate);
 
  private:
   bool started_ = false;

@@ -247,6 +247,23 @@ TEST_F(DriverTest, TapPressesTheButtonUnderTheObjectsCentre) {
   EXPECT_EQ(Cmd("state")["eventSystemEnabled"], false);
 }
 
+TEST_F(DriverTest, AGameOnTheWallClockIsReadAndTappedButItsTimeIsNotTheDriversToMove) {
+  Cmd("step");
+  driver->SetRealTime(true);
+  const std::int64_t frame = app->GetEngine().GetTime().frameCount;
+  for (const char* stepping : {"step", "until"}) {
+    const json r = Cmd(stepping, {{"frames", 3}, {"scene", "Second"}});
+    EXPECT_EQ(ErrorType(r), "unavailable") << stepping;
+    EXPECT_NE(r["error"]["message"].get<std::string>().find("real time"), std::string::npos) << r.dump();
+  }
+  EXPECT_EQ(app->GetEngine().GetTime().frameCount, frame);
+  // Reading and input are served as ever.
+  EXPECT_EQ(Cmd("tap", {{"path", "Go"}})["hit"], "Go");
+  for (const char* reading : {"hello", "state", "log", "settings"})
+    EXPECT_EQ(ErrorType(Cmd(reading)), "none") << reading;
+  EXPECT_EQ(Cmd("state")["frame"], frame);
+}
+
 TEST_F(DriverTest, FindAndObjectDescribeWhatIsOnScreen) {
   Cmd("step");
   json found = Cmd("find", {{"tag", "Buttons"}})["objects"];

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,45 @@ TEST_F(InputRecorderTest, LaterMatchesGetTheirOwnFilesAndAnUnfinishedOneSaysSo) 
     EXPECT_FALSE(log.finished) << name;
     EXPECT_FALSE(log.score) << name;
   }
+}
+
+TEST_F(InputRecorderTest, InMemoryLogsEndAtTheScoresSubmissionAndEachMatchGetsItsOwn) {
+  InputRecorder recorder(engine, tournament, ads,
+                         InputRecorder::Options{.file = {}, .endAtSubmission = true});
+  std::vector<std::pair<std::string, std::string>> logs;  // match id, text
+  const Connection done = recorder.onLogDone.Subscribe(
+      [&](const std::string& text, const MatchInfo& match) { logs.emplace_back(match.matchId, text); });
+  for (const int score : {77, 12}) {
+    Begin(static_cast<std::uint64_t>(score));
+    engine.StepFixed();
+    engine.Input().QueueTap(kCentre);
+    engine.Step(0.02f);
+    const std::size_t before = logs.size();
+    tournament.SubmitScore(
+        score, [] {}, [](std::string) {});
+    EXPECT_EQ(logs.size(), before) << "the log waits for the end of the submission's frame";
+    engine.StepFixed();  // the submission's frame: the log ends with it
+    EXPECT_EQ(logs.size(), before + 1);
+    EXPECT_FALSE(recorder.Recording());
+    tournament.ReturnToPlatform();
+    engine.LoadScene("Dummy");
+    engine.StepFixed();
+  }
+  ASSERT_EQ(logs.size(), 2u);
+  EXPECT_TRUE(recorder.Files().empty());
+  for (std::size_t i = 0; i < logs.size(); ++i) {
+    std::istringstream text(logs[i].second);
+    const InputLog log = InputLogReader::Read(text);
+    EXPECT_EQ(log.endsAt, InputLog::EndPoint::Submission);
+    EXPECT_FALSE(log.finished);
+    EXPECT_TRUE(log.HasScore());
+    EXPECT_EQ(log.score, i == 0 ? 77 : 12);
+    EXPECT_EQ(log.frameTimes, (std::vector<float>{1.0f / 60, 0.02f, 1.0f / 60}));
+    ASSERT_EQ(log.taps.size(), 1u);
+    EXPECT_EQ(log.taps[0].hit, std::optional<std::string>("Canvas/Press"));
+    EXPECT_EQ(log.start.match.seed, i == 0 ? 77u : 12u);
+  }
+  EXPECT_NE(logs[0].second, logs[1].second);
 }
 
 TEST_F(InputRecorderTest, ALogThatCannotBeWrittenIsAnErrorAndWhatIsAtThePathStays) {

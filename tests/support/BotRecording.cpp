@@ -23,7 +23,8 @@ std::uint64_t RecordBotMatch(const BotRecording& recording, const std::filesyste
   BotMatch match(start, BotFactory::Make(recording.bot, SimSeeds::Bot(start.match.seed)), options.dt);
   App& app = match.Host().GetApp();
   {
-    InputRecorder recorder(match.Host().GetEngine(), app.Platform().Tournament(), app.Platform().Ads(), file);
+    InputRecorder recorder(match.Host().GetEngine(), app.Platform().Tournament(), app.Platform().Ads(),
+                           InputRecorder::Options{file, recording.endAtSubmission});
     match.Run();
   }
   Log::SetSink(Log::Sink::Stderr);

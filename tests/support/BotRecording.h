@@ -13,7 +13,8 @@ struct BotRecording {
   std::string bot = "human";
   std::string rules = "1Card";
   std::optional<bool> cash;
-  std::uint64_t index = 0;  // which of the simulated matches (its seed follows from it)
+  std::uint64_t index = 0;       // which of the simulated matches (its seed follows from it)
+  bool endAtSubmission = false;  // end the log where the score was submitted, as the browser does
 };
 
 // Writes the log to `file`; returns the match's seed.

@@ -2,9 +2,12 @@
 
 #include <emscripten.h>
 
+#include <random>
+
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "replay/InputLog.h"
 #include "web/game/PageBridge.h"
 
 namespace daub {
@@ -28,6 +31,8 @@ void HostTournament::PostToHost(const nlohmann::json& message) { PagePostToHost(
 
 HostTournament::HostTournament(std::function<void(const nlohmann::json&)> post) : post_(std::move(post)) {
   current = this;
+  // The answer is always the host's: logs say so from the first match on.
+  SetSubmitBehaviour(SubmitBehaviour::Silent);
 }
 
 HostTournament::~HostTournament() {
@@ -57,7 +62,21 @@ void HostTournament::SubmitScore(int score, std::function<void()> onSuccess,
   onRefused_ = std::move(onFailure);
   isAnswerDue_ = true;
   isAccepted_ = false;
-  Post({{"type", "score"}, {"matchId", GetMatchInfo().matchId}, {"score", score}});
+  unsentScore_ = score;
+}
+
+void HostTournament::TakeLog(const std::string& text, const MatchInfo& match) {
+  if (!unsentScore_ || match.matchId != GetMatchInfo().matchId) {
+    Log::Warning(fmt::format("Host platform: the log of match {} has no score to go with", match.matchId));
+    return;
+  }
+  const int score = *unsentScore_;
+  unsentScore_.reset();
+  Post({{"type", "score"},
+        {"matchId", match.matchId},
+        {"score", score},
+        {"build", BuildVersion()},
+        {"log", text}});
 }
 
 bool HostTournament::EndReplay() {
@@ -106,7 +125,24 @@ std::optional<MatchInfo> HostTournament::ReadMatch(const nlohmann::json& match, 
     if (!id->is_string()) return fail("'matchId' must be a text");
     info.matchId = id->get<std::string>();
   }
+  if (const auto nonce = match.find("nonce"); nonce != match.end()) {
+    if (!nonce->is_string() || nonce->get<std::string>().empty() ||
+        nonce->get<std::string>().size() > kMaxNonceLength)
+      return fail(fmt::format("'nonce' must be a text of 1 to {} characters", kMaxNonceLength));
+    info.nonce = nonce->get<std::string>();
+  } else {
+    info.nonce = FreshNonce();
+    info.isNonceMadeByGame = true;
+  }
   return info;
+}
+
+std::string HostTournament::FreshNonce() {
+  // The browser's random_device is its crypto.getRandomValues.
+  std::random_device entropy;
+  std::string nonce;
+  for (int i = 0; i < 4; ++i) nonce += fmt::format("{:08x}", entropy());
+  return nonce;
 }
 
 void HostTournament::Act(const nlohmann::json& message) {

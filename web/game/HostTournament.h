@@ -5,7 +5,9 @@
 // framing page of the origin "?host=ORIGIN" names (the game's own origin when it names none), and only when
 // the build lists that origin (DAUB_WEB_HOST_ORIGINS) or it is the game's own: anyone can frame a page and
 // write an address, so the address alone proves nothing. It counts and records everything the scripted
-// platform does.
+// platform does. The score goes to the host with the match's input log and the build that made it, so
+// that the platform can re-derive the score itself (`daub verify`): it is sent once the page's
+// recorder hands the log over, at the end of the frame the score was submitted in.
 #pragma once
 
 #include <functional>
@@ -22,6 +24,8 @@ namespace daub {
 class HostTournament : public ScriptedTournament {
  public:
   static constexpr int kProtocol = 1;
+  // Longest nonce a host may send: far beyond any honest one.
+  static constexpr std::size_t kMaxNonceLength = 256;
 
   // The host's messages go through `post`; the page's is the framing window.
   explicit HostTournament(std::function<void(const nlohmann::json&)> post);
@@ -43,8 +47,12 @@ class HostTournament : public ScriptedTournament {
 
   // A message from the host, acted on at the next Update (on the game's frame).
   void Receive(const std::string& text);
-  // The record of a match as the host sends it; nullopt (with `error`) when it is not one.
+  // The recorder's log of a match: with the score of that match waiting, the score goes now.
+  void TakeLog(const std::string& text, const MatchInfo& match);
+  // The record of a match as the host sends it; nullopt (with `error`) when it is not one. A
+  // record without a nonce gets a fresh random one of the game's.
   static std::optional<MatchInfo> ReadMatch(const nlohmann::json& match, std::string* error);
+  static std::string FreshNonce();
 
  private:
   void Act(const nlohmann::json& message);
@@ -54,6 +62,7 @@ class HostTournament : public ScriptedTournament {
   std::vector<std::string> inbox_;
   std::function<void()> onAccepted_;
   std::function<void(std::string)> onRefused_;
+  std::optional<int> unsentScore_;  // submitted, waiting for its log
   bool isAnswerDue_ = false;
   bool isAccepted_ = false;
 };

@@ -10,7 +10,9 @@
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/RealTimeClock.h"
 #include "platform/local/LocalTournament.h"
+#include "replay/InputRecorder.h"
 #include "sdl/audio/MixerAudioDevice.h"
 #include "sdl/video/WindowRenderer.h"
 #include "web/game/HostTournament.h"
@@ -23,6 +25,14 @@ namespace daub {
 namespace {
 
 WebGame* current = nullptr;
+
+// clang-format off
+EM_JS(void, PageKeepLog, (const char* text, int kept), {
+  const logs = Module['daubPage'].matchLogs = Module['daubPage'].matchLogs || [];
+  logs.push(UTF8ToString(text));
+  while (logs.length > kept) logs.shift();
+});
+// clang-format on
 
 }  // namespace
 
@@ -77,7 +87,8 @@ WebGame::WebGame(Mode mode) : mode_(mode), viewport_(PageBridge::CurrentViewport
   }
   app_ = std::make_unique<App>(
       App::Config{OptionsFor(mode, screen), App::Storage::DataFolder, seed, nullptr, "Init"});
-  if (mode == Mode::Play && HostTournament::IsAsked())
+  // A driven page may have a host too (`?host&drive`), so that a test can step a host's match.
+  if (mode != Mode::DriveLocal && HostTournament::IsAsked())
     app_->Platform().ReplaceTournament(std::make_unique<HostTournament>(HostTournament::PostToHost));
   Engine& engine = app_->GetEngine();
   engine.SetScreen(screen);
@@ -93,10 +104,34 @@ WebGame::WebGame(Mode mode) : mode_(mode), viewport_(PageBridge::CurrentViewport
   } else {
     isDriven_ = true;
   }
+  clock_ = std::make_unique<RealTimeClock>(engine);
   app_->Boot();
+  StartRecording();
+}
+
+void WebGame::StartRecording() {
+  auto* host = HostTournament::Current();
+  // A host takes the log with the score, and the score cannot wait for the hand-over.
+  InputRecorder::Options options{.file = {}, .endAtSubmission = host != nullptr};
+  recorder_ = std::make_unique<InputRecorder>(app_->GetEngine(), app_->Platform().Tournament(),
+                                              app_->Platform().Ads(), std::move(options));
+  logDone_ = recorder_->onLogDone.Subscribe([this](const std::string& text, const MatchInfo& match) {
+    if (auto* h = HostTournament::Current()) {
+      h->TakeLog(text, match);
+    } else {
+      KeepLog(text, match);
+    }
+  });
+}
+
+void WebGame::KeepLog(const std::string& text, const MatchInfo& match) {
+  Log::Info(fmt::format("Recorded match {} ({} bytes)", match.matchId, text.size()));
+  PageKeepLog(text.c_str(), kLogsKept);
 }
 
 WebGame::~WebGame() {
+  logDone_.Disconnect();
+  recorder_.reset();
   if (app_) app_->GetEngine().SetDrawer(nullptr);
 }
 
@@ -127,22 +162,33 @@ void WebGame::FollowViewport() {
   isDrawDue_ = isDrawDue_ || isDriven_;
 }
 
+void WebGame::HiddenFrame() {
+  Engine& engine = app_->GetEngine();
+  FrameDrawer* drawer = engine.Drawer();
+  engine.SetDrawer(nullptr);
+  Frame();
+  engine.SetDrawer(drawer);
+}
+
 void WebGame::Frame() {
   Engine& engine = app_->GetEngine();
-  window_->PumpEvents(engine);
-  FollowViewport();
   const double now = PageBridge::NowMilliseconds();
-  const float dt = isFirstFrameDone_
-                       ? std::clamp(static_cast<float>((now - lastFrameMs_) / 1000.0), 0.0f, kMaxFrameSeconds)
-                       : engine.fixedFrameTime;
+  const double elapsed = isFirstFrameDone_ ? (now - lastFrameMs_) / 1000.0 : engine.fixedFrameTime;
   lastFrameMs_ = now;
   if (isDriven_) {
+    window_->PumpEvents(engine);
+    FollowViewport();
     // Time moves only with the driver's requests; the picture follows them here.
     if (isDrawDue_) window_->Draw(engine);
     isDrawDue_ = false;
     return;
   }
-  engine.Step(dt);
+  // What a finger did meanwhile belongs to the last frame, after any the clock had to catch up.
+  clock_->Advance(elapsed, [&] {
+    window_->PumpEvents(engine);
+    FollowViewport();
+    return true;
+  });
   if (!isFirstFrameDone_) {
     isFirstFrameDone_ = true;
     PageBridge::Mark("firstFrame");
@@ -165,10 +211,12 @@ std::string WebGame::Drive(std::string_view request) {
   Engine& engine = app_->GetEngine();
   if (!driver_) {
     driver_ = std::make_unique<Driver>(*app_, MakeDriveRegistry());
+    // A game played on the clock is only observed: its time is not the driver's to move.
+    driver_->SetRealTime(mode_ == Mode::Play);
     engine.Events().SetEnabled(true);  // a game taken over mid-play reports from now on
   }
+  if (mode_ == Mode::Play) return driver_->HandleLine(request);
   // Drawing every stepped frame would crawl on software GL: the next animation frame draws.
-  isDriven_ = true;
   engine.SetDrawer(nullptr);
   std::string reply = driver_->HandleLine(request);
   isDrawDue_ = true;

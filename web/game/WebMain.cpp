@@ -23,6 +23,11 @@ void Frame() {
 
 extern "C" {
 
+// Called by the page about once a second while the tab is hidden, when animation frames stop.
+EMSCRIPTEN_KEEPALIVE void daub_hidden_frame() {
+  if (auto* game = daub::WebGame::Current()) game->HiddenFrame();
+}
+
 // Called back by the page once the sound effects and music are fetched.
 EMSCRIPTEN_KEEPALIVE void daub_sounds_ready() {
   if (auto* game = daub::WebGame::Current()) game->SoundsReady();

@@ -59,6 +59,34 @@ if (isPage) {
   window.addEventListener('pagehide', function () { daubPage.writeBack(); });
 }
 
+// ---- A hidden tab: muted, and its clock runs on. ----
+// Animation frames stop while the tab is hidden; the match's time must not. A timer (which the
+// browser runs about once a second in a hidden tab) steps the game undrawn, so a match left
+// alone still runs out and hands in its score; the game catches up whatever the timer missed.
+daubPage.hiddenFrames = 0;
+daubPage.onVisibility = function () {
+  const context = Module['SDL2'] && Module['SDL2'].audioContext;
+  if (document.visibilityState === 'hidden') {
+    if (context && context.state === 'running') {
+      context.suspend();
+      daubPage.isSuspendedWhileHidden = true;
+    }
+    if (!daubPage.hiddenTicker) {
+      daubPage.hiddenTicker = setInterval(function () {
+        if (!Module['_daub_hidden_frame']) return;
+        daubPage.hiddenFrames++;
+        Module['_daub_hidden_frame']();
+      }, 1000);
+    }
+  } else {
+    clearInterval(daubPage.hiddenTicker);
+    daubPage.hiddenTicker = null;
+    if (context && daubPage.isSuspendedWhileHidden) context.resume();
+    daubPage.isSuspendedWhileHidden = false;
+  }
+};
+if (isPage) document.addEventListener('visibilitychange', daubPage.onVisibility);
+
 // ---- The viewport, in CSS pixels, with the safe-area insets. ----
 daubPage.viewport = function () {
   const probe = document.getElementById('safe-area');
