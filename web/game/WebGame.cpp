@@ -130,7 +130,7 @@ void WebGame::KeepLog(const std::string& text, const MatchInfo& match) {
 }
 
 WebGame::~WebGame() {
-  logDone_.Disconnect();
+  logDone_.Reset();
   recorder_.reset();
   if (app_) app_->GetEngine().SetDrawer(nullptr);
 }

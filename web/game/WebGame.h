@@ -24,6 +24,7 @@
 
 #include "boot/App.h"
 #include "engine/Events.h"
+#include "platform/tournament/MatchInfo.h"
 #include "web/game/PageBridge.h"
 
 namespace daub {

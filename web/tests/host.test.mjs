@@ -1,9 +1,12 @@
 // The host page plays the tournament platform through the page's messages: PLAY launches it,
 // it begins a match with its own record, and for the whole match it receives exactly one score
-// and one hand-over. The game's time is stepped through daubDrive inside the frame.
+// and one hand-over. The score comes with the match's input log, which the desktop's
+// `daub verify` re-plays to the same score against the record the host issued; a score forged
+// from the console has no log that backs it. The game's time is stepped through daubDrive
+// inside the frame (the host page's `?drive`).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useServedPage, phone, animationFrames, watchProblems } from './support.mjs';
+import { useServedPage, phone, animationFrames, watchProblems, verifyNatively } from './support.mjs';
 
 const env = useServedPage();
 
@@ -11,7 +14,7 @@ test('the host page gets exactly one score and one hand-over for a match', { tim
   const context = await env.browser.newContext(phone);
   const page = await context.newPage();
   const problems = watchProblems(page);
-  await page.goto(env.server.url + 'host/index.html');
+  await page.goto(env.server.url + 'host/index.html?drive');
   await page.evaluate(() => { window.daubHostNextMatch = { seed: 777, rules: { Mode: '1Card' }, cash: false }; });
   const frame = await (await page.waitForSelector('#game')).contentFrame();
   await frame.waitForFunction(() => typeof window.daubDrive === 'function', null, { timeout: 30000 });
@@ -61,6 +64,24 @@ test('the host page gets exactly one score and one hand-over for a match', { tim
   assert.ok(['results', 'return'].includes(seen.handOvers[0].kind));
   if (seen.handOvers[0].kind === 'results') assert.equal(seen.handOvers[0].score, seen.scores[0].score);
   assert.deepEqual(seen.refusals, []);
+
+  // The score is a claim its log backs: re-played natively, against the record the host issued.
+  const claim = seen.scores[0];
+  assert.match(claim.build, /^\d+\.\d+\.\d+\+/);
+  const issued = seen.issued[0];
+  const record = { seed: issued.seed, rules: issued.rules, cash: issued.cash };
+  const verdict = verifyNatively(claim.log, record);
+  assert.equal(verdict.exit, 0, verdict.output);
+  assert.equal(verdict.json.recomputedScore, claim.score);
+  const header = JSON.parse(claim.log.split('\n')[0]);
+  assert.equal(header.match.matchId, issued.matchId);
+  assert.equal(header.match.nonce, issued.nonce);
+  assert.equal(header.match.nonceBy, 'platform');
+  // A score forged from the console: the log it would need does not re-play to it.
+  const forgedLog = claim.log.replace(/"score":\d+/g, (m) => m.replace(/\d+/, String(claim.score + 5000)));
+  const forged = verifyNatively(forgedLog, record);
+  assert.equal(forged.exit, 1, forged.output);
+  assert.notEqual(forged.json.recomputedScore, claim.score + 5000);
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -77,12 +98,14 @@ test('a host page of an origin the build does not list gets no platform', { time
   const frame = await (await page.waitForSelector('#game')).contentFrame();
   await frame.waitForURL(/127\.0\.0\.1/);
   await frame.waitForFunction(() => typeof window.daubDrive === 'function', null, { timeout: 30000 });
+  // A game played on the clock: the driver only watches it, so wait for its scenes in real time.
   const drive = (r) => frame.evaluate((request) => window.daubDrive(request), r);
-  assert.equal((await drive({ cmd: 'until', condition: { scene: 'Menu' }, maxSeconds: 5 })).met, true);
+  const reach = (scene) => frame.waitForFunction((name) => window.daubDrive({ cmd: 'state' }).scene === name, scene,
+    { timeout: 20000, polling: 100 });
+  await reach('Menu');
   await drive({ cmd: 'settings', set: { TutorialIsPassed: 1 } });
   await drive({ cmd: 'tap', path: 'PlayButton' });
-  assert.equal((await drive({ cmd: 'until', condition: { scene: 'PlatformLobby' }, maxSeconds: 5 })).met, true,
-    'the local platform plays instead');
+  await reach('PlatformLobby');  // the local platform plays instead
   await animationFrames(frame, 3);
   assert.equal(await page.evaluate(() => window.daubHost.launches), 0);
   assert.deepEqual(problems, []);

@@ -2,7 +2,7 @@
 // Chromium found on PATH and driven by playwright-core in a phone's context, the page's
 // window.daubDrive, and the desktop's `daub drive` for comparison. Time in the game moves only
 // through driver requests; the tests wait on the page's own state, never on the clock.
-import { spawn, execFileSync } from 'node:child_process';
+import { spawn, spawnSync, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -146,6 +146,31 @@ export class NativeDriver {
     this.child.stdin.end();
     if (this.child.exitCode === null) this.child.kill('SIGTERM');
     fs.rmSync(this.dataDir, { recursive: true, force: true });
+  }
+}
+
+// `daub verify --json` of a log's text, with the match record when given: the exit status, the
+// verdict and everything it printed.
+export function verifyNatively(logText, record = null) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'daub-verify-'));
+  try {
+    const logFile = path.join(dir, 'match.jsonl');
+    fs.writeFileSync(logFile, logText);
+    const args = ['verify', logFile, '--json'];
+    if (record) {
+      fs.writeFileSync(path.join(dir, 'record.json'), JSON.stringify(record));
+      args.push('--match-record', path.join(dir, 'record.json'));
+    }
+    const run = spawnSync(nativeBinary, args, { encoding: 'utf8' });
+    let json = null;
+    try {
+      json = JSON.parse(run.stdout);
+    } catch {
+      // not a verdict: the output says why
+    }
+    return { exit: run.status, json, output: run.stdout + run.stderr };
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
   }
 }
 
