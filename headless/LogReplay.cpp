@@ -73,11 +73,15 @@ ReplayOutcome LogReplay::Run(const InputLog& log) {
 
   std::size_t tap = 0;
   std::size_t key = 0;
+  std::size_t screen = 0;
   const auto frames = static_cast<std::int64_t>(log.frameTimes.size());
   for (std::int64_t done = 0;; ++done) {
-    // What came between frame `done` and the next: taps then, and the next frame's queued input.
+    // What came between frame `done` and the next: taps then, a new screen, and the next frame's
+    // queued input.
     while (tap < log.taps.size() && log.taps[tap].betweenFrames && log.taps[tap].frame == done)
       engine.Input().DispatchTap(log.taps[tap++].point);
+    while (screen < log.screens.size() && log.screens[screen].frame == done)
+      engine.SetScreen(log.screens[screen++].screen);
     if (done == frames) break;
     while (tap < log.taps.size() && !log.taps[tap].betweenFrames && log.taps[tap].frame == done + 1)
       engine.Input().QueueTap(log.taps[tap++].point);

@@ -6,6 +6,8 @@
 //   {"dt":0.016666668,"n":540}                 n frames in a row, each of dt seconds (real time)
 //   {"tap":[x,y],"frame":F,"phase":"input","hit":"Canvas/.../Button_7"}
 //   {"key":"F","frame":F}
+//   {"screen":{"width":W,"height":H,"device":D,...},"frame":F}  the screen changed after frame F
+//                                              (a phone turned, a browser window resized)
 //   {"end":{"frames":N,"finished":true,"score":S,"state":{...}}}                last
 // A log handed over with its score (the browser's, to its host) ends at the frame the score was
 // submitted instead: {"end":{"frames":N,"at":"submission","finished":false,"score":S,"state":
@@ -40,6 +42,12 @@ struct LoggedKey {
   std::string key;
 };
 
+// A new screen, laid out on from the frame after `frame` on.
+struct LoggedScreen {
+  std::int64_t frame = 0;
+  Screen screen;
+};
+
 struct InputLog {
   static constexpr int kFormat = 1;
   static constexpr const char* kKind = "input-log";
@@ -49,6 +57,7 @@ struct InputLog {
   std::vector<float> frameTimes;  // one per frame, in order
   std::vector<LoggedTap> taps;    // in the order they happened
   std::vector<LoggedKey> keys;
+  std::vector<LoggedScreen> screens;  // in order
   enum class EndPoint { CleanUp, Submission };
   EndPoint endsAt = EndPoint::CleanUp;
   bool finished = false;  // the match reached its hand-over and the clean-up scene

@@ -36,11 +36,13 @@ class Parser {
           Tap(json);
         } else if (json.contains("key")) {
           Key(json);
+        } else if (json.contains("screen")) {
+          ScreenChange(json);
         } else if (json.contains("end")) {
           End(json);
           ended = true;
         } else {
-          Fail("not a line of an input log (no dt, tap, key or end)");
+          Fail("not a line of an input log (no dt, tap, key, screen or end)");
         }
       } catch (const std::invalid_argument& e) {
         Fail(e.what());
@@ -127,6 +129,16 @@ class Parser {
     if (key.frame < 1) Fail("a key's frame is before the match");
     if (!log_.keys.empty() && key.frame < log_.keys.back().frame) Fail("a key is out of time order");
     log_.keys.push_back(std::move(key));
+  }
+
+  void ScreenChange(const nlohmann::json& json) {
+    const JsonFields f(json, "");
+    LoggedScreen change{f.Integer("frame"), MatchStart::ScreenFromJson(f.Object("screen").Json(), "screen")};
+    if (change.frame < 0) Fail("a screen's frame is before the match");
+    if (change.frame > Frames()) Fail("a screen change belongs to a frame not yet run");
+    if (!log_.screens.empty() && change.frame < log_.screens.back().frame)
+      Fail("a screen change is out of time order");
+    log_.screens.push_back(std::move(change));
   }
 
   void End(const nlohmann::json& json) {

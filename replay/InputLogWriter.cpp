@@ -58,6 +58,11 @@ void InputLogWriter::Key(const LoggedKey& key) {
   Line({{"key", key.key}, {"frame", key.frame}});
 }
 
+void InputLogWriter::ScreenChange(const LoggedScreen& change) {
+  FlushRun();
+  Line({{"screen", MatchStart::ScreenToJson(change.screen)}, {"frame", change.frame}});
+}
+
 void InputLogWriter::End(bool finished, std::optional<int> score, const nlohmann::json& finalState,
                          InputLog::EndPoint at) {
   FlushRun();
@@ -77,11 +82,15 @@ void InputLogWriter::WriteAll(std::ostream& out, const InputLog& log) {
   // Taps and keys go between the frames they belong after, as the recorder writes them.
   std::size_t tap = 0;
   std::size_t key = 0;
+  std::size_t screen = 0;
   const auto frames = static_cast<std::int64_t>(log.frameTimes.size());
   for (std::int64_t done = 0; done <= frames; ++done) {
-    // Between frame `done` and the next: taps after frame `done`, then input taps of the next.
+    // Between frame `done` and the next: taps after frame `done`, a new screen, then input taps
+    // of the next.
     while (tap < log.taps.size() && log.taps[tap].betweenFrames && log.taps[tap].frame == done)
       w.Tap(log.taps[tap++]);
+    while (screen < log.screens.size() && log.screens[screen].frame == done)
+      w.ScreenChange(log.screens[screen++]);
     while (tap < log.taps.size() && !log.taps[tap].betweenFrames && log.taps[tap].frame == done + 1)
       w.Tap(log.taps[tap++]);
     if (done == frames) break;
@@ -91,6 +100,7 @@ void InputLogWriter::WriteAll(std::ostream& out, const InputLog& log) {
   // Anything out of order still goes in, for the reader to judge.
   while (tap < log.taps.size()) w.Tap(log.taps[tap++]);
   while (key < log.keys.size()) w.Key(log.keys[key++]);
+  while (screen < log.screens.size()) w.ScreenChange(log.screens[screen++]);
   w.End(log.finished, log.score, log.finalState, log.endsAt);
 }
 

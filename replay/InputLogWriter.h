@@ -21,6 +21,7 @@ class InputLogWriter {
   void Frame(float dt);
   void Tap(const LoggedTap& tap);
   void Key(const LoggedKey& key);
+  void ScreenChange(const LoggedScreen& change);
   void End(bool finished, std::optional<int> score, const nlohmann::json& finalState,
            InputLog::EndPoint at = InputLog::EndPoint::CleanUp);
   std::int64_t Frames() const { return frames_; }

@@ -36,6 +36,10 @@ InputRecorder::InputRecorder(Engine& engine, ScriptedTournament& tournament, Loc
   taps_ =
       engine_.Input().onTap.Subscribe([this](Vec2 point, const TapResult& result) { OnTap(point, result); });
   matchBegins_ = tournament_.onMatchBegin.Subscribe([this](const MatchInfo& match) { OnMatchBegin(match); });
+  // The page follows a phone that turns: the replay must lay out on the same screen from then on.
+  screens_ = engine_.ScreenChanged().Subscribe([this] {
+    if (log_) log_->ScreenChange({log_->Frames(), engine_.GetScreen()});
+  });
   serviceId_ = engine_.AddService([this](float dt) { AfterFrame(dt); });
 }
 

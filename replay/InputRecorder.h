@@ -79,6 +79,7 @@ class InputRecorder {
   int serviceId_ = 0;
   Connection taps_;
   Connection matchBegins_;
+  Connection screens_;
 
   std::int64_t lastTickFrame_ = 0;  // the engine frame whose end we saw last
   int matches_ = 0;

@@ -117,7 +117,7 @@ nlohmann::json MatchStart::ToJson() const {
           {"frameCount", t.frameCount},
           {"targetFrameRate", t.targetFrameRate}}},
         {"dev", devMode}}},
-      {"screen", {{"width", screen.width}, {"height", screen.height}, {"device", screen.deviceModel}}},
+      {"screen", ScreenToJson(screen)},
       {"platform",
        {{"submit", ScriptedTournament::BehaviourName(submit)},
         {"delay", static_cast<double>(submitDelay)},
@@ -131,13 +131,30 @@ nlohmann::json MatchStart::ToJson() const {
     json["match"]["nonce"] = match.nonce;
     json["match"]["nonceBy"] = match.isNonceMadeByGame ? "game" : "platform";
   }
+  return json;
+}
+
+nlohmann::json MatchStart::ScreenToJson(const Screen& screen) {
+  nlohmann::json json = {{"width", screen.width}, {"height", screen.height}, {"device", screen.deviceModel}};
   // Written only when there are insets, so logs of screens without them keep their old form.
   const SafeAreaInsets& insets = screen.safeArea;
   if (insets != SafeAreaInsets{}) {
-    json["screen"]["safeArea"] = {
+    json["safeArea"] = {
         {"top", insets.top}, {"bottom", insets.bottom}, {"left", insets.left}, {"right", insets.right}};
   }
   return json;
+}
+
+Screen MatchStart::ScreenFromJson(const nlohmann::json& json, const std::string& field) {
+  const JsonFields screen(json, field);
+  Screen s;
+  s.width = static_cast<int>(screen.Integer("width"));
+  s.height = static_cast<int>(screen.Integer("height"));
+  if (s.width <= 0 || s.height <= 0 || s.width > 65536 || s.height > 65536)
+    throw std::invalid_argument(fmt::format("field '{}' has an impossible size", field));
+  s.deviceModel = screen.String("device");
+  if (screen.Has("safeArea")) s.safeArea = ParseSafeArea(screen.Object("safeArea"), s);
+  return s;
 }
 
 MatchStart MatchStart::FromJson(const nlohmann::json& json) {
@@ -190,13 +207,7 @@ MatchStart MatchStart::FromJson(const nlohmann::json& json) {
   t.targetFrameRate = static_cast<int>(time.Integer("targetFrameRate"));
   s.devMode = engine.Bool("dev");
 
-  const JsonFields screen = root.Object("screen");
-  s.screen.width = static_cast<int>(screen.Integer("width"));
-  s.screen.height = static_cast<int>(screen.Integer("height"));
-  if (s.screen.width <= 0 || s.screen.height <= 0 || s.screen.width > 65536 || s.screen.height > 65536)
-    throw std::invalid_argument("field 'screen' has an impossible size");
-  s.screen.deviceModel = screen.String("device");
-  if (screen.Has("safeArea")) s.screen.safeArea = ParseSafeArea(screen.Object("safeArea"), s.screen);
+  s.screen = ScreenFromJson(root.Object("screen").Json(), "screen");
 
   const JsonFields platform = root.Object("platform");
   s.submit = ParseSubmit(platform, "submit");

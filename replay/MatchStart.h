@@ -42,6 +42,10 @@ struct MatchStart {
   // Puts back everything it holds but the match record (the caller begins the match with it).
   void Apply(Engine& engine, ScriptedTournament& tournament, LocalAdService& ads) const;
 
+  // A screen as the log writes it, and back (throws std::invalid_argument naming the field).
+  static nlohmann::json ScreenToJson(const Screen& screen);
+  static Screen ScreenFromJson(const nlohmann::json& json, const std::string& field);
+
   // Only a complete start (as Capture takes it) can be written.
   nlohmann::json ToJson() const;
   // Throws std::invalid_argument naming the field that is missing or wrong.

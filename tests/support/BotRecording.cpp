@@ -23,9 +23,16 @@ std::uint64_t RecordBotMatch(const BotRecording& recording, const std::filesyste
   BotMatch match(start, BotFactory::Make(recording.bot, SimSeeds::Bot(start.match.seed)), options.dt);
   App& app = match.Host().GetApp();
   {
-    InputRecorder recorder(match.Host().GetEngine(), app.Platform().Tournament(), app.Platform().Ads(),
+    Engine& engine = match.Host().GetEngine();
+    InputRecorder recorder(engine, app.Platform().Tournament(), app.Platform().Ads(),
                            InputRecorder::Options{file, recording.endAtSubmission});
+    // Added after the recorder: its frame is over by then, as when a page resizes between frames.
+    std::int64_t frames = 0;
+    const int resize = engine.AddService([&](float) {
+      if (++frames == recording.resizeAfterFrame) engine.SetScreen(recording.resizeTo);
+    });
     match.Run();
+    engine.RemoveService(resize);
   }
   Log::SetSink(Log::Sink::Stderr);
   return start.match.seed;

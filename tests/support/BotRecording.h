@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Engine.h"
+
 namespace daub::test {
 
 struct BotRecording {
@@ -15,6 +17,9 @@ struct BotRecording {
   std::optional<bool> cash;
   std::uint64_t index = 0;       // which of the simulated matches (its seed follows from it)
   bool endAtSubmission = false;  // end the log where the score was submitted, as the browser does
+  // After this frame of the match (0: never) the screen becomes `resizeTo`, as a phone turning.
+  std::int64_t resizeAfterFrame = 0;
+  Screen resizeTo{};
 };
 
 // Writes the log to `file`; returns the match's seed.
