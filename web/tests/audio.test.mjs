@@ -33,3 +33,28 @@ test('sounds come after the first frame, each once, and run once touched', { tim
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+test('a hidden page is muted and ticked by a timer, and sounds again when shown', { timeout: 120000 }, async () => {
+  const context = await env.browser.newContext(phone);
+  const page = await context.newPage();
+  const problems = watchProblems(page);
+  await page.goto(env.server.url);
+  await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext, null, { timeout: 60000 });
+  await page.touchscreen.tap(180, 480);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 10000 });
+  // Headless Chromium never hides a tab, so the page is told it is hidden as a browser tells it.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended', null, { timeout: 10000 });
+  await page.waitForFunction(() => Module.daubPage.hiddenFrames >= 2, null, { timeout: 10000 });
+  await setHidden(false);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 10000 });
+  const ticks = await page.evaluate(() => Module.daubPage.hiddenFrames);
+  await page.waitForTimeout(1500);
+  assert.equal(await page.evaluate(() => Module.daubPage.hiddenFrames), ticks, 'no timer ticks once shown');
+  assert.deepEqual(problems, []);
+  await context.close();
+});

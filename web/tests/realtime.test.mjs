@@ -1,8 +1,9 @@
 // A match on a phone is played on the wall clock: whatever the phone's speed, a 2:00 match lasts
 // 2:00 of real time and each ball's countdown its 2.5 s, a stalled page catches up instead of
 // slowing the match down, and the log the host gets with the score re-plays natively to that
-// score. Played in real time with real touches, once at full speed (with one 3 s stall of the
-// page) and once under 6x CPU throttling, side by side: about two and a half minutes.
+// score. Played in real time with real touches, once at full speed (with a 3 s stall of the
+// page and a 4 s freeze of the tab) and once under 6x CPU throttling, side by side: about two
+// and a half minutes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { useServedPage, phone, watchProblems, verifyNatively } from './support.mjs';
@@ -20,11 +21,12 @@ async function touch(page, frame, path) {
   await page.touchscreen.tap(box.x + (r.rect.x + r.rect.width / 2) * scale, box.y + (r.rect.y + r.rect.height / 2) * scale);
 }
 
-async function playInRealTime(browser, url, { throttle, seed, stallAtSecond }) {
+async function playInRealTime(browser, url, { throttle, seed, stallAtSecond, freezeAtSecond }) {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   const problems = watchProblems(page);
-  await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
   await page.goto(url + 'host/index.html');
   await page.evaluate((s) => { window.daubHostNextMatch = { seed: s, rules: { Mode: '1Card' }, cash: true }; }, seed);
   const frame = await (await page.waitForSelector('#game')).contentFrame();
@@ -53,6 +55,7 @@ async function playInRealTime(browser, url, { throttle, seed, stallAtSecond }) {
   let finishedSceneTime = 0;
   const balls = [];  // wall-clock seconds at which each ball was first seen
   let stalled = false;
+  let frozen = false;
   let tapped = 0;
   while (finished === null) {
     const s = await state();
@@ -79,6 +82,13 @@ async function playInRealTime(browser, url, { throttle, seed, stallAtSecond }) {
       // The page's thread is busy for 3 s: no frame, no input; the match's clock must run on.
       await frame.evaluate(() => { const t = performance.now(); while (performance.now() - t < 3000); });
     }
+    if (!frozen && freezeAtSecond !== undefined && started !== null && now - started > freezeAtSecond) {
+      frozen = true;
+      // The browser freezes the tab for 4 s (as a phone does with a tab in the background).
+      await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+      await new Promise((r) => setTimeout(r, 4000));
+      await cdp.send('Page.setWebLifecycleState', { state: 'active' });
+    }
     if (started !== null && now - started > kMatchSeconds + 30) throw new Error('the match did not end in time');
     await new Promise((r) => setTimeout(r, 120));
   }
@@ -90,7 +100,7 @@ async function playInRealTime(browser, url, { throttle, seed, stallAtSecond }) {
 
 test('a match lasts its real two minutes at any speed and its log verifies natively', { timeout: 600000 }, async () => {
   const runs = await Promise.all([
-    playInRealTime(env.browser, env.server.url, { throttle: 1, seed: 4242, stallAtSecond: 30 }),
+    playInRealTime(env.browser, env.server.url, { throttle: 1, seed: 4242, stallAtSecond: 30, freezeAtSecond: 60 }),
     playInRealTime(env.browser, env.server.url, { throttle: 6, seed: 4343 }),
   ]);
   for (const run of runs) {
