@@ -371,7 +371,8 @@ nlohmann::json Driver::BeginMatch(const DriveRequest& request) {
     tournament.Launch(std::move(matchDelegate));
   }
   if (!tournament.BeginMatch(std::move(info)))
-    throw DriveFailure::Unavailable("the platform did not begin the match");
+    throw DriveFailure::Unavailable(
+        fmt::format("the platform did not begin the match: {}", tournament.RefusalReason()));
   ++matchesBegun_;
   return {{"launched", launchNow}, {"matchId", tournament.GetMatchInfo().matchId}};
 }

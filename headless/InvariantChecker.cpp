@@ -38,7 +38,7 @@ bool IsClockText(const std::string& text) {
 InvariantChecker::InvariantChecker(Engine& engine, const ScriptedTournament& tournament)
     : engine_(engine),
       tournament_(tournament),
-      submissionsBefore_(tournament.Submissions()),
+      submissionsBefore_(tournament.SubmissionAttempts()),
       handOversBefore_(tournament.HandOvers()),
       scene_(engine.ActiveSceneName()) {
   RememberRoots();
@@ -146,7 +146,7 @@ void InvariantChecker::CheckClock() {
 }
 
 void InvariantChecker::CheckSubmission() {
-  const int submissions = tournament_.Submissions() - submissionsBefore_;
+  const int submissions = tournament_.SubmissionAttempts() - submissionsBefore_;
   if (submissions == submissionsSeen_) return;
   submissionsSeen_ = submissions;
   if (submissions > 1) {
@@ -222,7 +222,7 @@ void InvariantChecker::CheckCleanUp() {
 }
 
 void InvariantChecker::AtEnd() {
-  const int submissions = tournament_.Submissions() - submissionsBefore_;
+  const int submissions = tournament_.SubmissionAttempts() - submissionsBefore_;
   const int handOvers = tournament_.HandOvers() - handOversBefore_;
   if (submissions != 1) Fail(fmt::format("{} submissions in the match", submissions));
   if (handOvers != 1) Fail(fmt::format("{} hand-overs in the match", handOvers));

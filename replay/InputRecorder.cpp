@@ -36,6 +36,10 @@ InputRecorder::InputRecorder(Engine& engine, ScriptedTournament& tournament, Loc
   taps_ =
       engine_.Input().onTap.Subscribe([this](Vec2 point, const TapResult& result) { OnTap(point, result); });
   matchBegins_ = tournament_.onMatchBegin.Subscribe([this](const MatchInfo& match) { OnMatchBegin(match); });
+  // An abandoned match's log ends there: what was played is what the platform gets.
+  abandons_ = tournament_.onMatchAbandoned.Subscribe([this](const MatchInfo&) {
+    if (log_) Finish(false);
+  });
   // The page follows a phone that turns: the replay must lay out on the same screen from then on.
   screens_ = engine_.ScreenChanged().Subscribe([this] {
     if (log_) log_->ScreenChange({log_->Frames(), engine_.GetScreen()});

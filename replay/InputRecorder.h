@@ -80,6 +80,7 @@ class InputRecorder {
   Connection taps_;
   Connection matchBegins_;
   Connection screens_;
+  Connection abandons_;
 
   std::int64_t lastTickFrame_ = 0;  // the engine frame whose end we saw last
   int matches_ = 0;

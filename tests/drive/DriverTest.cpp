@@ -352,10 +352,16 @@ TEST_F(DriverTest, AreasCanAddStateSectionsConditionsAndTheMatchDelegate) {
   EXPECT_EQ(info.cash, std::optional<bool>(false));
   ASSERT_EQ(info.rules.size(), 1u);
   EXPECT_EQ(info.rules[0].second, "2Card");
+  // One match at a time: a second begin is refused with the reason, and the first goes on.
+  r = Cmd("beginMatch", {{"seed", 12}});
+  EXPECT_EQ(ErrorType(r), "unavailable");
+  EXPECT_NE(r["error"]["message"].get<std::string>().find("drive-1 is still running"), std::string::npos)
+      << r.dump();
+  EXPECT_EQ(app->Platform().Tournament().GetMatchInfo().seed, 11u);
+  EXPECT_TRUE(Cmd("exitPlatform")["ok"].get<bool>());
   // Launched once only.
   EXPECT_EQ(Cmd("beginMatch", {{"seed", 12}})["launched"], false);
   EXPECT_EQ(app->Platform().Tournament().Launches(), 1);
-  EXPECT_TRUE(Cmd("exitPlatform")["ok"].get<bool>());
 }
 
 TEST_F(DriverTest, PlatformAndAdsTakeTheirScripts) {

@@ -149,7 +149,8 @@ TEST_F(LocalTournamentTest, ResultsWaitForTheGameToTidyUpThenShowTheSubmittedSco
 }
 
 // The game may hand over before the platform has answered its submission; the answer that comes
-// later still reaches the results and the history, and never passes for the next match's answer.
+// later still reaches the results and the history while no other match has begun, and never
+// passes for the next match's answer.
 TEST_F(LocalTournamentTest, AnAnswerAfterTheHandOverUpdatesTheRecordAndNotTheNextMatch) {
   Launch();
   platform->Play();
@@ -168,7 +169,8 @@ TEST_F(LocalTournamentTest, AnAnswerAfterTheHandOverUpdatesTheRecordAndNotTheNex
     EXPECT_EQ(reloaded.History().Records().at(0).submission, "accepted") << "saved, not only shown";
   }
 
-  // A second match handed over unanswered, whose answer arrives while a third match runs.
+  // A second match handed over unanswered, whose answer arrives while a third match runs: the
+  // session waits for the third match's score by then, so the answer is ignored, not taken for it.
   platform->Play();
   Seconds(0.1f);
   platform->SubmitScore(
@@ -176,8 +178,9 @@ TEST_F(LocalTournamentTest, AnAnswerAfterTheHandOverUpdatesTheRecordAndNotTheNex
   platform->ReturnToPlatform();
   platform->Play();
   Seconds(LocalTournament::kSubmitDelaySeconds + 0.2f);
-  EXPECT_EQ(platform->History().Records().back().submission, "accepted");
+  EXPECT_EQ(platform->History().Records().back().submission, "unanswered");
   platform->ReturnToPlatform();  // the third match never submitted
+  ASSERT_EQ(platform->History().Records().size(), 3u);
   EXPECT_EQ(platform->History().Records().back().submission, "unanswered");
 }
 

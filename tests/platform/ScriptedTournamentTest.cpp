@@ -99,11 +99,15 @@ TEST_F(TournamentTest, EveryCallIsJournaled) {
   Run(1);
   platform.EndReplay();
   platform.DisplayTournamentResultsWithScore(1234);
-  platform.ReturnToPlatform();
+  platform.ReturnToPlatform();  // one hand-over a match: not taken, not journaled
+  ASSERT_TRUE(platform.BeginMatch(Match(2)));
+  platform.Exit();
   const std::vector<nlohmann::json> expected{
-      {{"platform", "launch"}},           {{"platform", "submitScore"}, {"score", 1234}},
-      {{"platform", "endReplay"}},        {{"platform", "displayResults"}, {"score", 1234}},
-      {{"platform", "returnToPlatform"}},
+      {{"platform", "launch"}},
+      {{"platform", "submitScore"}, {"score", 1234}},
+      {{"platform", "endReplay"}},
+      {{"platform", "displayResults"}, {"score", 1234}},
+      {{"platform", "abandon"}, {"matchId", "m2"}},
   };
   EXPECT_EQ(engine.Events().Take(), expected);
 }
@@ -164,7 +168,7 @@ TEST_F(TournamentTest, ZeroDelayStillWaitsForTheNextUpdate) {
   EXPECT_EQ(successes, 1);
 }
 
-TEST_F(TournamentTest, BehaviourIsTakenAtSubmissionAndNewSubmissionsWaitForALaterUpdate) {
+TEST_F(TournamentTest, BehaviourIsTakenAtSubmissionAndASecondScoreOfTheMatchIsNotTaken) {
   LaunchAndBegin();
   platform.SetSubmitBehaviour(ScriptedTournament::SubmitBehaviour::Failure, 0);
   std::vector<std::string> answers;
@@ -174,26 +178,25 @@ TEST_F(TournamentTest, BehaviourIsTakenAtSubmissionAndNewSubmissionsWaitForALate
         2, [&] { answers.push_back("ok 2"); }, nullptr);
   });
   platform.SetSubmitBehaviour(ScriptedTournament::SubmitBehaviour::Success, 0);
-  platform.Update(0.1f);
+  for (int i = 0; i < 3; ++i) platform.Update(0.1f);
   EXPECT_EQ(answers, (std::vector<std::string>{"failed 1"}));
-  platform.Update(0.1f);
-  platform.Update(0.1f);
-  EXPECT_EQ(answers, (std::vector<std::string>{"failed 1", "ok 2"}));
+  EXPECT_EQ(platform.Submissions(), 1);
+  EXPECT_EQ(platform.LastSubmittedScore(), 1);
 }
 
 TEST_F(TournamentTest, EndReplayTellsWhetherTheScoreWasAccepted) {
-  LaunchAndBegin();
-  EXPECT_FALSE(platform.EndReplay());
-  platform.SetSubmitBehaviour(ScriptedTournament::SubmitBehaviour::Failure, 0);
-  platform.SubmitScore(1, nullptr, nullptr);
-  platform.Update(0);
-  EXPECT_FALSE(platform.EndReplay());
-  platform.SetSubmitBehaviour(ScriptedTournament::SubmitBehaviour::Success, 0);
-  platform.SubmitScore(1, nullptr, nullptr);
-  platform.Update(0);
-  EXPECT_TRUE(platform.EndReplay());
-  platform.BeginMatch(Match(2));
-  EXPECT_FALSE(platform.EndReplay()) << "a new match starts unanswered";
+  platform.Launch(matchDelegate);
+  using Behaviour = ScriptedTournament::SubmitBehaviour;
+  std::uint64_t seed = 0;
+  for (const Behaviour b : {Behaviour::Failure, Behaviour::Success}) {
+    ASSERT_TRUE(platform.BeginMatch(Match(++seed)));
+    EXPECT_FALSE(platform.EndReplay()) << "a new match starts unanswered";
+    platform.SetSubmitBehaviour(b, 0);
+    platform.SubmitScore(1, nullptr, nullptr);
+    platform.Update(0);
+    EXPECT_EQ(platform.EndReplay(), b == Behaviour::Success);
+    platform.ReturnToPlatform();
+  }
 }
 
 // The match stream is fixed by the seed, on every machine, and restarts with every match.
@@ -209,8 +212,11 @@ TEST_F(TournamentTest, MatchRandomStreamIsFixedPerSeed) {
   };
   for (int round = 0; round < 2; ++round) {
     for (const auto& c : cases) {
-      platform.BeginMatch(Match(c.seed));
+      MatchInfo match = Match(c.seed);
+      match.matchId += "-" + std::to_string(round);
+      ASSERT_TRUE(platform.BeginMatch(match));
       for (float f : c.floats) EXPECT_EQ(platform.MatchRandomFloat(), f) << "seed " << c.seed;
+      platform.ReturnToPlatform();
     }
   }
 }

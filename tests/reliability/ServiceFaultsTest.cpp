@@ -84,7 +84,8 @@ struct TwoAnswers {
   float gap;  // seconds between them
 };
 
-// A platform that answers twice: the hand-over happens once, by the state at its moment.
+// A platform that answers twice: the first answer is the match's, the second never reaches the
+// game, and the hand-over happens once, by the state at its moment.
 TEST_F(ServiceFaults, SubmissionAnsweredTwiceHandsOverOnce) {
   const std::vector<TwoAnswers> cases{
       {Behaviour::Success, Behaviour::Success, 0.5f}, {Behaviour::Success, Behaviour::Failure, 0.5f},
@@ -103,9 +104,7 @@ TEST_F(ServiceFaults, SubmissionAnsweredTwiceHandsOverOnce) {
     ASSERT_TRUE(UntilScene("Dummy"));
     h.Seconds(c.gap + 1);
     EXPECT_EQ(h.platform->HandOvers(), before + 1);
-    // The state at the hand-over is the last answer that came before it.
-    const Behaviour last = c.gap < 7 ? c.second : c.first;
-    EXPECT_EQ(h.platform->ResultsDisplays() - resultsBefore, last == Behaviour::Failure ? 1 : 0);
+    EXPECT_EQ(h.platform->ResultsDisplays() - resultsBefore, c.first == Behaviour::Failure ? 1 : 0);
     EXPECT_EQ(h.platform->PendingAnswers(), 0u);
   }
   h.platform->SetSecondAnswer(std::nullopt);

@@ -49,7 +49,10 @@ class InputRecorderTest : public ::testing::Test {
     button.AddComponent<Image>();
     button.AddComponent<daub::Button>().AddListener(std::move(click));
   }
-  void Begin(std::uint64_t seed) { tournament.BeginMatch(MatchInfo{seed, true, {{"mode", "1Card"}}, "t"}); }
+  void Begin(std::uint64_t seed) {
+    ASSERT_TRUE(
+        tournament.BeginMatch(MatchInfo{seed, true, {{"mode", "1Card"}}, "t" + std::to_string(seed)}));
+  }
   // The platform's end of a match: the score, the hand-over and the clean-up scene.
   void HandOver(int score) {
     tournament.SubmitScore(
@@ -132,7 +135,9 @@ TEST_F(InputRecorderTest, LaterMatchesGetTheirOwnFilesAndAnUnfinishedOneSaysSo) 
     engine.StepFixed();
     Begin(2);
     engine.StepFixed();
-    Begin(3);  // the second match is abandoned for a third, which the session leaves open
+    tournament.Exit();  // the platform abandons the second match
+    engine.StepFixed();
+    Begin(3);  // and the session leaves the third open
     engine.StepFixed();
     EXPECT_EQ(recorder.Files().size(), 3u);
   }

@@ -151,6 +151,7 @@ TEST_F(ChallengeResultsTest, TheBotPlaysTheSeedAndRulesOfTheMatchAsItBegins) {
     EXPECT_EQ(bot->starts.back().cards, choice.cards);
     EXPECT_EQ(bot->starts.back().cash, choice.cash);
     EXPECT_EQ(platform->ChallengeStatus(), ChallengeBot::Status::Playing);
+    platform->ReturnToPlatform();  // handed over while its bot still plays
   }
   // The second match's bot took over from the first one's, which was still playing.
   EXPECT_EQ(bot->stopsWhilePlaying, 1);

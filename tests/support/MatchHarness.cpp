@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "engine/Log.h"
 #include "engine/Ui.h"
 #include "game/balls/BingoNumberGenerator.h"
@@ -42,6 +44,10 @@ void MatchHarness::Begin(const std::string& rule, std::optional<bool> cash, std:
 
 void MatchHarness::BeginWith(MatchInfo info) {
   if (!platform->IsLaunched()) platform->Launch(std::make_shared<GameController>());
+  // One match at a time, each id once: the next match abandons a running one, as the platform's
+  // exit does, and every match gets an id of its own.
+  if (platform->IsMatchInProgress()) platform->Exit();
+  info.matchId += fmt::format("-{}", ++matchesBegun_);
   platform->BeginMatch(std::move(info));
   engine.StepFixed();
 }

@@ -87,6 +87,7 @@ class MatchHarness {
 
  private:
   std::int64_t firstLogLine_ = 0;
+  int matchesBegun_ = 0;
   std::vector<nlohmann::json> events_;
 };
 

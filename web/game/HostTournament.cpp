@@ -55,14 +55,10 @@ void HostTournament::Launch(std::shared_ptr<MatchDelegate> matchDelegate) {
 
 void HostTournament::SubmitScore(int score, std::function<void()> onSuccess,
                                  std::function<void(std::string)> onFailure) {
-  // Counted and recorded as always; the answer is the host's to give.
-  SetSubmitBehaviour(SubmitBehaviour::Silent);
-  ScriptedTournament::SubmitScore(score, nullptr, nullptr);
-  onAccepted_ = std::move(onSuccess);
-  onRefused_ = std::move(onFailure);
-  isAnswerDue_ = true;
-  isAccepted_ = false;
-  unsentScore_ = score;
+  // Counted and recorded as always; the answer is the host's to give, through the session.
+  const int before = Submissions();
+  ScriptedTournament::SubmitScore(score, std::move(onSuccess), std::move(onFailure));
+  if (Submissions() > before) unsentScore_ = score;
 }
 
 void HostTournament::TakeLog(const std::string& text, const MatchInfo& match) {
@@ -77,11 +73,6 @@ void HostTournament::TakeLog(const std::string& text, const MatchInfo& match) {
         {"score", score},
         {"build", BuildVersion()},
         {"log", text}});
-}
-
-bool HostTournament::EndReplay() {
-  ScriptedTournament::EndReplay();
-  return isAccepted_;
 }
 
 void HostTournament::DisplayTournamentResultsWithScore(int score) {
@@ -156,23 +147,12 @@ void HostTournament::Act(const nlohmann::json& message) {
       Post({{"type", "refused"}, {"reason", error}});
       return;
     }
-    if (!BeginMatch(*info)) Post({{"type", "refused"}, {"reason", "the game has not launched the platform"}});
+    if (!BeginMatch(*info)) Post({{"type", "refused"}, {"reason", RefusalReason()}});
   } else if (type == "scoreAnswer") {
-    if (!isAnswerDue_) {
-      Log::Warning("Host platform: an answer to no score, ignored");
-      return;
-    }
-    isAnswerDue_ = false;
-    // Taken out first: each answer reaches the game once, whatever its callbacks do.
-    auto accepted = std::move(onAccepted_);
-    auto refused = std::move(onRefused_);
+    // An answer names its match: one for another match, or a second one, never reaches the game.
     const auto verdict = message.find("accepted");
-    isAccepted_ = verdict != message.end() && verdict->is_boolean() && verdict->get<bool>();
-    if (isAccepted_) {
-      if (accepted) accepted();
-    } else if (refused) {
-      refused(MessageText(message, "reason", kFailureReason));
-    }
+    const bool accepted = verdict != message.end() && verdict->is_boolean() && verdict->get<bool>();
+    Answer(MessageText(message, "matchId"), accepted, MessageText(message, "reason", kFailureReason));
   } else if (type == "exit") {
     Exit();
   } else {

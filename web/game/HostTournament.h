@@ -40,7 +40,6 @@ class HostTournament : public ScriptedTournament {
   void Launch(std::shared_ptr<MatchDelegate> matchDelegate) override;
   void SubmitScore(int score, std::function<void()> onSuccess,
                    std::function<void(std::string)> onFailure) override;
-  bool EndReplay() override;
   void DisplayTournamentResultsWithScore(int score) override;
   void ReturnToPlatform() override;
   void Update(float unscaledDt) override;
@@ -60,11 +59,7 @@ class HostTournament : public ScriptedTournament {
 
   std::function<void(const nlohmann::json&)> post_;
   std::vector<std::string> inbox_;
-  std::function<void()> onAccepted_;
-  std::function<void(std::string)> onRefused_;
   std::optional<int> unsentScore_;  // submitted, waiting for its log
-  bool isAnswerDue_ = false;
-  bool isAccepted_ = false;
 };
 
 }  // namespace daub
