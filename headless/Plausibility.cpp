@@ -89,19 +89,19 @@ void Plausibility::JudgeSearch(const std::vector<ReplayedTap>& taps, std::vector
 }
 
 void Plausibility::JudgeCleanRun(const std::vector<CalledBall>& balls, std::vector<std::string>& reasons) {
-  if (static_cast<int>(balls.size()) < kCleanRunCalls) return;
+  if (static_cast<int>(balls.size()) - 1 < kCleanRunCalls) return;  // the last left out
   int onBoard = 0;
-  for (const CalledBall& ball : balls) {
-    if (!ball.onBoard) continue;
+  for (auto ball = balls.begin(); ball + 1 != balls.end(); ++ball) {
+    if (!ball->onBoard) continue;
     ++onBoard;
     // A miss or a slow reaction: a person's.
-    if (!ball.newestDaubTime || *ball.newestDaubTime - ball.realTime > kSlowReactionSeconds) return;
+    if (!ball->newestDaubTime || *ball->newestDaubTime - ball->realTime > kSlowReactionSeconds) return;
   }
   if (onBoard < kReactionsJudged) return;
   reasons.push_back(fmt::format(
-      "all {} balls on the boards, of {} called, were daubed within {} ms while newest; a person misses or "
-      "lapses now and then",
-      onBoard, balls.size(), Milliseconds(kSlowReactionSeconds)));
+      "all {} balls on the boards, of {} called before the last, were daubed within {} ms while newest; a "
+      "person misses or lapses now and then",
+      onBoard, balls.size() - 1, Milliseconds(kSlowReactionSeconds)));
 }
 
 void Plausibility::JudgeSimultaneousCells(const std::vector<ReplayedTap>& taps,
