@@ -87,11 +87,11 @@ class Plausibility {
   // longest search of a column, 0.500 + 5 * 0.020 = 0.600 s.
   static constexpr double kLapseSeconds = 0.500;
   static constexpr double kSlowReactionSeconds = kLapseSeconds + 5 * kSearchSecondsPerCell;
-  // A clean run is judged over a whole match of at least this many calls before the last (some 48 in two
-  // minutes): a ball whose number a board in play (the one in view or the other) still had open
-  // and that is not daubed while it is the newest ball is a miss; a daub of the newest ball later
-  // than kSlowReactionSeconds after its call is a slow reaction. The last ball is left out: the
-  // end of the match may cut its turn short. Attention lapses and the search's own slow tail
+  // A clean run is judged over a whole match of at least this many calls before the last (some
+  // 48 in two minutes): a ball whose number a board in play (the one in view or the other) still
+  // had open and that is not daubed while it is the newest ball is a miss; a daub of the newest
+  // ball later than kSlowReactionSeconds after its call is a slow reaction. The last ball is left
+  // out: the end of the match may cut its turn short. Attention lapses and the search's own slow tail
   // give a person some of either over forty calls; none at all, over at least kReactionsJudged
   // balls on the boards, is a machine's consistency.
   static constexpr int kCleanRunCalls = 40;
