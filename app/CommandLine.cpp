@@ -185,7 +185,7 @@ int RunCommandLine(int argc, char** argv) {
   AddCommonOptions(*sim, simText);
   sim->add_option("--matches", simOptions.matches, "How many matches to play (not with --par)")
       ->option_text("N");
-  sim->add_option("--bot", simOptions.bot, "perfect, human, idle or monkey (not with --par)")
+  sim->add_option("--bot", simOptions.bot, "perfect, human, idle, monkey or jitter (not with --par)")
       ->option_text("NAME");
   sim->add_flag("--par", simOptions.par,
                 "Par scores: each seed's perfect-bot score and the human bot's median over --runs runs");
@@ -249,7 +249,7 @@ int RunCommandLine(int argc, char** argv) {
       ->option_text("true|false");
   snapshot
       ->add_option("--bot", snapshotOptions.bot,
-                   "Game: who plays until the picture: perfect (the default), human, idle or monkey")
+                   "Game: who plays until the picture: perfect (the default), human, idle, monkey or jitter")
       ->option_text("NAME");
 
   try {

@@ -2,7 +2,8 @@
 // shows, calls bingo the frame after the button lights, uses each booster as soon as it stacks,
 // picks the most useful cell or extra ball on the booster panels, and skips the waits it may
 // skip (the intro, the submit button). In a two-board match it switches to the other board
-// whenever that board has called numbers to daub.
+// whenever that board has called numbers to daub. Which cells it daubs, and when, is its one
+// overridable step: a bot that daubs otherwise keeps all its other choices (JitterBot).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,13 @@ class PerfectBot : public Bot {
   std::string Name() const override { return "perfect"; }
   void Think(BotView& view) override;
 
+ protected:
+  // Queues this frame's daubs on the board; true while the board has daubs still to come (taps
+  // queued, cells not yet tappable, or a wait), so that the next frame looks again.
+  virtual bool Daub(BotView& view, int board);
+  // Whether the board has daubs to come: worth switching to in a two-board match.
+  virtual bool HasWork(BotView& view, int board) const;
+
  private:
   // A frame with something that may want a tap: new balls or daubs, a lit button, a booster.
   void Act(BotView& view, int active, bool changed);
@@ -23,8 +31,6 @@ class PerfectBot : public Bot {
   void TapIntro(BotView& view);
   // The open booster panel's one choice.
   void HandlePanels(BotView& view);
-  bool Daub(BotView& view, int board);
-  bool HasWork(BotView& view, int board) const;
   // One tap per panel opening, tried again if the panel is still open a little later.
   bool Once(BotView& view);
 

@@ -1,10 +1,13 @@
 #include "headless/LogReplay.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "game/balls/BingoNumberGenerator.h"
+#include "game/boards/BingoBoardController.h"
 #include "game/boards/BingoButtonController.h"
 #include "game/boosters/BoosterController.h"
 #include "game/match/GameManager.h"
@@ -14,26 +17,51 @@ namespace daub {
 
 namespace {
 
-// When each called ball came, in real seconds, by its place in the called list.
-class BallCallTimes {
+// Every called ball as it comes, in real seconds, by its place in the called list, and whether a
+// board in play still had its number open: looked up once a ball, in its column's open numbers.
+class BallCalls {
  public:
+  explicit BallCalls(std::vector<CalledBall>& balls) : balls_(balls) {}
   void Follow(const Engine& engine) {
     const auto& called = BingoNumberGenerator::spawnedNumbers;
-    if (called.size() < times_.size()) times_.clear();  // a new game scene
-    while (times_.size() < called.size()) times_.push_back(engine.GetTime().unscaledTime);
+    if (called.size() < balls_.size()) balls_.clear();  // a new game scene
+    while (balls_.size() < called.size()) {
+      const int number = called[balls_.size()];
+      balls_.push_back(
+          CalledBall{number, engine.GetTime().unscaledTime, IsOpenOnABoard(number), std::nullopt});
+    }
   }
   void Describe(ReplayedTap& tap) const {
-    const auto& called = BingoNumberGenerator::spawnedNumbers;
-    if (called.empty() || times_.size() != called.size()) return;
-    tap.newestBall = called.back();
-    tap.newestBallRealTime = times_.back();
+    if (balls_.empty() || balls_.size() != BingoNumberGenerator::spawnedNumbers.size()) return;
+    tap.newestBall = balls_.back().number;
+    tap.newestBallRealTime = balls_.back().realTime;
+  }
+  // Keeps the first daub of the newest ball's number.
+  void Note(const ReplayedTap& tap) {
+    if (tap.cellNumber == 0 || tap.cellNumber != tap.newestBall) return;
+    if (!balls_.back().newestDaubTime) balls_.back().newestDaubTime = tap.realTime;
   }
 
  private:
-  std::vector<double> times_;
+  // A cell a booster daubed before its number came is no longer open.
+  static bool IsOpenOnABoard(int number) {
+    if (GameManager::instance == nullptr || number < 1 || number > 75) return false;
+    const auto& boards = GameManager::instance->availableBingoBoards;
+    const std::size_t inPlay = std::min<std::size_t>(GameManager::gameMode == 2 ? 2 : 1, boards.size());
+    const auto column = static_cast<std::size_t>((number - 1) / 15);
+    for (std::size_t i = 0; i < inPlay; ++i) {
+      const auto* board = boards[i] ? boards[i]->GetComponent<BingoBoardController>() : nullptr;
+      if (board == nullptr) continue;
+      const std::vector<int>* open = board->FreeNumberLists()[column];
+      if (open != nullptr && std::find(open->begin(), open->end(), number) != open->end()) return true;
+    }
+    return false;
+  }
+
+  std::vector<CalledBall>& balls_;
 };
 
-ReplayedTap Observe(const Engine& engine, const TapResult& result, const BallCallTimes& calls) {
+ReplayedTap Observe(const Engine& engine, const TapResult& result, const BallCalls& calls) {
   ReplayedTap tap;
   tap.realTime = engine.GetTime().unscaledTime;
   if (result.fired != nullptr) {
@@ -53,11 +81,12 @@ ReplayOutcome LogReplay::Run(const InputLog& log) {
   MatchHost host(log.start,
                  MatchHost::Options{.snapshotAtSubmission = log.endsAt == InputLog::EndPoint::Submission});
   Engine& engine = host.GetEngine();
-  BallCallTimes calls;
+  BallCalls calls(out.balls);
   std::size_t tapsSeen = 0;
   // Hears of a tap once the host has counted it (the host subscribed first).
   const Connection tapObserver = engine.Input().onTap.Subscribe([&](Vec2, const TapResult& result) {
     out.taps.push_back(Observe(engine, result, calls));
+    calls.Note(out.taps.back());
     const std::size_t i = tapsSeen++;
     if (i >= log.taps.size()) return;
     const LoggedTap& tap = log.taps[i];

@@ -3,6 +3,7 @@
 // development key. Notes each tap whose effect differs from the recorded one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,19 @@ struct ReplayedTap {
   bool clockRunning = false;      // the match had started and was not finished
 };
 
+// One called ball as the replay saw it: when it came, whether a player had a cell for it, and
+// whether one was daubed before the next ball replaced it.
+struct CalledBall {
+  int number = 0;
+  double realTime = 0;                   // real seconds since start-up when it was called
+  bool onBoard = false;                  // a board in play, the one in view or the other, had its number open
+  std::optional<double> newestDaubTime;  // the first daub of its number while it was the newest ball
+};
+
 struct ReplayOutcome {
   MatchOutcome match;
   std::vector<ReplayedTap> taps;  // every dispatched tap, in order
+  std::vector<CalledBall> balls;  // every called ball, in call order
   // "tap 12 (frame 340): recorded Canvas/.../Button_7, replayed nothing", in order.
   std::vector<std::string> tapDifferences;
 };

@@ -16,13 +16,24 @@ bool IsReactionToNewestBall(const ReplayedTap& tap) {
   return tap.cellNumber != 0 && tap.cellNumber == tap.newestBall && tap.clockRunning && !tap.boosterPanelOpen;
 }
 
+// The value at fraction p of sorted values, between the two nearest ranks.
+double Quantile(const std::vector<double>& sorted, double p) {
+  const double at = p * static_cast<double>(sorted.size() - 1);
+  const auto below = static_cast<std::size_t>(at);
+  const std::size_t above = std::min(below + 1, sorted.size() - 1);
+  return sorted[below] + (sorted[above] - sorted[below]) * (at - static_cast<double>(below));
+}
+
 }  // namespace
 
-std::vector<std::string> Plausibility::Judge(const InputLog& log, const std::vector<ReplayedTap>& taps) {
+std::vector<std::string> Plausibility::Judge(const InputLog& log, const std::vector<ReplayedTap>& taps,
+                                             const std::vector<CalledBall>& balls) {
   std::vector<std::string> reasons;
   JudgeHeader(log, reasons);
   JudgeFrameTimes(log, reasons);
   JudgeReactions(taps, reasons);
+  JudgeSearch(taps, reasons);
+  JudgeCleanRun(balls, reasons);
   JudgeSimultaneousCells(taps, reasons);
   JudgeTapRate(taps, reasons);
   return reasons;
@@ -44,6 +55,53 @@ void Plausibility::JudgeReactions(const std::vector<ReplayedTap>& taps, std::vec
       "person reacts no faster than {} ms",
       faster, Milliseconds(kReactionFloorSeconds), Milliseconds(fastest),
       Milliseconds(kReactionFloorSeconds)));
+}
+
+void Plausibility::JudgeSearch(const std::vector<ReplayedTap>& taps, std::vector<std::string>& reasons) {
+  std::vector<double> reactions;
+  for (const ReplayedTap& tap : taps) {
+    if (IsReactionToNewestBall(tap)) reactions.push_back(tap.realTime - tap.newestBallRealTime);
+  }
+  if (static_cast<int>(reactions.size()) < kReactionsJudged) return;
+  std::sort(reactions.begin(), reactions.end());
+  const std::size_t n = reactions.size();
+  const double median = Quantile(reactions, 0.5);
+  if (median < kMedianReactionFloorSeconds) {
+    reasons.push_back(fmt::format(
+        "the median of {} reactions to the newest ball is {} ms; finding the number on the board takes a "
+        "person at least {} ms",
+        n, Milliseconds(median), Milliseconds(kMedianReactionFloorSeconds)));
+  }
+  const auto soon = static_cast<std::size_t>(
+      std::lower_bound(reactions.begin(), reactions.end(), kBestCaseSearchSeconds) - reactions.begin());
+  if (static_cast<double>(soon) > kShareFasterThanSearchAllowed * static_cast<double>(n)) {
+    reasons.push_back(fmt::format(
+        "{} of {} reactions to the newest ball came sooner than {} ms; a person's search is that quick for "
+        "at most {}% of them",
+        soon, n, Milliseconds(kBestCaseSearchSeconds), std::lround(kShareFasterThanSearchAllowed * 100)));
+  }
+  const double spread = Quantile(reactions, 0.75) - Quantile(reactions, 0.25);
+  if (static_cast<int>(n) >= kSpreadReactionsJudged && spread < kReactionSpreadFloorSeconds) {
+    reasons.push_back(fmt::format(
+        "the middle half of {} reactions to the newest ball spans {} ms; a person's spans at least {} ms", n,
+        Milliseconds(spread), Milliseconds(kReactionSpreadFloorSeconds)));
+  }
+}
+
+void Plausibility::JudgeCleanRun(const std::vector<CalledBall>& balls, std::vector<std::string>& reasons) {
+  if (static_cast<int>(balls.size()) - 1 < kCleanRunCalls) return;  // the last left out
+  int onBoard = 0;
+  for (auto ball = balls.begin(); ball + 1 != balls.end(); ++ball) {
+    if (!ball->onBoard) continue;
+    ++onBoard;
+    // A miss or a slow reaction: a person's.
+    if (!ball->newestDaubTime || *ball->newestDaubTime - ball->realTime > kSlowReactionSeconds) return;
+  }
+  if (onBoard < kReactionsJudged) return;
+  reasons.push_back(fmt::format(
+      "all {} balls on the boards, of {} called before the last, were daubed within {} ms while newest; a "
+      "person misses or lapses now and then",
+      onBoard, balls.size() - 1, Milliseconds(kSlowReactionSeconds)));
 }
 
 void Plausibility::JudgeSimultaneousCells(const std::vector<ReplayedTap>& taps,

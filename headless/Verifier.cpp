@@ -67,7 +67,7 @@ Verdict Verifier::Check(const InputLog& log, const std::optional<IssuedMatch>& r
         fmt::format("development keys were pressed {} times; such a match has no tournament score", devKeys));
   }
   v.verified = v.differences.empty();
-  v.implausible = Plausibility::Judge(log, replay.taps);
+  v.implausible = Plausibility::Judge(log, replay.taps, replay.balls);
   return v;
 }
 

@@ -66,7 +66,7 @@ class BotMatchTest : public ::testing::Test {
 // bots reach the game only through taps.
 TEST_F(BotMatchTest, RecordedMatchesOfEveryBotReplayBitForBit) {
   std::vector<Case> cases;
-  for (const std::string bot : {"perfect", "human", "idle", "monkey"}) {
+  for (const std::string bot : {"perfect", "human", "idle", "monkey", "jitter"}) {
     for (const std::string rules : {"1Card", "2Card"}) {
       for (const std::optional<bool> cash : {std::optional<bool>(true), std::optional<bool>(false)})
         cases.push_back({bot, rules, cash, 3});

@@ -239,5 +239,28 @@ TEST_F(DrivenForgery, ScriptedTapsAreConsistentButImplausible) {
   }
 }
 
+// A person's pace through the driver: each new ball's cell tapped 0.5 to 0.9 s after its call
+// (varied), every fifth ball on the board let go by, no boosters, no bingo calls.
+TEST_F(DrivenForgery, TapsAtAPersonsPaceVerify) {
+  int reactions = 0;
+  const auto r = PlayAndVerify({}, [&reactions](test::DriveClient& d) {
+    const std::vector<int> framesLater{33, 48, 37, 54, 30, 43, 40, 51};  // 0.55 to 0.9 s at 60 a second
+    int onBoard = 0;
+    for (int called = 3;; ++called) {
+      if (d.Command("until", {{"ballsCalled", called}, {"maxSeconds", 20}})["met"] != true) return;
+      const json s = d.Command("state");
+      if (s["match"]["gameIsFinished"] == true) return;
+      const json& numbers = s["boards"][0]["numbers"];
+      const auto cell = std::find(numbers.begin(), numbers.end(), s["balls"]["spawnedNumbers"].back());
+      if (cell == numbers.end() || ++onBoard % 5 == 0) continue;
+      d.Command("step",
+                {{"frames", framesLater[static_cast<std::size_t>(reactions++) % framesLater.size()]}});
+      d.Command("tap", {{"path", "Board_0/Button_" + std::to_string(cell - numbers.begin())}});
+    }
+  });
+  EXPECT_GE(reactions, 10) << "too few daubs for the whole-match judgements";
+  EXPECT_EQ(r.exitStatus, 0) << r.out << r.err;
+}
+
 }  // namespace
 }  // namespace daub
