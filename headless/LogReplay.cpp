@@ -88,6 +88,7 @@ ReplayOutcome LogReplay::Run(const InputLog& log) {
   out.match.finished = watcher.Finished();
   out.match.frames = watcher.Frames();
   out.match.score = watcher.SubmittedScore();
+  out.match.submitFrame = watcher.SubmitFrame();
   out.match.finalState = watcher.FinalState();
   out.match.taps = host.Taps();
   out.match.boostersUsed = host.BoostersUsed();

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frontend/SettingsShortcut.h"
+#include "game/match/RulesVersion.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/tournament/ScriptedTournament.h"
 #include "replay/MatchStart.h"
@@ -65,7 +66,7 @@ void InputRecorder::Open(const MatchInfo& match) {
   }
   files_.push_back(path);
   log_ = std::make_unique<InputLogWriter>(out_);
-  log_->Header(MatchStart::Capture(engine_, tournament_, ads_, match), BuildVersion());
+  log_->Header(MatchStart::Capture(engine_, tournament_, ads_, match), BuildVersion(), kRulesVersion);
   watcher_ = std::make_unique<MatchWatcher>(tournament_);
 }
 

@@ -13,8 +13,10 @@ MatchWatcher::MatchWatcher(const ScriptedTournament& tournament)
 
 void MatchWatcher::AfterFrame(const Engine& engine) {
   ++frames_;
-  if (!score_ && tournament_.Submissions() > submissionsBefore_) [[unlikely]]
+  if (!score_ && tournament_.Submissions() > submissionsBefore_) [[unlikely]] {
     score_ = tournament_.LastSubmittedScore();
+    submitFrame_ = frames_;
+  }
   if (handOverFrame_ == 0) {
     if (tournament_.HandOvers() <= handOversBefore_) [[likely]]
       return;

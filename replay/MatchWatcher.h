@@ -26,6 +26,8 @@ class MatchWatcher {
 
   std::int64_t Frames() const { return frames_; }
   std::optional<int> SubmittedScore() const { return score_; }
+  // The frame in which the score was submitted; 0 before it.
+  std::int64_t SubmitFrame() const { return submitFrame_; }
   bool HandedOver() const { return handOverFrame_ > 0; }
   std::int64_t HandOverFrame() const { return handOverFrame_; }
   // The state at the hand-over (null before it), with the frame and scene time it happened at.
@@ -42,6 +44,7 @@ class MatchWatcher {
   int handOversBefore_ = 0;
   std::int64_t frames_ = 0;
   std::optional<int> score_;
+  std::int64_t submitFrame_ = 0;
   std::int64_t handOverFrame_ = 0;
   nlohmann::json finalState_;
   bool finished_ = false;
