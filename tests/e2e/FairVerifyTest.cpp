@@ -141,8 +141,10 @@ TEST_F(FairVerify, ABadMatchRecordIsABadFileAndSaysWhy) {
       {"cash a text", R"({"seed": 4, "rules": {"mode": "1Card"}, "cash": "yes"})", "'cash'"},
       {"match id a number", R"({"seed": 4, "rules": {"Mode": "1Card"}, "matchId": 7})", "'matchId'"},
       {"nonce a list", R"({"seed": 4, "rules": {"Mode": "1Card"}, "nonce": ["a"]})", "'nonce'"},
-      {"negative elapsed", R"({"seed": 4, "rules": {"Mode": "1Card"}, "elapsedSeconds": -1})", "'elapsedSeconds'"},
-      {"elapsed a text", R"({"seed": 4, "rules": {"Mode": "1Card"}, "elapsedSeconds": "90"})", "'elapsedSeconds'"},
+      {"negative elapsed", R"({"seed": 4, "rules": {"Mode": "1Card"}, "elapsedSeconds": -1})",
+       "'elapsedSeconds'"},
+      {"elapsed a text", R"({"seed": 4, "rules": {"Mode": "1Card"}, "elapsedSeconds": "90"})",
+       "'elapsedSeconds'"},
   };
   for (const Case& c : cases) {
     const auto file = c.text.empty() ? *dir_ / "no-such-record.json" : Record(c.name, c.text);
