@@ -10,11 +10,11 @@
 
 #include "app/PlayCommand.h"
 #include "app/SnapshotCommand.h"
-#include "app/VerifyCommand.h"
 #include "boot/AppOptions.h"
 #include "os/OptionChecks.h"
 #include "sim/SimCommand.h"
 #include "sim/SimPar.h"
+#include "verify/VerifyCommandLine.h"
 #ifndef DAUB_TOURNAMENT_BUILD
 #include "app/DriveCommand.h"
 #endif
@@ -210,19 +210,9 @@ int RunCommandLine(int argc, char** argv) {
   sim->add_option("--worker", simWorker)->group("");
 
   CommonText verifyText;
-  std::string verifyFile;
   CLI::App* verify = cli.add_subcommand("verify", "Re-play a recorded match and check its score");
   AddCommonOptions(*verify, verifyText);
-  verify->add_option("FILE", verifyFile, "The input log (from --record)")->required();
-  VerifyOptions verifyOptions;
-  std::string verifyRecord;
-  verify
-      ->add_option(
-          "--match-record", verifyRecord,
-          "The platform's record of the match ({\"seed\": N, \"rules\": {...}, \"cash\": true|false}); "
-          "the log's header must match it")
-      ->option_text("RECORD");
-  verify->add_flag("--json", verifyOptions.json, "Print the verdict as one JSON object");
+  const VerifyCommandLine verifyLine(*verify, "daub verify");
 
   CommonText snapshotText;
   SnapshotOptions snapshotOptions;
@@ -309,8 +299,7 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (verify->parsed()) {
       CheckCommon(verifyText);
-      if (!verifyRecord.empty()) verifyOptions.matchRecord = verifyRecord;
-      return VerifyCommand::Run(verifyFile, std::cout, std::cerr, verifyOptions);
+      return verifyLine.Run(std::cin, std::cout, std::cerr);
     }
     AppOptions options = CheckCommon(play->parsed() ? playText : rootText);
     options.localPlatform = true;

@@ -43,35 +43,38 @@ int StrictJson::NestingDepth(std::string_view text, int limit) {
   return deepest;
 }
 
-StrictJson::Result StrictJson::Parse(std::string_view text, int maxDepth) {
-  Result result;
-  result.value = nlohmann::json(nlohmann::json::value_t::discarded);
+namespace {
+
+template <class Json>
+StrictJsonResult<Json> ParseAs(std::string_view text, int maxDepth) {
+  StrictJsonResult<Json> result;
+  result.value = Json(Json::value_t::discarded);
   if (text.find('\0') != std::string_view::npos) {
     result.error = "not JSON: it holds a NUL byte";
     return result;
   }
-  if (NestingDepth(text, maxDepth) > maxDepth) {
+  if (StrictJson::NestingDepth(text, maxDepth) > maxDepth) {
     result.error = fmt::format("not accepted: values nest deeper than {} levels", maxDepth);
     return result;
   }
   // The keys seen so far in each object being read, innermost last.
   std::vector<std::set<std::string>> keys;
-  const auto callback = [&keys](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-    using Event = nlohmann::json::parse_event_t;
+  const auto callback = [&keys](int, typename Json::parse_event_t event, Json& parsed) {
+    using Event = typename Json::parse_event_t;
     if (event == Event::object_start) {
       keys.emplace_back();
     } else if (event == Event::object_end && !keys.empty()) {
       keys.pop_back();
     } else if (event == Event::key && !keys.empty()) {
-      const auto& key = parsed.get_ref<const std::string&>();
+      const auto& key = parsed.template get_ref<const std::string&>();
       if (!keys.back().insert(key).second) throw DuplicateKey{key};
     }
     return true;
   };
   try {
-    result.value = nlohmann::json::parse(text, callback, /*allow_exceptions=*/false);
+    result.value = Json::parse(text, callback, /*allow_exceptions=*/false);
   } catch (const DuplicateKey& duplicate) {
-    result.value = nlohmann::json(nlohmann::json::value_t::discarded);
+    result.value = Json(Json::value_t::discarded);
     result.error = fmt::format("not accepted: the key '{}' appears twice in one object", duplicate.key);
     return result;
   }
@@ -80,6 +83,16 @@ StrictJson::Result StrictJson::Parse(std::string_view text, int maxDepth) {
     result.syntaxError = true;
   }
   return result;
+}
+
+}  // namespace
+
+StrictJson::Result StrictJson::Parse(std::string_view text, int maxDepth) {
+  return ParseAs<nlohmann::json>(text, maxDepth);
+}
+
+StrictJson::OrderedResult StrictJson::ParseOrdered(std::string_view text, int maxDepth) {
+  return ParseAs<nlohmann::ordered_json>(text, maxDepth);
 }
 
 }  // namespace daub

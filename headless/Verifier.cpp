@@ -14,6 +14,15 @@ namespace {
 
 std::string ScoreText(const std::optional<int>& s) { return s ? std::to_string(*s) : std::string("none"); }
 
+// Real seconds of the log's frames from the match's first up to `lastFrame` (all with 0).
+double FrameSeconds(const InputLog& log, std::int64_t lastFrame) {
+  const std::size_t n = lastFrame > 0 ? std::min(static_cast<std::size_t>(lastFrame), log.frameTimes.size())
+                                      : log.frameTimes.size();
+  double seconds = 0;
+  for (std::size_t i = 0; i < n; ++i) seconds += log.frameTimes[i];
+  return seconds;
+}
+
 }  // namespace
 
 Verdict Verifier::Check(const InputLog& log, const std::optional<IssuedMatch>& record) {
@@ -68,6 +77,11 @@ Verdict Verifier::Check(const InputLog& log, const std::optional<IssuedMatch>& r
   }
   v.verified = v.differences.empty();
   v.implausible = Plausibility::Judge(log, replay.taps, replay.balls);
+  const std::int64_t submitted = replay.match.submissionFrame;
+  if (record) {
+    if (auto why = record->TooLongToHaveBeenPlayed(FrameSeconds(log, submitted), submitted > 0))
+      v.implausible.push_back(*why);
+  }
   return v;
 }
 

@@ -2,9 +2,9 @@
 // inputs, and the score submitted in the replay, the state at the hand-over and the effect of
 // every tap must all equal what the log records. A changed score, seed, rule, frame time or tap
 // shows as a difference; nothing but the re-simulation is trusted. A match in which development
-// keys were pressed is never verified. Given the platform's match record, the log's seed, rules
-// and cash flag must be the record's. A verified match is also judged for whether a person could
-// have played it.
+// keys were pressed is never verified. Given the platform's match record, the log's header must
+// be the record's, and its frames must fit in the time the platform measured. A verified match is
+// also judged for whether a person could have played it.
 #pragma once
 
 #include <optional>

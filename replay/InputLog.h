@@ -2,7 +2,7 @@
 // key) with its frame, and how it ended: the submitted score and the state at the hand-over.
 //
 // On disk it is JSON lines, in the order things happened:
-//   {"daub":"input-log","format":1,"build":"0.1.0+abc123", ...MatchStart...}   header, first
+//   {"daub":"input-log","format":1,"build":"0.1.0+abc123","rulesVersion":1, ...MatchStart...}  header
 //   {"dt":0.016666668,"n":540}                 n frames in a row, each of dt seconds (real time)
 //   {"tap":[x,y],"frame":F,"phase":"input","hit":"Canvas/.../Button_7"}
 //   {"key":"F","frame":F}
@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Math.h"
+#include "game/match/RulesVersion.h"
 #include "replay/MatchStart.h"
 
 namespace daub {
@@ -52,7 +53,11 @@ struct InputLog {
   static constexpr int kFormat = 1;
   static constexpr const char* kKind = "input-log";
 
+  // Logs written before logs named their rules version were all played under this one.
+  static constexpr int kRulesVersionOfUnversionedLogs = 1;
+
   std::string build;
+  int rulesVersion = kRulesVersion;  // the rules the match was played under (game/match/RulesVersion.h)
   MatchStart start;
   std::vector<float> frameTimes;  // one per frame, in order
   std::vector<LoggedTap> taps;    // in the order they happened

@@ -83,6 +83,13 @@ class Parser {
     if (format != InputLog::kFormat)
       Fail(fmt::format("format {} is not one this build reads (it reads {})", format, InputLog::kFormat));
     log_.build = f.String("build");
+    log_.rulesVersion = InputLog::kRulesVersionOfUnversionedLogs;
+    if (f.Has("rulesVersion")) {
+      const std::int64_t version = f.Integer("rulesVersion");
+      if (version < 1 || version > std::numeric_limits<int>::max())
+        f.Fail("rulesVersion", "a whole number from 1");
+      log_.rulesVersion = static_cast<int>(version);
+    }
     log_.start = MatchStart::FromJson(json);
     headerSeen_ = true;
   }

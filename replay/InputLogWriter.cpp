@@ -24,8 +24,11 @@ void InputLogWriter::Line(const nlohmann::json& line) {
   out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
-void InputLogWriter::Header(const MatchStart& start, const std::string& build) {
-  nlohmann::json header = {{"daub", InputLog::kKind}, {"format", InputLog::kFormat}, {"build", build}};
+void InputLogWriter::Header(const MatchStart& start, const std::string& build, int rulesVersion) {
+  nlohmann::json header = {{"daub", InputLog::kKind},
+                           {"format", InputLog::kFormat},
+                           {"build", build},
+                           {"rulesVersion", rulesVersion}};
   header.update(start.ToJson());
   Line(header);
   out_.flush();
@@ -78,7 +81,7 @@ void InputLogWriter::End(bool finished, std::optional<int> score, const nlohmann
 
 void InputLogWriter::WriteAll(std::ostream& out, const InputLog& log) {
   InputLogWriter w(out);
-  w.Header(log.start, log.build);
+  w.Header(log.start, log.build, log.rulesVersion);
   // Taps and keys go between the frames they belong after, as the recorder writes them.
   std::size_t tap = 0;
   std::size_t key = 0;

@@ -17,7 +17,7 @@ class InputLogWriter {
  public:
   explicit InputLogWriter(std::ostream& out) : out_(out) {}
 
-  void Header(const MatchStart& start, const std::string& build);
+  void Header(const MatchStart& start, const std::string& build, int rulesVersion);
   void Frame(float dt);
   void Tap(const LoggedTap& tap);
   void Key(const LoggedKey& key);

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frontend/SettingsShortcut.h"
+#include "game/match/RulesVersion.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/tournament/ScriptedTournament.h"
 #include "replay/MatchStart.h"
@@ -78,7 +79,7 @@ void InputRecorder::Open(const MatchInfo& match) {
   }
   match_ = match;
   log_ = std::make_unique<InputLogWriter>(*out);
-  log_->Header(MatchStart::Capture(engine_, tournament_, ads_, match), BuildVersion());
+  log_->Header(MatchStart::Capture(engine_, tournament_, ads_, match), BuildVersion(), kRulesVersion);
   watcher_ = std::make_unique<MatchWatcher>(tournament_, options_.endAtSubmission);
 }
 

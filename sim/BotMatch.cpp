@@ -36,6 +36,7 @@ MatchOutcome BotMatch::Run(std::int64_t maxFrames, bool check) {
   out.finished = watcher.Finished();
   out.frames = watcher.Frames();
   out.score = watcher.SubmittedScore();
+  out.submissionFrame = watcher.SubmissionFrame();
   out.finalState = watcher.FinalState();
   out.taps = host_.Taps();
   out.boostersUsed = host_.BoostersUsed();

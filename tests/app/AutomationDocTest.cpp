@@ -162,5 +162,18 @@ TEST(AutomationDoc, NamesEverySubcommandAndItsOptionsInItsOwnPart) {
   }
 }
 
+TEST(AutomationDoc, NamesEveryOptionOfDaubVerifyInTheVerifyPart) {
+  const std::string part = Part(Document(), "## `daub verify`");
+  ASSERT_FALSE(part.empty());
+  EXPECT_NE(part.find("`daub-verify`"), std::string::npos);
+  const test::ProcessResult help = test::RunDaubVerify({"--help"});
+  ASSERT_EQ(help.exitStatus, 0) << help.err;
+  const HelpListing listing = ListingOf(help.out);
+  EXPECT_GE(listing.options.size(), 3u) << help.out;
+  for (const std::string& option : listing.options) {
+    EXPECT_TRUE(option == "--help" || NamesWord(part, option)) << "daub-verify " << option;
+  }
+}
+
 }  // namespace
 }  // namespace daub

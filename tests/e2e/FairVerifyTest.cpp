@@ -139,7 +139,12 @@ TEST_F(FairVerify, ABadMatchRecordIsABadFileAndSaysWhy) {
       {"rules a list", R"({"seed": 4, "rules": ["1Card"], "cash": true})", "'rules'"},
       {"rule a number", R"({"seed": 4, "rules": {"mode": 1}, "cash": true})", "'rules.mode'"},
       {"cash a text", R"({"seed": 4, "rules": {"mode": "1Card"}, "cash": "yes"})", "'cash'"},
-      {"no cash", R"({"seed": 4, "rules": {"mode": "1Card"}})", "'cash'"},
+      {"match id a number", R"({"seed": 4, "rules": {"Mode": "1Card"}, "matchId": 7})", "'matchId'"},
+      {"nonce a list", R"({"seed": 4, "rules": {"Mode": "1Card"}, "nonce": ["a"]})", "'nonce'"},
+      {"negative elapsed", R"({"seed": 4, "rules": {"Mode": "1Card"}, "elapsedSeconds": -1})",
+       "'elapsedSeconds'"},
+      {"elapsed a text", R"({"seed": 4, "rules": {"Mode": "1Card"}, "elapsedSeconds": "90"})",
+       "'elapsedSeconds'"},
   };
   for (const Case& c : cases) {
     const auto file = c.text.empty() ? *dir_ / "no-such-record.json" : Record(c.name, c.text);

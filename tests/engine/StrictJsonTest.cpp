@@ -46,7 +46,17 @@ TEST(StrictJsonTest, AcceptsHonestTextAndRefusesWhatCouldHurtTheReader) {
     if (!c.ok) {
       EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << r.error;
     }
+    // The ordered reading refuses and accepts the same texts.
+    const StrictJson::OrderedResult ordered = StrictJson::ParseOrdered(c.text);
+    EXPECT_EQ(ordered.Ok(), c.ok) << c.text.substr(0, 80) << ": " << ordered.error;
+    EXPECT_EQ(ordered.error, r.error);
   }
+}
+
+TEST(StrictJsonTest, TheOrderedReadingKeepsTheKeysInTheOrderOfTheText) {
+  const StrictJson::OrderedResult r = StrictJson::ParseOrdered(R"({"z":1,"b":{"y":2,"a":3},"m":4})");
+  ASSERT_TRUE(r.Ok()) << r.error;
+  EXPECT_EQ(r.value.dump(), R"({"z":1,"b":{"y":2,"a":3},"m":4})");
 }
 
 TEST(StrictJsonTest, OnlyATextTheParserCannotReadIsASyntaxError) {

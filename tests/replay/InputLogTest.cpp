@@ -23,6 +23,7 @@ Bits BitsOf(Number n) {
 InputLog SampleLog() {
   InputLog log;
   log.build = "test+1";
+  log.rulesVersion = 3;
   MatchStart& s = log.start;
   s.match = {0xfedcba9876543210ULL, false, {{"mode", "2Card"}, {"extra", "x"}}, "m-7"};
   s.settings =
@@ -70,6 +71,7 @@ TEST(InputLogTest, WhatIsWrittenReadsBackBitForBit) {
   const std::string text = Text(log);
   const InputLog back = Parse(text);
   EXPECT_EQ(back.build, log.build);
+  EXPECT_EQ(back.rulesVersion, 3);
   EXPECT_EQ(back.start.match.seed, log.start.match.seed);
   EXPECT_EQ(back.start.match.rules, log.start.match.rules);
   EXPECT_EQ(back.start.match.cash, log.start.match.cash);
@@ -173,6 +175,9 @@ TEST(InputLogTest, BadFilesAreRefusedWithTheLineAndTheReason) {
       {"unknown line", Edited("\"key\":\"F\"", "\"kye\":\"F\""), "not a line of an input log"},
       {"more after the end", good + "{\"dt\":0.1,\"n\":1}\n", "more after the end"},
       {"negative frame time", Edited("\"dt\":0.02", "\"dt\":-0.02"), "frame time"},
+      {"rules version 0", Edited("\"rulesVersion\":3", "\"rulesVersion\":0"), "rulesVersion"},
+      {"rules version a text", Edited("\"rulesVersion\":3", "\"rulesVersion\":\"3\""), "rulesVersion"},
+      {"rules version a fraction", Edited("\"rulesVersion\":3", "\"rulesVersion\":1.5"), "rulesVersion"},
   };
   for (const Case& c : cases) {
     try {
@@ -182,6 +187,13 @@ TEST(InputLogTest, BadFilesAreRefusedWithTheLineAndTheReason) {
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.name << ": " << e.what();
     }
   }
+}
+
+TEST(InputLogTest, ALogThatNamesNoRulesVersionIsOfTheFirstRules) {
+  const std::string text = Edited("\"rulesVersion\":3,", "");
+  ASSERT_EQ(text.find("rulesVersion"), std::string::npos);
+  EXPECT_EQ(Parse(text).rulesVersion, 1);
+  EXPECT_EQ(InputLog{}.rulesVersion, kRulesVersion) << "a log made now is of the rules of this build";
 }
 
 TEST(InputLogTest, MissingFileIsABadFileToo) {

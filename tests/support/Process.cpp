@@ -62,4 +62,8 @@ ProcessResult RunDaub(const std::vector<std::string>& args, const std::string& i
   return RunProcess(DAUB_BINARY, args, input);
 }
 
+ProcessResult RunDaubVerify(const std::vector<std::string>& args, const std::string& input) {
+  return RunProcess(DAUB_VERIFY_BINARY, args, input);
+}
+
 }  // namespace daub::test

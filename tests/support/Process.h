@@ -16,5 +16,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
                          const std::string& input = {}, double timeoutSeconds = 60);
 // The `daub` binary of this build.
 ProcessResult RunDaub(const std::vector<std::string>& args, const std::string& input = {});
+// The `daub-verify` binary of this build.
+ProcessResult RunDaubVerify(const std::vector<std::string>& args, const std::string& input = {});
 
 }  // namespace daub::test

@@ -1,4 +1,4 @@
-#include "drive/LineReader.h"
+#include "os/LineReader.h"
 
 namespace daub {
 
