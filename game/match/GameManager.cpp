@@ -15,6 +15,7 @@
 #include "game/boards/BingoBoardController.h"
 #include "game/boosters/BoosterButtonController.h"
 #include "game/boosters/BoosterController.h"
+#include "game/scoring/GameoverPanelController.h"
 #include "game/scoring/ScoreManager.h"
 #include "platform/tournament/TournamentPlatform.h"
 #include "presentation/ParticleManager.h"
@@ -468,6 +469,7 @@ void GameManager::DisplayGameoverPanel() {
 void GameManager::CallTheSubmitScore() {
   const int score = ScoreManager::GetTotalScore();
   Log::Info(fmt::format("The Submit Score is {}", score));
+  if (auto* panel = GameoverPanelController::instance) panel->ShowSubmission();
   // The answer may come after this scene is gone: the callbacks hold a handle, not `this`.
   Handle<GameManager> self(this);
   TournamentPlatform::Instance().SubmitScore(
@@ -483,6 +485,7 @@ void GameManager::CallTheSubmitScore() {
 void GameManager::OnSuccess() {
   Log::Info("Vop_Success");
   callback = PlatformShowResult::Success;
+  if (auto* panel = GameoverPanelController::instance) panel->ShowSubmission();
   const bool ended = TournamentPlatform::Instance().EndReplay();
   Log::Info(std::string("Vop_EndReplay: ") + (ended ? "True" : "False"));
 }
@@ -490,6 +493,8 @@ void GameManager::OnSuccess() {
 void GameManager::OnFailure(const std::string& reason) {
   Log::Warning("Vop_Fail: " + reason);
   callback = PlatformShowResult::Failure;
+  submissionReason = reason;
+  if (auto* panel = GameoverPanelController::instance) panel->ShowSubmission();
 }
 
 void GameManager::ShowInterstitial() {

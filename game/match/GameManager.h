@@ -86,7 +86,8 @@ class GameManager : public Component {
 
   // Score submission.
   bool isClickSubmitScoreBtn = false;
-  PlatformShowResult callback = PlatformShowResult::Success;
+  PlatformShowResult callback = PlatformShowResult::None;
+  std::string submissionReason;  // why the platform did not take the score, in its words
 
   // Setup and shared state.
   void ResolveGameMode();

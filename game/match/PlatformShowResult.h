@@ -1,4 +1,5 @@
-// The state of the last score submission: Success also stands for "no answer yet".
+// The state of the last score submission. None stands for "no answer yet" too: a score nobody
+// answered must not pass for an accepted one.
 #pragma once
 
 namespace daub {

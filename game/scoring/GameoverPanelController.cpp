@@ -9,6 +9,7 @@
 #include "engine/Ui.h"
 #include "game/match/GameManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "platform/tournament/TournamentPlatform.h"
 #include "presentation/ThemeController.h"
 
 namespace daub {
@@ -53,6 +54,25 @@ void GameoverPanelController::UpdateDataOnPanel() {
   WriteRow(noOfBlackoutUI, noOfBlackoutScoreUI, ScoreManager::GetBlackoutData());
   WriteRow(noOfPenaltiesUI, noOfPenaltiesScoreUI, ScoreManager::GetPenaltiesData());
   Write(totalScoreUI, std::to_string(ScoreManager::GetTotalScore()));
+}
+
+std::string GameoverPanelController::SubmissionText(PlatformShowResult state, const std::string& reason) {
+  switch (state) {
+    case PlatformShowResult::Success:
+      return "Score accepted";
+    case PlatformShowResult::None:
+      return "Sending your score...";
+    case PlatformShowResult::Failure:
+      break;
+  }
+  if (reason == TournamentPlatform::kNoAnswerReason) return "Your score could not be sent: no answer came";
+  return reason.empty() ? std::string("Score refused") : "Score refused: " + reason;
+}
+
+void GameoverPanelController::ShowSubmission() {
+  const GameManager* gm = GameManager::instance;
+  if (gm == nullptr) return;
+  Write(submissionStatusUI, SubmissionText(gm->callback, gm->submissionReason));
 }
 
 void GameoverPanelController::Start() {

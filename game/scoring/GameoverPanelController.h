@@ -2,8 +2,11 @@
 // button whose ring fills before the hand-over.
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "game/match/PlatformShowResult.h"
 
 namespace daub {
 
@@ -30,10 +33,14 @@ class GameoverPanelController : public Component {
   Handle<Text> noOfBlackoutUI;
   Handle<Text> noOfBlackoutScoreUI;
   Handle<Text> totalScoreUI;
+  Handle<Text> submissionStatusUI;  // how the score's submission went, in words
   Handle<SceneObject> SubmitScoreBTN;
   Handle<SceneObject> SubmitScoreBTNMasking;
 
   void UpdateDataOnPanel();
+  // Says whether the score is on its way, accepted, refused, or could not be sent.
+  void ShowSubmission();
+  static std::string SubmissionText(PlatformShowResult state, const std::string& reason);
   Routine DelaySubmitScore();
   void AnimationComplete();
 

@@ -23,8 +23,6 @@ class ScriptedTournament : public TournamentPlatform {
   enum class SubmitBehaviour { Success, Failure, Silent };
   static constexpr float kDefaultSubmitDelay = 0.3f;
   static constexpr const char* kFailureReason = "The tournament platform rejected the score";
-  static constexpr const char* kNoAnswerReason =
-      "the score could not be sent: the tournament platform did not answer within 30 s";
 
   void Launch(std::shared_ptr<MatchDelegate> matchDelegate) override;
   bool IsLaunched() const override { return matchDelegate_ != nullptr; }

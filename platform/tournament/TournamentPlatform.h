@@ -15,6 +15,10 @@ namespace daub {
 
 class TournamentPlatform {
  public:
+  // The reason a submission fails with when the platform gave no answer in time.
+  static constexpr const char* kNoAnswerReason =
+      "the score could not be sent: the tournament platform did not answer within 30 s";
+
   virtual ~TournamentPlatform() = default;
 
   // The process's platform, which the program installs (none installed is a fatal error).

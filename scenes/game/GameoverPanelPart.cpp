@@ -108,6 +108,10 @@ void BuildGameoverPanel(GameSceneRefs& refs, MatchManagers& managers) {
   // The theme's mascot cheers from the card's corner (the theme controller picks it).
   AddImage(Centered(engine, "GameoverMascot", card, {-350, 530}, {170, 170}), "theme/0/mascot", kWhite,
            false);
+  // Whether the score was taken, in words, between the total and the button.
+  controller.submissionStatusUI =
+      &Label(engine, "SubmissionStatus", Centered(engine, "SubmissionStatusBox", card, {0, -372}, {840, 56}),
+             "", 34, kLilac);
   BuildSubmitButton(engine, card, controller, Handle<GameManager>(managers.gameManager));
 
   panel.SetActive(false);

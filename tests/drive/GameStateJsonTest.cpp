@@ -86,7 +86,7 @@ TEST_F(GameStateJsonTest, EachReaderWritesFloatsByItsOwnRule) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.match["extraTime"].get<double>(), c.extraTime) << c.reader;
-    EXPECT_EQ(c.match["callback"], "Success") << c.reader;
+    EXPECT_EQ(c.match["callback"], "None") << c.reader;
     EXPECT_EQ(c.match["gameMode"], 2) << c.reader;
   }
   EXPECT_TRUE(GameStateJson::ExactFloat(std::numeric_limits<float>::quiet_NaN()).is_number())

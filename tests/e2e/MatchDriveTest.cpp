@@ -47,7 +47,7 @@ TEST_F(MatchDrive, ConditionsAndStateFollowTheMatch) {
   state = Cmd("state");
   EXPECT_EQ(state["ui"]["introShown"], true);
   EXPECT_EQ(state["match"]["clockText"], "02:00");
-  EXPECT_EQ(state["match"]["callback"], "Success");
+  EXPECT_EQ(state["match"]["callback"], "None") << "no answer yet";
   ASSERT_EQ(state["boards"].size(), 2u);
   EXPECT_EQ(state["boards"][0]["shown"], true);
   EXPECT_EQ(state["boards"][1]["shown"], false) << "one board in a one-board match";

@@ -89,12 +89,44 @@ TEST_F(MatchEnd, RejectedScoreIsReportedAgainThroughTheResults) {
   EXPECT_EQ(h.platform->EndReplays(), 0);
 }
 
-TEST_F(MatchEnd, UnansweredSubmissionHandsOverAsAfterASuccess) {
+// A score nobody answered is no success: the hand-over reports it again through the results.
+TEST_F(MatchEnd, UnansweredSubmissionHandsOverThroughTheResults) {
   h.platform->SetSubmitBehaviour(Behaviour::Silent);
   EndMatch();
   ASSERT_TRUE(UntilDummy());
-  EXPECT_EQ(h.platform->Returns(), 1);
-  EXPECT_EQ(h.platform->ResultsDisplays(), 0);
+  EXPECT_EQ(h.platform->Returns(), 0);
+  EXPECT_EQ(h.platform->ResultsDisplays(), 1);
+  EXPECT_EQ(h.platform->LastResultsScore(), 550);
+}
+
+// The panel tells the player, in words, what became of the score.
+TEST_F(MatchEnd, ThePanelSaysWhetherTheScoreWasAcceptedRefusedOrCouldNotBeSent) {
+  struct Case {
+    Behaviour answer;
+    float seconds;  // after the submission
+    std::string says;
+  };
+  const std::vector<Case> cases{
+      {Behaviour::Success, 0.1f, "Sending your score..."},
+      {Behaviour::Success, 0.5f, "Score accepted"},
+      {Behaviour::Failure, 0.5f, std::string("Score refused: ") + ScriptedTournament::kFailureReason},
+      // The player may wait on the panel; after 30 s with no answer the score is not sent.
+      {Behaviour::Silent, 6.0f, "Sending your score..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    h.platform->SetSubmitBehaviour(c.answer, 0.3f);
+    h.BeginAndStart("1Card", true);
+    const int before = h.platform->Submissions();
+    GameManager::instance->EndTheGameImmediately();
+    ASSERT_TRUE(h.Until([&] { return h.platform->Submissions() == before + 1; }, 2));
+    h.Seconds(c.seconds);
+    ASSERT_NE(GameoverPanelController::instance, nullptr);
+    EXPECT_EQ(GameoverPanelController::instance->submissionStatusUI->Content(), c.says);
+  }
+  EXPECT_EQ(GameoverPanelController::SubmissionText(PlatformShowResult::Failure,
+                                                    TournamentPlatform::kNoAnswerReason),
+            "Your score could not be sent: no answer came");
 }
 
 TEST_F(MatchEnd, AnswerArrivingAfterTheSceneIsGoneTouchesNothing) {

@@ -72,7 +72,8 @@ TEST_F(ServiceFaults, AnswerBetweenTheHandOverAndTheCleanUpHandsOverNothingMore)
     ASSERT_TRUE(UntilScene("Dummy", 1));
     EXPECT_EQ(h.platform->PendingAnswers(), 0u) << "the answer came before the clean-up";
     EXPECT_EQ(h.platform->HandOvers(), before + 1);
-    EXPECT_EQ(h.platform->Returns(), before + 1) << "no answer by the hand-over: the plain return";
+    EXPECT_EQ(h.platform->ResultsDisplays(), before + 1)
+        << "no answer by the hand-over: the results, as after a failure, never the plain return";
     h.Seconds(2);
     EXPECT_EQ(h.platform->HandOvers(), before + 1);
   }
@@ -137,11 +138,11 @@ TEST_F(ServiceFaults, NextMatchBegunWhileOneIsEndingRunsCleanly) {
     ASSERT_NE(GameManager::instance, nullptr);
     EXPECT_FALSE(GameManager::gameIsFinished);
     EXPECT_EQ(GameManager::gameMode, 2);
-    EXPECT_EQ(GameManager::instance->callback, PlatformShowResult::Success);
+    EXPECT_EQ(GameManager::instance->callback, PlatformShowResult::None);
     EXPECT_FALSE(GameManager::instance->isClickSubmitScoreBtn);
     h.Seconds(3);  // the old answer and the old clean-up would both be due by now
     EXPECT_EQ(h.engine.ActiveSceneName(), "Game") << "the old match's clean-up must not close the new one";
-    EXPECT_EQ(GameManager::instance->callback, PlatformShowResult::Success) << "the old answer went astray";
+    EXPECT_EQ(GameManager::instance->callback, PlatformShowResult::None) << "the old answer went astray";
 
     ASSERT_TRUE(h.Until([] { return GameManager::gameIsStarted; }, 20));
     EndMatch();
