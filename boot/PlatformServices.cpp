@@ -55,6 +55,11 @@ void PlatformServices::ReplaceTournament(std::unique_ptr<ScriptedTournament> tou
   TournamentPlatform::Install(std::move(tournament));
 }
 
+void PlatformServices::ReplaceAds(std::unique_ptr<LocalAdService> ads) {
+  ads_ = ads.get();
+  AdService::Install(std::move(ads));
+}
+
 PlatformServices::~PlatformServices() {
   engine_.RemoveService(serviceId_);
   TournamentPlatform::Install(nullptr);

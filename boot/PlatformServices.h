@@ -27,6 +27,8 @@ class PlatformServices {
   // Installs `tournament` in place of the one installed so far (the browser's host page plays the
   // platform); call it before the game launches the platform.
   void ReplaceTournament(std::unique_ptr<ScriptedTournament> tournament);
+  // The same for the ad service (inside a host page, its interstitials are the host's).
+  void ReplaceAds(std::unique_ptr<LocalAdService> ads);
 
   // The services installed by this object; they live until it is destroyed.
   ScriptedTournament& Tournament() { return *tournament_; }

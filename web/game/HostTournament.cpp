@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "replay/InputLog.h"
+#include "web/game/HostAdService.h"
 #include "web/game/PageBridge.h"
 
 namespace daub {
@@ -62,17 +63,31 @@ void HostTournament::SubmitScore(int score, std::function<void()> onSuccess,
 }
 
 void HostTournament::TakeLog(const std::string& text, const MatchInfo& match) {
-  if (!unsentScore_ || match.matchId != GetMatchInfo().matchId) {
+  if (match.matchId != GetMatchInfo().matchId || (!unsentScore_ && !abandonedScore_)) {
     Log::Warning(fmt::format("Host platform: the log of match {} has no score to go with", match.matchId));
     return;
   }
-  const int score = *unsentScore_;
-  unsentScore_.reset();
-  Post({{"type", "score"},
-        {"matchId", match.matchId},
-        {"score", score},
-        {"build", BuildVersion()},
-        {"log", text}});
+  nlohmann::json message = {
+      {"type", "score"}, {"matchId", match.matchId}, {"build", BuildVersion()}, {"log", text}};
+  if (abandonedScore_) {
+    message["score"] = *abandonedScore_;
+    message["abandoned"] = true;
+  } else {
+    message["score"] = *unsentScore_;
+    unsentScore_.reset();
+  }
+  isLogSent_ = true;
+  Post(std::move(message));
+}
+
+void HostTournament::SayReady() { Post({{"type", "ready"}, {"build", BuildVersion()}}); }
+
+void HostTournament::Refuse(const std::string& about, const std::string& reason,
+                            const std::string& matchId) const {
+  Log::Warning(fmt::format("Host platform: {} refused: {}", about.empty() ? "a message" : about, reason));
+  nlohmann::json message = {{"type", "refused"}, {"about", about}, {"reason", reason}};
+  if (!matchId.empty()) message["matchId"] = matchId;
+  Post(std::move(message));
 }
 
 void HostTournament::DisplayTournamentResultsWithScore(int score) {
@@ -136,27 +151,68 @@ std::string HostTournament::FreshNonce() {
   return nonce;
 }
 
+void HostTournament::ActOnBegin(const nlohmann::json& message) {
+  std::string error;
+  const auto match = message.find("match");
+  auto info = ReadMatch(match != message.end() ? *match : nlohmann::json(), &error);
+  if (info && info->matchId.empty()) error = "'matchId' must name the match";
+  if (!info || !error.empty()) {
+    const std::string id = match != message.end() && match->is_object() && match->contains("matchId") &&
+                                   (*match)["matchId"].is_string()
+                               ? (*match)["matchId"].get<std::string>()
+                               : std::string();
+    Refuse("beginMatch", fmt::format("a match that is not one: {}", error), id);
+    return;
+  }
+  if (!BeginMatch(*info)) Refuse("beginMatch", RefusalReason(), info->matchId);
+}
+
+void HostTournament::ActOnExit() {
+  // A match still running is abandoned: what it scored so far and its log go first, then the
+  // hand-over, so that the host hears of every match it began.
+  const bool running = IsMatchInProgress();
+  const std::string matchId = GetMatchInfo().matchId;
+  if (running) {
+    abandonedScore_ = scoreSoFar_ ? scoreSoFar_() : 0;
+    isLogSent_ = false;
+  }
+  Exit();
+  if (!running) return;
+  if (!isLogSent_) {
+    Post({{"type", "score"},
+          {"matchId", matchId},
+          {"score", *abandonedScore_},
+          {"abandoned", true},
+          {"build", BuildVersion()}});
+  }
+  Post({{"type", "handOver"}, {"kind", "abandoned"}, {"matchId", matchId}, {"score", *abandonedScore_}});
+  abandonedScore_.reset();
+  unsentScore_.reset();
+}
+
 void HostTournament::Act(const nlohmann::json& message) {
   const std::string type = MessageText(message, "type");
   if (type == "beginMatch") {
-    std::string error;
-    const auto match = message.find("match");
-    const auto info = ReadMatch(match != message.end() ? *match : nlohmann::json(), &error);
-    if (!info) {
-      Log::Warning(fmt::format("Host platform: a match that is not one ({})", error));
-      Post({{"type", "refused"}, {"reason", error}});
-      return;
-    }
-    if (!BeginMatch(*info)) Post({{"type", "refused"}, {"reason", RefusalReason()}});
+    ActOnBegin(message);
   } else if (type == "scoreAnswer") {
     // An answer names its match: one for another match, or a second one, never reaches the game.
     const auto verdict = message.find("accepted");
-    const bool accepted = verdict != message.end() && verdict->is_boolean() && verdict->get<bool>();
-    Answer(MessageText(message, "matchId"), accepted, MessageText(message, "reason", kFailureReason));
+    if (verdict == message.end() || !verdict->is_boolean()) {
+      Refuse(type, "'accepted' must be true or false");
+      return;
+    }
+    if (!Answer(MessageText(message, "matchId"), verdict->get<bool>(),
+                MessageText(message, "reason", kFailureReason)))
+      Refuse(type, RefusalReason());
   } else if (type == "exit") {
-    Exit();
+    ActOnExit();
+  } else if (type == "interstitialAnswer") {
+    if (auto* ads = HostAdService::Current()) {
+      if (const std::string why = ads->TakeAnswer(MessageText(message, "result")); !why.empty())
+        Refuse(type, why);
+    }
   } else {
-    Log::Warning(fmt::format("Host platform: unknown message '{}'", type));
+    Refuse(type, fmt::format("'{}' is not a message of protocol {}", type, kProtocol));
   }
 }
 
@@ -165,10 +221,17 @@ void HostTournament::Update(float unscaledDt) {
   std::vector<std::string> messages = std::move(inbox_);
   inbox_.clear();
   for (const std::string& text : messages) {
+    // The page checked the message's form and size before it came here; its version is ours to judge.
     const nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
-    const auto protocol = message.is_object() ? message.find("daub") : message.end();
-    if (!message.is_object() || protocol == message.end() || *protocol != kProtocol) {
-      Log::Warning("Host platform: a message that is not ours, ignored");
+    if (!message.is_object()) {
+      Refuse("", "a message must be a JSON object");
+      continue;
+    }
+    const auto protocol = message.find("daub");
+    if (protocol == message.end() || *protocol != kProtocol) {
+      Refuse(MessageText(message, "type"),
+             fmt::format("protocol {} is not one this game speaks (it speaks {})",
+                         protocol == message.end() ? std::string("none") : protocol->dump(), kProtocol));
       continue;
     }
     Act(message);

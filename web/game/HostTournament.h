@@ -1,7 +1,8 @@
 // The tournament platform played by the page's host: a page that frames the game with "?host"
-// in its address, from an origin the build allows (see web/host/README.md for the messages). The game says
-// when the player is ready, the host begins a match with its record (seed, rules, cash), the game sends its
-// score and hands over, and the host shows its own results. Messages go only to and come only from the
+// in its address, from an origin the build allows (see web/host/README.md for protocol 2's
+// messages; the page's script has checked each one's form, size and version before it comes here). The game
+// says when the player is ready, the host begins a match with its record (seed, rules, cash), the game sends
+// its score and hands over, and the host shows its own results. Messages go only to and come only from the
 // framing page of the origin "?host=ORIGIN" names (the game's own origin when it names none), and only when
 // the build lists that origin (DAUB_WEB_HOST_ORIGINS) or it is the game's own: anyone can frame a page and
 // write an address, so the address alone proves nothing. It counts and records everything the scripted
@@ -23,7 +24,8 @@ namespace daub {
 
 class HostTournament : public ScriptedTournament {
  public:
-  static constexpr int kProtocol = 1;
+  // The version of the messages (web/host/README.md); the host names its own in `hello`.
+  static constexpr int kProtocol = 2;
   // Longest nonce a host may send: far beyond any honest one.
   static constexpr std::size_t kMaxNonceLength = 256;
 
@@ -46,8 +48,13 @@ class HostTournament : public ScriptedTournament {
 
   // A message from the host, acted on at the next Update (on the game's frame).
   void Receive(const std::string& text);
-  // The recorder's log of a match: with the score of that match waiting, the score goes now.
+  // The recorder's log of a match: with the score of that match waiting, the score goes now; the
+  // log of a match the host's exit abandoned goes with its score so far.
   void TakeLog(const std::string& text, const MatchInfo& match);
+  // The score of the match being played, for a match abandoned before its end.
+  void SetScoreSoFar(std::function<int()> scoreSoFar) { scoreSoFar_ = std::move(scoreSoFar); }
+  // The game's start-up is done and its menu is up.
+  void SayReady();
   // The record of a match as the host sends it; nullopt (with `error`) when it is not one. A
   // record without a nonce gets a fresh random one of the game's.
   static std::optional<MatchInfo> ReadMatch(const nlohmann::json& match, std::string* error);
@@ -55,11 +62,17 @@ class HostTournament : public ScriptedTournament {
 
  private:
   void Act(const nlohmann::json& message);
+  void ActOnBegin(const nlohmann::json& message);
+  void ActOnExit();
+  void Refuse(const std::string& about, const std::string& reason, const std::string& matchId = {}) const;
   void Post(nlohmann::json message) const;
 
   std::function<void(const nlohmann::json&)> post_;
   std::vector<std::string> inbox_;
   std::optional<int> unsentScore_;  // submitted, waiting for its log
+  std::function<int()> scoreSoFar_;
+  std::optional<int> abandonedScore_;  // while an abandoned match's log is on its way
+  bool isLogSent_ = false;
 };
 
 }  // namespace daub

@@ -11,10 +11,12 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/RealTimeClock.h"
+#include "game/scoring/ScoreManager.h"
 #include "platform/local/LocalTournament.h"
 #include "replay/InputRecorder.h"
 #include "sdl/audio/MixerAudioDevice.h"
 #include "sdl/video/WindowRenderer.h"
+#include "web/game/HostAdService.h"
 #include "web/game/HostTournament.h"
 #include "web/game/WorkerChallengeBot.h"
 #ifndef DAUB_TOURNAMENT_BUILD
@@ -88,8 +90,7 @@ WebGame::WebGame(Mode mode) : mode_(mode), viewport_(PageBridge::CurrentViewport
   app_ = std::make_unique<App>(
       App::Config{OptionsFor(mode, screen), App::Storage::DataFolder, seed, nullptr, "Init"});
   // A driven page may have a host too (`?host&drive`), so that a test can step a host's match.
-  if (mode != Mode::DriveLocal && HostTournament::IsAsked())
-    app_->Platform().ReplaceTournament(std::make_unique<HostTournament>(HostTournament::PostToHost));
+  if (mode != Mode::DriveLocal && HostTournament::IsAsked()) UseHost();
   Engine& engine = app_->GetEngine();
   engine.SetScreen(screen);
   if (mode != Mode::Drive) {
@@ -107,6 +108,20 @@ WebGame::WebGame(Mode mode) : mode_(mode), viewport_(PageBridge::CurrentViewport
   clock_ = std::make_unique<RealTimeClock>(engine);
   app_->Boot();
   StartRecording();
+}
+
+void WebGame::UseHost() {
+  auto host = std::make_unique<HostTournament>(HostTournament::PostToHost);
+  host->SetScoreSoFar([] { return ScoreManager::GetTotalScore(); });
+  HostTournament& tournament = *host;
+  app_->Platform().ReplaceTournament(std::move(host));
+  app_->Platform().ReplaceAds(std::make_unique<HostAdService>(
+      [](const nlohmann::json& message) {
+        nlohmann::json m = message;
+        m["daub"] = HostTournament::kProtocol;
+        HostTournament::PostToHost(m);
+      },
+      [&tournament] { return tournament.GetMatchInfo().matchId; }));
 }
 
 void WebGame::StartRecording() {
@@ -181,6 +196,7 @@ void WebGame::Frame() {
     // Time moves only with the driver's requests; the picture follows them here.
     if (isDrawDue_) window_->Draw(engine);
     isDrawDue_ = false;
+    NoteStartUp();
     return;
   }
   // What a finger did meanwhile belongs to the last frame, after any the clock had to catch up.
@@ -195,9 +211,14 @@ void WebGame::Frame() {
     // Sounds come after the first frame, so they never hold up the menu.
     if (mixer_ != nullptr) PageBridge::FetchSounds(kSoundFolder);
   }
-  if (!isMenuShown_ && engine.ActiveSceneName() == "Menu") {
+  NoteStartUp();
+}
+
+void WebGame::NoteStartUp() {
+  if (!isMenuShown_ && app_->GetEngine().ActiveSceneName() == "Menu") {
     isMenuShown_ = true;
     PageBridge::Mark("menu");
+    if (auto* host = HostTournament::Current()) host->SayReady();
   }
 }
 

@@ -61,6 +61,9 @@ class WebGame {
   ~WebGame();
   bool OpenWindow();
   void FollowViewport();
+  void UseHost();
+  // Tells the page (and a host) that start-up is over once the menu is up.
+  void NoteStartUp();
   void StartRecording();
   void KeepLog(const std::string& text, const MatchInfo& match);
   static AppOptions OptionsFor(Mode mode, const Screen& screen);

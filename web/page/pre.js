@@ -60,12 +60,23 @@ if (isPage) {
 }
 
 // ---- A hidden tab: muted, and its clock runs on. ----
+// Silent while hidden or muted by the host, whatever resumes the audio (a touch, SDL itself).
+daubPage.isSilenced = function () { return document.visibilityState === 'hidden' || daubPage.hostMuted === true; };
+daubPage.guardAudio = function () {
+  const context = Module['SDL2'] && Module['SDL2'].audioContext;
+  if (!context || context.daubGuarded) return;
+  context.daubGuarded = true;
+  context.addEventListener('statechange', function () {
+    if (context.state === 'running' && daubPage.isSilenced()) context.suspend();
+  });
+};
 // Animation frames stop while the tab is hidden; the match's time must not. A timer (which the
 // browser runs about once a second in a hidden tab) steps the game undrawn, so a match left
 // alone still runs out and hands in its score; the game catches up whatever the timer missed.
 daubPage.hiddenFrames = 0;
 daubPage.onVisibility = function () {
   const context = Module['SDL2'] && Module['SDL2'].audioContext;
+  daubPage.guardAudio();
   if (document.visibilityState === 'hidden') {
     if (context && context.state === 'running') {
       context.suspend();
@@ -81,7 +92,7 @@ daubPage.onVisibility = function () {
   } else {
     clearInterval(daubPage.hiddenTicker);
     daubPage.hiddenTicker = null;
-    if (context && daubPage.isSuspendedWhileHidden) context.resume();
+    if (context && daubPage.isSuspendedWhileHidden && !daubPage.hostMuted) context.resume();
     daubPage.isSuspendedWhileHidden = false;
   }
 };
@@ -134,7 +145,8 @@ daubPage.fetchSounds = function (folder) {
 if (isPage) {
   const unlock = function () {
     const context = Module['SDL2'] && Module['SDL2'].audioContext;
-    if (context && context.state !== 'running') context.resume();
+    daubPage.guardAudio();
+    if (context && context.state !== 'running' && !daubPage.isSilenced()) context.resume();
   };
   ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
     window.addEventListener(type, unlock, { capture: true, passive: true });
@@ -155,18 +167,108 @@ daubPage.hostOrigin = function () {
   }
   return origin;
 };
+daubPage.hostProtocol = 2;
+// Longest message a host may send: a match record and an answer are far smaller.
+daubPage.kMaxHostMessage = 64 * 1024;
 daubPage.postToHost = function (text) {
   const origin = daubPage.hostOrigin();
   if (origin !== null && window.parent && window.parent !== window) window.parent.postMessage(JSON.parse(text), origin);
 };
+daubPage.tellHost = function (message) {
+  message.daub = daubPage.hostProtocol;
+  daubPage.postToHost(JSON.stringify(message));
+};
+// Text goes to C++ through the heap, never the stack: a long one must not take the game down.
+daubPage.callWithText = function (name, text) {
+  const size = lengthBytesUTF8(text) + 1;
+  const buffer = _malloc(size);
+  if (!buffer) throw new Error('no memory for a text of ' + size + ' bytes');
+  try {
+    stringToUTF8(text, buffer, size);
+    return Module['_' + name](buffer);
+  } finally {
+    _free(buffer);
+  }
+};
+// The page's own say in what reaches the game: a host's message is checked here, before C++.
+daubPage.hostMuted = false;
+daubPage.setHostMuted = function (muted) {
+  daubPage.hostMuted = muted;
+  const context = Module['SDL2'] && Module['SDL2'].audioContext;
+  daubPage.guardAudio();
+  if (!context) return;
+  if (muted && context.state === 'running') context.suspend();
+  if (!muted && context.state === 'suspended' && document.visibilityState !== 'hidden') context.resume();
+};
+daubPage.onHostMessage = function (event) {
+  // Only the framing page, and only from the origin the address names, plays the platform.
+  if (event.source !== window.parent || event.origin !== daubPage.hostOrigin()) return;
+  let text;
+  let type = '';
+  try {
+    const data = event.data;
+    if (data === null || typeof data !== 'object' || Array.isArray(data)) throw new Error('a message must be an object');
+    type = typeof data.type === 'string' ? data.type : '';
+    text = JSON.stringify(data);  // a cyclic message or a BigInt throws here, not in the game
+  } catch (e) {
+    daubPage.tellHost({ type: 'refused', about: type, reason: 'not a message: ' + e.message });
+    return;
+  }
+  if (text.length > daubPage.kMaxHostMessage) {
+    daubPage.tellHost({ type: 'refused', about: type,
+      reason: 'a message of ' + text.length + ' characters is over the limit of ' + daubPage.kMaxHostMessage });
+    return;
+  }
+  const refuse = function (reason) { daubPage.tellHost({ type: 'refused', about: type, reason: reason }); };
+  if (event.data.daub !== daubPage.hostProtocol) {
+    refuse('protocol ' + JSON.stringify(event.data.daub) + ' is not one this game speaks (it speaks ' +
+      daubPage.hostProtocol + ')');
+    return;
+  }
+  if (type === 'hello') {
+    // The host names its protocol; one the game does not speak is refused, and nothing else changes.
+    if (event.data.protocol !== daubPage.hostProtocol) {
+      refuse('the host speaks protocol ' + JSON.stringify(event.data.protocol) + '; this game speaks ' +
+        daubPage.hostProtocol);
+    } else {
+      daubPage.hostHello = event.data;
+    }
+    return;
+  }
+  if (type === 'mute' || type === 'unmute') {
+    daubPage.setHostMuted(type === 'mute');
+    return;
+  }
+  if (!Module['_daub_host_message']) {
+    daubPage.tellHost({ type: 'refused', about: type, reason: 'the game is still loading; send it after "ready"' });
+    return;
+  }
+  daubPage.callWithText('daub_host_message', text);
+};
 if (isPage && daubPage.hostOrigin() !== null) {
-  window.addEventListener('message', function (event) {
-    // Only the framing page, and only from the origin the address names, plays the platform.
-    if (event.source !== window.parent || event.origin !== daubPage.hostOrigin()) return;
-    if (!event.data || typeof event.data !== 'object' || event.data.daub === undefined) return;
-    if (!Module['_daub_host_message']) return;
-    Module['ccall']('daub_host_message', null, ['string'], [JSON.stringify(event.data)]);
-  });
+  window.addEventListener('message', daubPage.onHostMessage);
+  // The host hears what the page is doing from the start: its protocol, loading, ready (from
+  // the game, once its menu is up) or an error with its reason.
+  daubPage.tellHost({ type: 'hello', protocol: daubPage.hostProtocol });
+  daubPage.tellHost({ type: 'loading', progress: 0 });
+  let mostDependencies = 0;
+  Module['monitorRunDependencies'] = (function (previous) {
+    return function (left) {
+      if (previous) previous(left);
+      mostDependencies = Math.max(mostDependencies, left);
+      const progress = mostDependencies === 0 ? 1 : 1 - left / mostDependencies;
+      daubPage.tellHost({ type: 'loading', progress: Math.round(progress * 100) / 100 });
+    };
+  })(Module['monitorRunDependencies']);
+  const broken = function (reason) { daubPage.tellHost({ type: 'error', reason: String(reason) }); };
+  window.addEventListener('error', function (e) { broken(e.message || 'a script error'); });
+  window.addEventListener('unhandledrejection', function (e) { broken(e.reason && e.reason.message || e.reason); });
+  Module['onAbort'] = (function (previous) {
+    return function (what) {
+      if (previous) previous(what);
+      broken('the game stopped: ' + what);
+    };
+  })(Module['onAbort']);
 }
 
 // ---- The challenge bot: `daub sim` in a worker of its own, one per challenge. ----
@@ -212,9 +314,17 @@ Module['onRuntimeInitialized'] = (function (previous) {
   return function () {
     if (previous) previous();
     if (!isPage || !Module['_daub_drive']) return;
+    const refused = function (message) { return { ok: false, error: { type: 'badRequest', message: message } }; };
     window.daubDrive = function (request) {
-      const text = typeof request === 'string' ? request : JSON.stringify(request);
-      return JSON.parse(Module['ccall']('daub_drive', 'string', ['string'], [text]));
+      let text;
+      try {
+        text = typeof request === 'string' ? request : JSON.stringify(request);
+      } catch (e) {
+        return refused('not a request: ' + e.message);
+      }
+      if (typeof text !== 'string') return refused('a request must be an object or its JSON text');
+      // The driver refuses a line over its limit itself; the text reaches it through the heap.
+      return JSON.parse(UTF8ToString(daubPage.callWithText('daub_drive', text)));
     };
   };
 })(Module['onRuntimeInitialized']);
