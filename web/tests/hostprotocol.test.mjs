@@ -114,12 +114,19 @@ test('every host message is checked before it reaches the game', { timeout: 3000
     assert.equal(refusals.length, before + 1, name);
     assert.ok(refusals.at(-1).startsWith('not a message'), `${name}: ${refusals.at(-1)}`);
   }
+  // A script error in the game's page reaches the host as an error with its reason.
+  await g.frame.evaluate(() => setTimeout(() => { throw new Error('planted fault'); }, 0));
+  await g.settle();
+  const errors = (await g.host()).errors;
+  assert.ok(errors.length === 1 && errors[0].includes('planted fault'), JSON.stringify(errors));
+  await g.page.evaluate(() => { window.daubHost.errors = []; });
   // The driver keeps its own limit: a request over 1 MB is a badRequest, and the page lives on.
   const big = await g.drive({ cmd: 'state', pad: 'x'.repeat(1100000) });
   assert.equal(big.error?.type, 'badRequest', JSON.stringify(big).slice(0, 200));
   assert.equal((await g.drive({ cmd: 'hello' })).ok, true);
   assert.deepEqual((await g.host()).errors, []);
-  assert.deepEqual(g.problems, []);
+  // The planted fault is the page's one error.
+  assert.deepEqual(g.problems.filter((p) => !p.includes('planted fault')), []);
   await g.context.close();
 });
 
@@ -174,6 +181,36 @@ test('the match session keeps its rules whatever the host or a forger sends', { 
   assert.ok(abandoned && abandoned.abandoned, JSON.stringify(seen.scores.map((s) => [s.matchId, s.abandoned])));
   assert.equal(JSON.parse(abandoned.log.split('\n')[0]).match.matchId, left.matchId);
   assert.equal(seen.handOvers.find((h) => h.matchId === left.matchId).kind, 'abandoned');
+
+  // A non-cash match's interstitial is the host's: the game asks, waits for the answer, then
+  // hands over; a host that never answers holds the hand-over 60 s at most.
+  for (const answer of ['closed', 'none']) {
+    await g.page.evaluate((a) => {
+      window.daubHostNextMatch = { cash: false };
+      window.daubHostInterstitial = a;
+      window.daubHost.interstitials = [];  // the earlier non-cash matches may have had theirs
+    }, answer);
+    await g.drive({ cmd: 'settings', set: { z_game: 3 } });
+    const free = await begin(g);
+    await toScore(g, free.matchId);
+    for (let i = 0; i < 40 && (await g.host()).interstitials.length === 0; i++) {
+      await g.drive({ cmd: 'step', seconds: 0.5 });
+      await g.settle();
+    }
+    const asked = (await g.host()).interstitials.pop();
+    assert.equal(asked?.matchId, free.matchId, answer);
+    await g.page.evaluate(() => { window.daubHost.interstitials = []; });
+    await g.settle();
+    if (answer === 'none') {
+      await g.drive({ cmd: 'step', seconds: 30 });
+      await g.settle();
+      assert.equal((await g.host()).handOvers.some((h) => h.matchId === free.matchId), false, 'held while the host shows it');
+      await g.drive({ cmd: 'step', seconds: 31 });
+    }
+    assert.ok(await toHandOver(g, free.matchId), answer);
+    await backToMenu(g);
+  }
+  await g.page.evaluate(() => { window.daubHostNextMatch = null; window.daubHostInterstitial = null; });
 
   // Exactly one score and one hand-over for every match the host began.
   for (const match of seen.issued) {
