@@ -31,8 +31,9 @@ class Plausibility {
   // Finger-tapping tests measure about 5-7 taps a second for one finger of a healthy adult
   // (Halstead-Reitan finger tapping norms); two thumbs together stay under this many.
   static constexpr int kTapsPerSecondAllowed = 15;
-  // Frame times a real device gives: the desktop loop never reports more than 0.25 s for a frame,
-  // and no display refreshes faster than 1000 times a second.
+  // Frame times a real device gives: the game's frames last at most 0.1 s (RealTimeClock catches a
+  // longer gap up in frames of 1/60 s; builds before it gave up to 0.25 s), and no display
+  // refreshes faster than 1000 times a second.
   static constexpr double kShortestFrameSeconds = 0.001;
   static constexpr double kLongestFrameSeconds = 0.25;
 
