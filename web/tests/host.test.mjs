@@ -6,26 +6,13 @@
 // inside the frame (the host page's `?drive`).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useServedPage, phone, animationFrames, watchProblems, verifyNatively } from './support.mjs';
+import { useServedPage, phone, animationFrames, watchProblems, verifyNatively, openHostPage } from './support.mjs';
 
 const env = useServedPage();
 
 test('the host page gets exactly one score and one hand-over for a match', { timeout: 300000 }, async () => {
-  const context = await env.browser.newContext(phone);
-  const page = await context.newPage();
-  const problems = watchProblems(page);
-  await page.goto(env.server.url + 'host/index.html?drive');
+  const { context, page, drive, host, settle, problems } = await openHostPage(env);
   await page.evaluate(() => { window.daubHostNextMatch = { seed: 777, rules: { Mode: '1Card' }, cash: false }; });
-  const frame = await (await page.waitForSelector('#game')).contentFrame();
-  await frame.waitForFunction(() => typeof window.daubDrive === 'function', null, { timeout: 30000 });
-  const drive = (r) => frame.evaluate((request) => window.daubDrive(request), r);
-  const host = () => page.evaluate(() => window.daubHost);
-  // Messages between the two pages travel between animation frames.
-  const settle = async () => {
-    await animationFrames(frame, 2);
-    await drive({ cmd: 'step', frames: 1 });
-    await animationFrames(frame, 2);
-  };
 
   assert.equal((await drive({ cmd: 'until', condition: { scene: 'Menu' }, maxSeconds: 5 })).met, true);
   // A record that is not one is refused, and nothing begins.

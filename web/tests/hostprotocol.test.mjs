@@ -6,34 +6,16 @@
 // through the sample host (`host/index.html?drive`), its time stepped through daubDrive.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useServedPage, phone, animationFrames, watchProblems } from './support.mjs';
+import { useServedPage, openHostPage } from './support.mjs';
 
 const env = useServedPage();
 
 async function openHost() {
-  const context = await env.browser.newContext(phone);
-  const page = await context.newPage();
-  const problems = watchProblems(page);
-  await page.goto(env.server.url + 'host/index.html?drive');
-  const frame = await (await page.waitForSelector('#game')).contentFrame();
-  await frame.waitForFunction(() => typeof window.daubDrive === 'function', null, { timeout: 30000 });
-  const drive = (r) => frame.evaluate((request) => window.daubDrive(request), r);
-  const host = () => page.evaluate(() => window.daubHost);
-  // Messages between the two pages travel between animation frames; the game reads them on its frame.
-  const settle = async () => {
-    await animationFrames(frame, 2);
-    await drive({ cmd: 'step', frames: 1 });
-    await animationFrames(frame, 2);
-  };
-  // What the host page posts to the game (as a host would, or with a fault planted).
-  const post = async (message) => {
-    await page.evaluate((m) => document.getElementById('game').contentWindow.postMessage(m, window.location.origin), message);
-    await settle();
-  };
-  assert.equal((await drive({ cmd: 'until', condition: { scene: 'Menu' }, maxSeconds: 5 })).met, true);
-  await drive({ cmd: 'settings', set: { TutorialIsPassed: 1 } });
-  await settle();
-  return { context, page, frame, drive, host, settle, post, problems };
+  const g = await openHostPage(env);
+  assert.equal((await g.drive({ cmd: 'until', condition: { scene: 'Menu' }, maxSeconds: 5 })).met, true);
+  await g.drive({ cmd: 'settings', set: { TutorialIsPassed: 1 } });
+  await g.settle();
+  return g;
 }
 
 // PLAY, then the host begins the match; returns its record.

@@ -149,6 +149,31 @@ export class NativeDriver {
   }
 }
 
+// The sample host page with the game driven in its frame (`host/index.html?drive`): `drive` sends
+// the frame's daubDrive a request, `host` reads what the host saw (window.daubHost), `settle` lets
+// messages between the two pages travel (they go between animation frames, and the game reads
+// them on its own frame), `post` sends the game a message as the host page would.
+export async function openHostPage(env) {
+  const context = await env.browser.newContext(phone);
+  const page = await context.newPage();
+  const problems = watchProblems(page);
+  await page.goto(env.server.url + 'host/index.html?drive');
+  const frame = await (await page.waitForSelector('#game')).contentFrame();
+  await frame.waitForFunction(() => typeof window.daubDrive === 'function', null, { timeout: 30000 });
+  const drive = (r) => frame.evaluate((request) => window.daubDrive(request), r);
+  const host = () => page.evaluate(() => window.daubHost);
+  const settle = async () => {
+    await animationFrames(frame, 2);
+    await drive({ cmd: 'step', frames: 1 });
+    await animationFrames(frame, 2);
+  };
+  const post = async (message) => {
+    await page.evaluate((m) => document.getElementById('game').contentWindow.postMessage(m, window.location.origin), message);
+    await settle();
+  };
+  return { context, page, frame, drive, host, settle, post, problems };
+}
+
 // `daub verify --json` of a log's text, with the match record when given: the exit status, the
 // verdict and everything it printed.
 export function verifyNatively(logText, record = null) {
