@@ -156,6 +156,14 @@ daubPage.stopBot = function (job) {
   entry.worker.terminate();
   delete daubPage.bots[job];
 };
+// A build without the bot's entry point (the tournament edition) offers none of this.
+Module['onRuntimeInitialized'] = (function (previous) {
+  return function () {
+    if (previous) previous();
+    if (Module['_daub_run_command']) return;
+    ['bots', 'nextBot', 'startBot', 'pollBot', 'stopBot'].forEach(function (name) { delete daubPage[name]; });
+  };
+})(Module['onRuntimeInitialized']);
 
 // ---- Automation: window.daubDrive(request) -> reply, as `daub drive` (not in tournament builds). ----
 Module['onRuntimeInitialized'] = (function (previous) {
