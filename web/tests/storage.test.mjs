@@ -107,6 +107,22 @@ const cases = [
       assert.deepEqual([...problems, ...again.problems], []);
     },
   },
+  {
+    name: 'a change made just before the tab is closed is stored',
+    async run(context) {
+      const { page, problems } = await openGame(env.browser, env.server.url, '?drive', context);
+      await toMenu(page);
+      const defaults = (await drive(page, { cmd: 'settings' })).settings;
+      await dragMusic(page, 0.25);
+      await page.close({ runBeforeUnload: true });
+
+      const again = await openGame(env.browser, env.server.url, '?drive', context);
+      await toMenu(again.page);
+      const after = (await drive(again.page, { cmd: 'settings' })).settings;
+      assert.ok(changedKeys(defaults, after).length > 0, `the slider's change was kept: ${JSON.stringify(after)}`);
+      assert.deepEqual([...problems, ...again.problems], []);
+    },
+  },
   { name: 'a second tab waits for the first and takes over its data', run: twoTabs },
   {
     name: 'a second tab waits for the first without the Web Locks API (a LAN address over http)',
