@@ -160,6 +160,22 @@ bool FileSystem::WriteAtomically(const std::filesystem::path& path, const std::s
   return true;
 }
 
+namespace {
+
+std::function<bool()>& StorageKeepsCheck() {
+  static std::function<bool()> check;
+  return check;
+}
+
+}  // namespace
+
+bool FileSystem::StorageKeeps() {
+  const auto& check = StorageKeepsCheck();
+  return !check || check();
+}
+
+void FileSystem::SetStorageKeeps(std::function<bool()> keeps) { StorageKeepsCheck() = std::move(keeps); }
+
 Event<const std::filesystem::path&>& FileSystem::Committed() {
   static Event<const std::filesystem::path&> committed;
   return committed;

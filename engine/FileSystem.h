@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,12 @@ class FileSystem {
   // live in memory, and this is where it hands them to the browser's storage. Main thread only,
   // like every store.
   static Event<const std::filesystem::path&>& Committed();
+  // Whether what was committed lasts beyond this process's memory: always on a disk. The browser
+  // build's page says here when the browser's storage is missing or refused its last write-back,
+  // so that a store does not claim its file is saved while it is only in memory.
+  static bool StorageKeeps();
+  // Replaces that answer (null: a disk again). Main thread only.
+  static void SetStorageKeeps(std::function<bool()> keeps);
 };
 
 }  // namespace daub

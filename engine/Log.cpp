@@ -182,7 +182,8 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (s.sink == Sink::None && s.memoryLimit == 0 && s.observers.empty()) return;
 
   LogLine line{number, level, std::string(text)};
-  if (s.sink == Sink::Stderr) WriteToStderr(line, s.stderrIsTerminal);
+  if (s.sink == Sink::Stderr || (s.sink == Sink::StderrProblems && level != LogLevel::Info))
+    WriteToStderr(line, s.stderrIsTerminal);
   // Look each observer up again after every call, so one may remove itself or another.
   for (int id = 0;;) {
     const auto it = s.observers.upper_bound(id);

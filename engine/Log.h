@@ -25,8 +25,9 @@ class Log {
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
 
-  // Where lines go besides memory. Stderr sink: colours on a terminal, plain text otherwise.
-  enum class Sink { None, Stderr };
+  // Where lines go besides memory. Stderr sink: colours on a terminal, plain text otherwise;
+  // StderrProblems: only the warnings and errors go there (a player's browser console).
+  enum class Sink { None, Stderr, StderrProblems };
   static void SetSink(Sink sink);
   // Lines kept in memory for the driver; 0 keeps none (fast headless simulation).
   static void SetMemoryLimit(std::size_t lines);

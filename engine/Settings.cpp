@@ -239,11 +239,12 @@ void SettingsStore::EndOfFrame(double now) {
 bool SettingsStore::Save() {
   dirty_ = false;
   burstStart_.reset();
-  if (!unsaved_) return true;
   if (!Persistent()) {
     unsaved_ = false;
     return true;
   }
+  // Written, but only into memory that the storage under it does not keep (the browser's).
+  if (!unsaved_) return FileSystem::StorageKeeps();
   bool written = false;
   try {
     written = Write();
@@ -254,7 +255,7 @@ bool SettingsStore::Save() {
     if (lastWriteFailed_) Log::Info(fmt::format("Stored settings written again to {}", file_.string()));
     unsaved_ = false;
     lastWriteFailed_ = false;
-    return true;
+    return FileSystem::StorageKeeps();
   }
   // One warning per run of failures: the engine tries again after every change.
   if (!lastWriteFailed_) {

@@ -44,7 +44,8 @@ class SettingsStore {
   const std::map<std::string, Value>& All() const { return values_; }
 
   // Writes the file now if anything is unsaved. Returns false (and logs) when it could not; the
-  // values stay in memory and the next change or Save tries again.
+  // values stay in memory and the next change or Save tries again. Also false while the storage
+  // under the folder does not keep what is written (FileSystem::StorageKeeps: the browser's).
   bool Save();
   // Changed since the last write attempt. A failed attempt clears it, so a broken disk is not
   // retried every frame.

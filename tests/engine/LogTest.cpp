@@ -125,5 +125,18 @@ TEST_F(LogTest, StderrSinkWritesPlainTextWhenNotATerminal) {
   EXPECT_EQ(out, "Init\nWarning: Vop_Fail: timeout\nError: broken\n");
 }
 
+// A player's console hears of problems only; the driver still reads every line from memory.
+TEST_F(LogTest, ProblemsSinkWritesWarningsAndErrorsOnly) {
+  ::testing::internal::CaptureStderr();
+  Log::SetSink(Log::Sink::StderrProblems);
+  Log::Info("Scene Menu loaded");
+  Log::Warning("no sound");
+  Log::Error("broken");
+  Log::SetSink(Log::Sink::None);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Warning: no sound\nError: broken\n");
+  ASSERT_EQ(Log::Lines().size(), 3u);
+  EXPECT_EQ(Log::Lines().front().text, "Scene Menu loaded");
+}
+
 }  // namespace
 }  // namespace daub

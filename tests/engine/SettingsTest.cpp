@@ -456,6 +456,28 @@ TEST_F(SettingsTest, CommitHookHearsOfEachCompletedSaveOnly) {
   EXPECT_EQ(committed.size(), 2u) << "the closing save commits too";
 }
 
+// The browser's storage can refuse what the page's folder in memory took: a save is not
+// "saved" until that storage keeps it again, even with nothing left to write.
+TEST_F(SettingsTest, SaveIsFalseWhileTheStorageDoesNotKeepIt) {
+  bool keeps = false;
+  FileSystem::SetStorageKeeps([&] { return keeps; });
+  {
+    SettingsStore store(folder);
+    store.SetInt("Volume", 1);
+    EXPECT_FALSE(store.Save()) << "written to the folder, not kept";
+    EXPECT_FALSE(store.Unsaved()) << "the folder has it; the page hands it on when it can";
+    EXPECT_FALSE(store.Save()) << "nothing left to write is still not kept";
+    keeps = true;
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(SettingsStore(folder).GetInt("Volume"), 1);
+  }
+  keeps = false;
+  SettingsStore memory;
+  memory.SetInt("Volume", 1);
+  EXPECT_TRUE(memory.Save()) << "an in-memory store promises nothing";
+  FileSystem::SetStorageKeeps(nullptr);
+}
+
 TEST_F(SettingsTest, UnwritableFolderIsReportedNotFatal) {
   WriteText(folder / "plain-file", "x");
   SettingsStore store(folder / "plain-file" / "daub");

@@ -30,7 +30,27 @@ EM_JS(void, PageMark, (const char* name), {
   page.marks = page.marks || {};
   page.marks[UTF8ToString(name)] = performance.now();
 });
-EM_JS(void, PageWriteBack, (), { Module['daubPage'].writeBack(); });
+// A text, or null when the name is absent.
+EM_JS(char*, PageQueryText, (const char* name), {
+  const value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+  if (value === null) return 0;
+  const size = lengthBytesUTF8(value) + 1;
+  const buffer = _malloc(size);
+  stringToUTF8(value, buffer, size);
+  return buffer;
+});
+EM_JS(void, PageWriteBack, (const char* path), { Module['daubPage'].storeFile(UTF8ToString(path)); });
+EM_JS(int, PageStoreKeeps, (), { return Module['daubPage'].storeKeeps(); });
+EM_JS(int, PageVisible, (), { return document.visibilityState === 'visible'; });
+EM_JS(void, PageCountDrivenDraw, (), {
+  const page = Module['daubPage'];
+  page.drivenDraws = (page.drivenDraws || 0) + 1;
+});
+EM_JS(void, PageEndSession, (), {
+  const page = Module['daubPage'];
+  page.sessionEnded = true;
+  if (page.notice) page.notice('The driver quit: this session has ended.');
+});
 EM_JS(void, PageFetchSounds, (const char* folder), { Module['daubPage'].fetchSounds(UTF8ToString(folder)); });
 EM_JS(char*, PageUserAgent, (), {
   const text = navigator.userAgent || "";
@@ -71,7 +91,21 @@ Screen PageBridge::ScreenFor(const Viewport& v, const std::string& deviceModel) 
 
 std::string PageBridge::QueryValue(const std::string& name) { return TakeText(PageQueryValue(name.c_str())); }
 
-void PageBridge::WriteBackStore() { PageWriteBack(); }
+std::optional<std::string> PageBridge::QueryText(const std::string& name) {
+  char* text = PageQueryText(name.c_str());
+  if (text == nullptr) return std::nullopt;
+  return TakeText(text);
+}
+
+void PageBridge::WriteBackStore(const std::string& path) { PageWriteBack(path.c_str()); }
+
+bool PageBridge::StoreKeeps() { return PageStoreKeeps() != 0; }
+
+bool PageBridge::IsVisible() { return PageVisible() != 0; }
+
+void PageBridge::CountDrivenDraw() { PageCountDrivenDraw(); }
+
+void PageBridge::EndSession() { PageEndSession(); }
 
 bool PageBridge::IsHostAsked() { return PageHostAsked() != 0; }
 

@@ -3,6 +3,7 @@
 // first frame. Sizes are in CSS pixels; the device pixel ratio turns them into screen pixels.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -26,10 +27,22 @@ class PageBridge {
   // The value of `name` in the page address's query ("?drive=local" -> "local"); empty when
   // absent, "1" when given without a value.
   static std::string QueryValue(const std::string& name);
+  // The same as it stands: nothing when absent, "" when given without a value.
+  static std::optional<std::string> QueryText(const std::string& name);
   // The address asks for a host page ("?host") of an origin the build allows.
   static bool IsHostAsked();
-  // Starts handing the stored files to the browser's storage (IndexedDB).
-  static void WriteBackStore();
+  // Hands a committed file of the data folder to the browser's storage (IndexedDB; the page
+  // writes it back asynchronously, web/page/storage.js).
+  static void WriteBackStore(const std::string& path);
+  // The browser's storage keeps what is written: false without IndexedDB or while it refuses
+  // write-backs.
+  static bool StoreKeeps();
+  // A person could be looking at the page: it is shown, not in a hidden tab.
+  static bool IsVisible();
+  // Counts a picture drawn by a driven page (Module.daubPage.drivenDraws), for its tests.
+  static void CountDrivenDraw();
+  // The driver's session is over (`quit`): the page stops and says so.
+  static void EndSession();
   // Starts fetching the sounds; the page calls back daub_sounds_ready once the effects and the
   // music are in, and goes on with the caller's clips.
   static void FetchSounds(const std::string& folder);

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -18,15 +20,16 @@
 #include "sdl/video/WindowRenderer.h"
 #include "web/game/HostAdService.h"
 #include "web/game/HostTournament.h"
-#include "web/game/WorkerChallengeBot.h"
 #ifndef DAUB_TOURNAMENT_BUILD
 #include "drive/Driver.h"
+#include "web/game/WorkerChallengeBot.h"
 #endif
 
 namespace daub {
 namespace {
 
 WebGame* current = nullptr;
+std::string startProblem;
 
 // clang-format off
 EM_JS(void, PageKeepLog, (const char* text, int kept), {
@@ -40,6 +43,7 @@ EM_JS(void, PageKeepLog, (const char* text, int kept), {
 
 bool WebGame::Start() {
   Mode mode = Mode::Play;
+  DriveAddress address;
 #ifndef DAUB_TOURNAMENT_BUILD
   const std::string drive = PageBridge::QueryValue("drive");
   if (drive == "local") {
@@ -47,8 +51,19 @@ bool WebGame::Start() {
   } else if (!drive.empty()) {
     mode = Mode::Drive;
   }
+  if (mode != Mode::Play) {
+    try {
+      const int height = PageBridge::ScreenFor(PageBridge::CurrentViewport(), "Browser").height;
+      address = DriveAddress::Read(PageBridge::QueryText, height);
+    } catch (const std::invalid_argument& e) {
+      // As `daub drive` refuses to start on a bad option; the driver's replies say why.
+      startProblem = e.what();
+      Log::Error(startProblem);
+      return false;
+    }
+  }
 #endif
-  auto* game = new WebGame(mode);  // lives as long as the page
+  auto* game = new WebGame(mode, address);  // lives as long as the page
   if (!game->OpenWindow()) {
     delete game;
     return false;
@@ -58,6 +73,8 @@ bool WebGame::Start() {
 }
 
 WebGame* WebGame::Current() { return current; }
+
+const std::string& WebGame::StartProblem() { return startProblem; }
 
 AppOptions WebGame::OptionsFor(Mode mode, const Screen& screen) {
   AppOptions o;
@@ -71,32 +88,45 @@ AppOptions WebGame::OptionsFor(Mode mode, const Screen& screen) {
   return o;
 }
 
-WebGame::WebGame(Mode mode) : mode_(mode), viewport_(PageBridge::CurrentViewport()) {
+WebGame::WebGame(Mode mode, const DriveAddress& address)
+    : mode_(mode), viewport_(PageBridge::CurrentViewport()), safeAreaOption_(address.SafeArea()) {
+#ifdef DAUB_TOURNAMENT_BUILD
+  // A player's console hears of problems only: a match writes hundreds of lines, and no driver
+  // is here to read them.
+  Log::SetSink(Log::Sink::StderrProblems);
+#else
   Log::SetSink(Log::Sink::Stderr);
+#endif
   Log::SetMemoryLimit(mode == Mode::Play ? 1000 : 50000);
-  // A completed save is durable here once the browser has it: each one starts the write-back of
-  // the in-memory folder to IndexedDB at once, before the game goes on. The page finishes it
-  // asynchronously (and again when the tab is hidden); a tab killed in between loses at most
-  // that last save, as a machine losing power mid-write would.
-  storeWriteBack_ =
-      FileSystem::Committed().Subscribe([](const std::filesystem::path&) { PageBridge::WriteBackStore(); });
+  // A completed save is durable here once the browser has it: each one hands its file to the
+  // page at once, which writes it to IndexedDB asynchronously (and at once when the tab is
+  // hidden); a tab killed in between loses at most that last save, as a machine losing power
+  // mid-write would. While the browser keeps nothing, the stores say so.
+  storeWriteBack_ = FileSystem::Committed().Subscribe(
+      [](const std::filesystem::path& path) { PageBridge::WriteBackStore(path.string()); });
+  FileSystem::SetStorageKeeps([] { return PageBridge::StoreKeeps(); });
 
-  const Screen screen = PageBridge::ScreenFor(viewport_, "Browser");
+  AppOptions options = OptionsFor(mode, PageBridge::ScreenFor(viewport_, "Browser"));
+  address.ApplyTo(options);
+  const Screen screen = ScreenOf(viewport_, options.deviceModel);
   std::uint64_t seed = 1;
   if (mode == Mode::Play) {
     std::random_device entropy;
     seed = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
   }
-  app_ = std::make_unique<App>(
-      App::Config{OptionsFor(mode, screen), App::Storage::DataFolder, seed, nullptr, "Init"});
+  app_ = std::make_unique<App>(App::Config{options, App::Storage::DataFolder, seed, nullptr, "Init"});
   // A driven page may have a host too (`?host&drive`), so that a test can step a host's match.
   if (mode != Mode::DriveLocal && HostTournament::IsAsked()) UseHost();
   Engine& engine = app_->GetEngine();
   engine.SetScreen(screen);
+#ifndef DAUB_TOURNAMENT_BUILD
+  // The challenge bot plays matches of its own: it belongs to the local platform's page, never
+  // to a tournament's.
   if (mode != Mode::Drive) {
     if (auto* local = LocalTournament::Current())
       local->SetChallengeBot(std::make_unique<WorkerChallengeBot>());
   }
+#endif
   if (mode == Mode::Play) {
     engine.Events().SetEnabled(false);  // only the driver reads the journal
     auto audio = std::make_unique<MixerAudioDevice>(kSoundFolder, ".ogg");
@@ -166,18 +196,28 @@ bool WebGame::OpenWindow() {
   return true;
 }
 
+Screen WebGame::ScreenOf(const PageBridge::Viewport& viewport, const std::string& deviceModel) const {
+  Screen screen = PageBridge::ScreenFor(viewport, deviceModel);
+  if (safeAreaOption_) {
+    screen.safeArea.top = safeAreaOption_->top;
+    screen.safeArea.bottom = safeAreaOption_->bottom;
+  }
+  return screen;
+}
+
 void WebGame::FollowViewport() {
   const PageBridge::Viewport now = PageBridge::CurrentViewport();
   if (now == viewport_ || now.cssWidth <= 0 || now.cssHeight <= 0) return;
   viewport_ = now;
   SDL_SetWindowSize(window_->NativeWindow(), now.cssWidth, now.cssHeight);
   Engine& engine = app_->GetEngine();
-  engine.SetScreen(PageBridge::ScreenFor(now, engine.GetScreen().deviceModel));
+  engine.SetScreen(ScreenOf(now, engine.GetScreen().deviceModel));
   Log::Info(fmt::format("Screen now {}x{}", engine.GetScreen().width, engine.GetScreen().height));
   isDrawDue_ = isDrawDue_ || isDriven_;
 }
 
 void WebGame::HiddenFrame() {
+  if (!app_) return;
   Engine& engine = app_->GetEngine();
   FrameDrawer* drawer = engine.Drawer();
   engine.SetDrawer(nullptr);
@@ -186,6 +226,7 @@ void WebGame::HiddenFrame() {
 }
 
 void WebGame::Frame() {
+  if (!app_) return;
   Engine& engine = app_->GetEngine();
   const double now = PageBridge::NowMilliseconds();
   const double elapsed = isFirstFrameDone_ ? (now - lastFrameMs_) / 1000.0 : engine.fixedFrameTime;
@@ -193,9 +234,13 @@ void WebGame::Frame() {
   if (isDriven_) {
     window_->PumpEvents(engine);
     FollowViewport();
-    // Time moves only with the driver's requests; the picture follows them here.
-    if (isDrawDue_) window_->Draw(engine);
-    isDrawDue_ = false;
+    // Time moves only with the driver's requests. The picture is for a person watching: drawn
+    // once the requests pause, so a script that sends them back to back never waits on one.
+    if (isDrawDue_ && now - lastRequestMs_ >= kQuietMs && PageBridge::IsVisible()) {
+      window_->Draw(engine);
+      PageBridge::CountDrivenDraw();
+      isDrawDue_ = false;
+    }
     NoteStartUp();
     return;
   }
@@ -222,13 +267,34 @@ void WebGame::NoteStartUp() {
   }
 }
 
+void WebGame::SaveNow() {
+  if (app_) app_->GetEngine().Settings().Save();
+}
+
 void WebGame::SoundsReady() {
   // Opened inside the page, the device stays quiet until the first touch lets it play.
   if (mixer_ != nullptr) mixer_->Open();
 }
 
 #ifndef DAUB_TOURNAMENT_BUILD
+namespace {
+
+bool AsksForPicture(std::string_view request) {
+  const nlohmann::json doc = nlohmann::json::parse(request, nullptr, false);
+  if (!doc.is_object()) return false;
+  for (const char* field : {"cmd", "command"}) {
+    const auto it = doc.find(field);
+    if (it != doc.end() && it->is_string() && *it == "screenshot") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string WebGame::Drive(std::string_view request) {
+  if (isEnded_) {
+    return R"json({"ok":false,"error":{"type":"unavailable","message":"the driver's session has ended (quit)"}})json";
+  }
   Engine& engine = app_->GetEngine();
   if (!driver_) {
     driver_ = std::make_unique<Driver>(*app_, MakeDriveRegistry());
@@ -237,11 +303,35 @@ std::string WebGame::Drive(std::string_view request) {
     engine.Events().SetEnabled(true);  // a game taken over mid-play reports from now on
   }
   if (mode_ == Mode::Play) return driver_->HandleLine(request);
-  // Drawing every stepped frame would crawl on software GL: the next animation frame draws.
+  // Drawing every stepped frame would crawl on software GL: the animation frames draw.
   engine.SetDrawer(nullptr);
   std::string reply = driver_->HandleLine(request);
+  lastRequestMs_ = PageBridge::NowMilliseconds();
   isDrawDue_ = true;
+  if (driver_->Finished()) {
+    EndSession();
+  } else if (AsksForPicture(request)) {
+    // The canvas shows what the picture shows.
+    window_->Draw(engine);
+    PageBridge::CountDrivenDraw();
+    isDrawDue_ = false;
+  }
   return reply;
+}
+
+// As `daub drive` ends on `quit`: the match being recorded is closed and its log kept, the app
+// closes and writes what it had not saved, and the page stops stepping and drawing.
+void WebGame::EndSession() {
+  isEnded_ = true;
+  recorder_.reset();
+  logDone_.Reset();
+  driver_.reset();
+  clock_.reset();
+  app_->GetEngine().SetDrawer(nullptr);
+  mixer_ = nullptr;
+  app_.reset();
+  emscripten_cancel_main_loop();
+  PageBridge::EndSession();
 }
 #endif
 

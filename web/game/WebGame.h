@@ -12,19 +12,24 @@
 //
 // "?drive" in the page address starts it as `daub drive` starts (scripted platform, seed 1,
 // silent, time standing still until a request moves it); "?drive=local" as
-// `daub drive --local-platform`; there only requests move time, and the canvas is drawn on the
-// next animation frame after requests (never once per frame they step). In a normal game (not a
-// tournament build) window.daubDrive(request) observes: it reads and gives input while the game
-// runs on the clock, and refuses the requests that step time.
+// `daub drive --local-platform`; the address takes `daub drive`'s options too (DriveAddress).
+// There only requests move time, and `quit` ends the session as it ends `daub drive`. A driven
+// page draws for a person, not for its driver: once its requests pause while the page is shown,
+// and whenever a `screenshot` asks for the picture; never once per request (a software-GL draw
+// costs far more than the request). In a normal game (not a tournament build)
+// window.daubDrive(request) observes: it reads and gives input while the game runs on the clock,
+// and refuses the requests that step time.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "boot/App.h"
 #include "engine/Events.h"
 #include "platform/tournament/MatchInfo.h"
+#include "web/game/DriveAddress.h"
 #include "web/game/PageBridge.h"
 
 namespace daub {
@@ -42,28 +47,38 @@ class WebGame {
   static constexpr const char* kSoundFolder = "/assets";
   // Logs of matches the page keeps for its own page (not inside a host), the newest last.
   static constexpr int kLogsKept = 5;
+  // How long a driven page's requests must pause before it draws for a person watching.
+  static constexpr double kQuietMs = 250;
 
-  // Builds the one game of the page; false (logged) when no canvas could be had.
+  // Builds the one game of the page; false (logged, and in StartProblem) when no canvas could
+  // be had or the address's options are bad.
   static bool Start();
   static WebGame* Current();
+  static const std::string& StartProblem();
 
   void Frame();
   // A frame while the tab is hidden: the clock runs on, nothing is drawn.
   void HiddenFrame();
   void SoundsReady();
+  // Saves what the game has not saved yet (the page is being hidden or closed).
+  void SaveNow();
 #ifndef DAUB_TOURNAMENT_BUILD
   std::string Drive(std::string_view request);
 #endif
 
  private:
   enum class Mode { Play, Drive, DriveLocal };
-  explicit WebGame(Mode mode);
+  WebGame(Mode mode, const DriveAddress& address);
   ~WebGame();
   bool OpenWindow();
   void FollowViewport();
   void UseHost();
   // Tells the page (and a host) that start-up is over once the menu is up.
   void NoteStartUp();
+  Screen ScreenOf(const PageBridge::Viewport& viewport, const std::string& deviceModel) const;
+#ifndef DAUB_TOURNAMENT_BUILD
+  void EndSession();
+#endif
   void StartRecording();
   void KeepLog(const std::string& text, const MatchInfo& match);
   static AppOptions OptionsFor(Mode mode, const Screen& screen);
@@ -78,9 +93,12 @@ class WebGame {
   MixerAudioDevice* mixer_ = nullptr;  // owned by the engine, in play only
 #ifndef DAUB_TOURNAMENT_BUILD
   std::unique_ptr<Driver> driver_;
+  bool isEnded_ = false;  // the driver quit
 #endif
   bool isDriven_ = false;
-  bool isDrawDue_ = false;  // a driver request changed the game since the last picture
+  bool isDrawDue_ = true;  // the game changed since the last picture (a driven page)
+  double lastRequestMs_ = 0;
+  std::optional<EdgeInsets> safeAreaOption_;  // the address's, which the viewport does not move
   bool isMenuShown_ = false;
   bool isFirstFrameDone_ = false;
   double lastFrameMs_ = 0;

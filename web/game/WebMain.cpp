@@ -38,6 +38,12 @@ EMSCRIPTEN_KEEPALIVE void daub_host_message(const char* text) {
   if (auto* host = daub::HostTournament::Current()) host->Receive(text);
 }
 
+// The page is being hidden or closed: what the game has not saved yet is saved now.
+EMSCRIPTEN_KEEPALIVE void daub_save_now() {
+  if (auto* game = daub::WebGame::Current()) game->SaveNow();
+}
+
+#ifndef DAUB_TOURNAMENT_BUILD
 // Runs a command line as `daub ARGS...` would (the challenge bot's worker runs `sim` with it);
 // its output goes to the page's print. `arguments` is a JSON array of texts.
 EMSCRIPTEN_KEEPALIVE int daub_run_command(const char* arguments) {
@@ -57,14 +63,20 @@ EMSCRIPTEN_KEEPALIVE int daub_run_command(const char* arguments) {
   return status;
 }
 
-#ifndef DAUB_TOURNAMENT_BUILD
 // One driver request in, its reply out (valid until the next call): window.daubDrive.
 EMSCRIPTEN_KEEPALIVE const char* daub_drive(const char* request) {
   static std::string reply;
   auto* game = daub::WebGame::Current();
-  reply = game != nullptr
-              ? game->Drive(request)
-              : R"({"ok":false,"error":{"type":"unavailable","message":"the game has not started"}})";
+  if (game != nullptr) {
+    reply = game->Drive(request);
+  } else {
+    const std::string& problem = daub::WebGame::StartProblem();
+    reply = nlohmann::json{{"ok", false},
+                           {"error",
+                            {{"type", problem.empty() ? "unavailable" : "badRequest"},
+                             {"message", problem.empty() ? "the game has not started" : problem}}}}
+                .dump();
+  }
   return reply.c_str();
 }
 #endif

@@ -1,63 +1,13 @@
 // The page's side of the game (linked in front of the game's own script). Module.daubPage holds
-// what the game's C++ calls (web/game/PageBridge and friends): the viewport, the write-back of
-// the stored files, the sound fetching, the host page's messages and the bot's workers; and the
-// page's own set-up: the stored files loaded before the game starts, sound unlocked by the
-// first touch, window.daubDrive for automation.
+// what the game's C++ calls (web/game/PageBridge and friends): the viewport, the sound
+// fetching, the host page's messages and the bot's workers; and the page's own set-up: sound
+// unlocked by the first touch, window.daubDrive for automation. The stored files have a file of
+// their own, storage.js. The runtime's functions (ccall, FS) are reached here in scope, not
+// through exports.
 var daubPage = (Module['daubPage'] = Module['daubPage'] || {});
 var isPage = typeof window !== 'undefined' && typeof document !== 'undefined';
 
-// ---- Stored files: /data lives in IndexedDB, loaded before main runs. ----
-daubPage.writeBacks = 0;      // write-backs finished
-daubPage.writeBackFailures = 0;
-daubPage.isWriting = false;
-daubPage.isWriteDue = false;
-daubPage.storeReady = false;
-// One write-back at a time; saves during one are carried by the next, which starts at once
-// when it ends. Each one copies the whole folder's changes into IndexedDB.
-daubPage.writeBack = function () {
-  if (!daubPage.storeReady) return;
-  if (daubPage.isWriting) {
-    daubPage.isWriteDue = true;
-    return;
-  }
-  daubPage.isWriting = true;
-  FS.syncfs(false, function (error) {
-    daubPage.isWriting = false;
-    if (error) {
-      daubPage.writeBackFailures++;
-      console.warn('Daub: the browser did not store the game\'s files:', error);
-    } else {
-      daubPage.writeBacks++;
-    }
-    if (daubPage.isWriteDue) {
-      daubPage.isWriteDue = false;
-      daubPage.writeBack();
-    }
-  });
-};
-// True once nothing is waiting to be stored.
-daubPage.isStored = function () { return daubPage.storeReady && !daubPage.isWriting && !daubPage.isWriteDue; };
-
-Module['preRun'] = [].concat(Module['preRun'] || [], [function () {
-  if (!isPage) return;  // the bot's worker keeps nothing
-  FS.mkdir('/data');
-  FS.mount(IDBFS, {}, '/data');
-  addRunDependency('daub-store');
-  FS.syncfs(true, function (error) {
-    // No storage (private mode, refused): the game runs on the empty folder and says so.
-    if (error) console.warn('Daub: no stored files could be read:', error);
-    daubPage.storeReady = !error;
-    removeRunDependency('daub-store');
-  });
-}]);
-
-if (isPage) {
-  // A tab going away gets one last write-back.
-  document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') daubPage.writeBack();
-  });
-  window.addEventListener('pagehide', function () { daubPage.writeBack(); });
-}
+// ---- Stored files: web/page/storage.js (linked after this file). ----
 
 // ---- A hidden tab: muted, and its clock runs on. ----
 // Silent while hidden or muted by the host, whatever resumes the audio (a touch, SDL itself).
@@ -308,6 +258,14 @@ daubPage.stopBot = function (job) {
   entry.worker.terminate();
   delete daubPage.bots[job];
 };
+// A build without the bot's entry point (the tournament edition) offers none of this.
+Module['onRuntimeInitialized'] = (function (previous) {
+  return function () {
+    if (previous) previous();
+    if (Module['_daub_run_command']) return;
+    ['bots', 'nextBot', 'startBot', 'pollBot', 'stopBot'].forEach(function (name) { delete daubPage[name]; });
+  };
+})(Module['onRuntimeInitialized']);
 
 // ---- Automation: window.daubDrive(request) -> reply, as `daub drive` (not in tournament builds). ----
 Module['onRuntimeInitialized'] = (function (previous) {

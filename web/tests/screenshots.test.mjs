@@ -17,6 +17,8 @@ const tolerance = 40;
 const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
 
 async function compare(page, nativePng, what) {
+  // A driven page draws its canvas when a request asks for the picture.
+  assert.equal((await drive(page, { cmd: 'screenshot', out: '/tmp/page.png' })).ok, true);
   await animationFrames(page, 3);
   const shot = await page.screenshot();
   const seen = await probePixels(page, shot, grid);
