@@ -82,6 +82,14 @@ void HostTournament::TakeLog(const std::string& text, const MatchInfo& match) {
 
 void HostTournament::SayReady() { Post({{"type", "ready"}, {"build", BuildVersion()}}); }
 
+void HostTournament::ReportLeftMatch(const std::string& matchId) {
+  Post({{"type", "handOver"},
+        {"kind", "abandoned"},
+        {"matchId", matchId},
+        {"reason",
+         "the page went away during the match (a reload, or the browser closed it); its score was lost"}});
+}
+
 void HostTournament::Refuse(const std::string& about, const std::string& reason,
                             const std::string& matchId) const {
   Log::Warning(fmt::format("Host platform: {} refused: {}", about.empty() ? "a message" : about, reason));

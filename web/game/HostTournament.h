@@ -55,6 +55,9 @@ class HostTournament : public ScriptedTournament {
   void SetScoreSoFar(std::function<int()> scoreSoFar) { scoreSoFar_ = std::move(scoreSoFar); }
   // The game's start-up is done and its menu is up.
   void SayReady();
+  // The match `matchId` was left when the page went away: its hand-over, abandoned, without a
+  // score (what it had scored went with the page).
+  void ReportLeftMatch(const std::string& matchId);
   // The record of a match as the host sends it; nullopt (with `error`) when it is not one. A
   // record without a nonce gets a fresh random one of the game's.
   static std::optional<MatchInfo> ReadMatch(const nlohmann::json& match, std::string* error);

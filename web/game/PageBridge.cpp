@@ -46,6 +46,10 @@ EM_JS(void, PageCountDrivenDraw, (), {
   const page = Module['daubPage'];
   page.drivenDraws = (page.drivenDraws || 0) + 1;
 });
+EM_JS(void, PageNotice, (const char* text, double ms), {
+  const page = Module['daubPage'];
+  if (page.notice) page.notice(UTF8ToString(text), ms);
+});
 EM_JS(void, PageEndSession, (), {
   const page = Module['daubPage'];
   page.sessionEnded = true;
@@ -106,6 +110,8 @@ bool PageBridge::IsVisible() { return PageVisible() != 0; }
 void PageBridge::CountDrivenDraw() { PageCountDrivenDraw(); }
 
 void PageBridge::EndSession() { PageEndSession(); }
+
+void PageBridge::Notice(const std::string& text, double seconds) { PageNotice(text.c_str(), seconds * 1000); }
 
 bool PageBridge::IsHostAsked() { return PageHostAsked() != 0; }
 

@@ -43,6 +43,8 @@ class PageBridge {
   static void CountDrivenDraw();
   // The driver's session is over (`quit`): the page stops and says so.
   static void EndSession();
+  // A notice to the player over the game (Module.daubPage.notice), for `seconds` (0: until replaced).
+  static void Notice(const std::string& text, double seconds);
   // Starts fetching the sounds; the page calls back daub_sounds_ready once the effects and the
   // music are in, and goes on with the caller's clips.
   static void FetchSounds(const std::string& folder);

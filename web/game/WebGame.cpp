@@ -20,6 +20,7 @@
 #include "sdl/video/WindowRenderer.h"
 #include "web/game/HostAdService.h"
 #include "web/game/HostTournament.h"
+#include "web/game/MatchLeftMarker.h"
 #ifndef DAUB_TOURNAMENT_BUILD
 #include "drive/Driver.h"
 #include "web/game/WorkerChallengeBot.h"
@@ -138,6 +139,7 @@ WebGame::WebGame(Mode mode, const DriveAddress& address)
   clock_ = std::make_unique<RealTimeClock>(engine);
   app_->Boot();
   StartRecording();
+  FollowMatches();
 }
 
 void WebGame::UseHost() {
@@ -152,6 +154,15 @@ void WebGame::UseHost() {
         HostTournament::PostToHost(m);
       },
       [&tournament] { return tournament.GetMatchInfo().matchId; }));
+}
+
+void WebGame::FollowMatches() {
+  leftMarker_ = std::make_unique<MatchLeftMarker>(kDataFolder);
+  leftMatch_ = leftMarker_->TakeLeftMatch();
+  matchBegins_ = app_->Platform().Tournament().onMatchBegin.Subscribe([this](const MatchInfo& match) {
+    leftMarker_->Began(match.matchId);
+    wasMatchRunning_ = true;
+  });
 }
 
 void WebGame::StartRecording() {
@@ -260,10 +271,24 @@ void WebGame::Frame() {
 }
 
 void WebGame::NoteStartUp() {
+  // A match that is over (handed over or abandoned) is no longer in play.
+  if (wasMatchRunning_ && !app_->Platform().Tournament().IsMatchInProgress()) {
+    wasMatchRunning_ = false;
+    leftMarker_->Ended();
+  }
   if (!isMenuShown_ && app_->GetEngine().ActiveSceneName() == "Menu") {
     isMenuShown_ = true;
     PageBridge::Mark("menu");
-    if (auto* host = HostTournament::Current()) host->SayReady();
+    auto* host = HostTournament::Current();
+    if (host != nullptr) host->SayReady();
+    if (leftMatch_) {
+      if (host != nullptr) host->ReportLeftMatch(*leftMatch_);
+      PageBridge::Notice(host != nullptr
+                             ? "Your last match was left before its end; it was reported as abandoned."
+                             : "Your last match was left before its end, so it has no score.",
+                         8);
+      leftMatch_.reset();
+    }
   }
 }
 

@@ -36,6 +36,7 @@ namespace daub {
 
 class Driver;
 class InputRecorder;
+class MatchLeftMarker;
 class MixerAudioDevice;
 class RealTimeClock;
 class WindowRenderer;
@@ -80,6 +81,7 @@ class WebGame {
   void EndSession();
 #endif
   void StartRecording();
+  void FollowMatches();
   void KeepLog(const std::string& text, const MatchInfo& match);
   static AppOptions OptionsFor(Mode mode, const Screen& screen);
 
@@ -88,6 +90,10 @@ class WebGame {
   std::unique_ptr<App> app_;
   std::unique_ptr<WindowRenderer> window_;
   std::unique_ptr<RealTimeClock> clock_;
+  std::unique_ptr<MatchLeftMarker> leftMarker_;
+  std::optional<std::string> leftMatch_;  // the match the last session left, to say so once
+  bool wasMatchRunning_ = false;
+  Connection matchBegins_;
   std::unique_ptr<InputRecorder> recorder_;
   Connection logDone_;
   MixerAudioDevice* mixer_ = nullptr;  // owned by the engine, in play only

@@ -40,6 +40,8 @@ export interface HandOver {
   kind: 'results' | 'return' | 'abandoned';
   matchId: string;
   score?: number;
+  /** Why a match was abandoned without a score (the page went away during it). */
+  reason?: string;
 }
 export interface Refused {
   daub: Protocol;

@@ -203,3 +203,34 @@ test('the match session keeps its rules whatever the host or a forger sends', { 
   assert.deepEqual(g.problems, []);
   await g.context.close();
 });
+
+// Reloads the game's page and waits for the new one (the old one's daubDrive must not answer).
+async function reload(g) {
+  await g.frame.evaluate(() => {
+    window.daubOldPage = true;
+    window.location.reload();
+  });
+  await g.frame.waitForFunction(() => typeof window.daubDrive === 'function' && !window.daubOldPage, null,
+    { timeout: 30000, polling: 100 });
+}
+
+test('a match left by a reload is said to the player and reported to the host as abandoned', { timeout: 300000 }, async () => {
+  const g = await openHost();
+  const left = await begin(g);
+  await g.drive({ cmd: 'step', seconds: 10 });
+  await g.settle();
+  // The game's page goes away mid-match and comes back (the host page stays).
+  await reload(g);
+  assert.equal((await g.drive({ cmd: 'until', condition: { scene: 'Menu' }, maxSeconds: 5 })).met, true);
+  for (let i = 0; i < 20 && !(await g.host()).handOvers.some((h) => h.matchId === left.matchId); i++) await g.settle();
+  const handOver = (await g.host()).handOvers.find((h) => h.matchId === left.matchId);
+  assert.equal(handOver?.kind, 'abandoned', JSON.stringify((await g.host()).handOvers));
+  const notice = await g.frame.evaluate(() => document.getElementById('daub-notice')?.textContent || '');
+  assert.ok(notice.includes('left before its end'), notice);
+  // Said once: the next start has nothing to say.
+  await reload(g);
+  assert.equal((await g.drive({ cmd: 'until', condition: { scene: 'Menu' }, maxSeconds: 5 })).met, true);
+  await g.settle();
+  assert.equal((await g.host()).handOvers.filter((h) => h.matchId === left.matchId).length, 1);
+  await g.context.close();
+});

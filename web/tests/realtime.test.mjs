@@ -46,7 +46,8 @@ async function playInRealTime(browser, url, { throttle, seed, stallAtSecond, fre
   await until(() => window.daubDrive({ cmd: 'find', name: 'IntoThemeStartBtn' }).objects.length > 0, 'the intro');
   await touch(page, frame, 'IntoThemeStartBtn');
 
-  // The player: taps the newest ball's cell when it is on the board, as a person would.
+  // The player: taps the newest ball's cell when it is on the board, after a person's reaction
+  // (0.5 to 0.9 s, varied) and not every time (a person misses some): the verifier judges that too.
   const cells = [];
   for (let i = 0; i < 25; i++) cells.push(`Board_0/Button_${i}`);
   let started = null;
@@ -73,7 +74,10 @@ async function playInRealTime(browser, url, { throttle, seed, stallAtSecond, fre
     const newest = s.balls.spawnedNumbers.at(-1);
     const board = s.boards.find((b) => b.shown) || s.boards[0];
     const at = board ? board.numbers.indexOf(newest) : -1;
-    if (newest && at >= 0 && board.cells[at].look === 'open') {
+    const calledAt = balls[s.balls.spawnedNumbers.length - 1];
+    const reaction = 0.5 + ((s.balls.spawnedNumbers.length * 7919) % 41) / 100;
+    const skipped = s.balls.spawnedNumbers.length % 5 === 0;
+    if (newest && at >= 0 && board.cells[at].look === 'open' && !skipped && now - calledAt >= reaction) {
       await touch(page, frame, cells[at]);
       tapped++;
     }
