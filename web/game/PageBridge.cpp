@@ -29,6 +29,7 @@ EM_JS(void, PageMark, (const char* name), {
   const page = Module['daubPage'];
   page.marks = page.marks || {};
   page.marks[UTF8ToString(name)] = performance.now();
+  if (page.onMark) page.onMark(UTF8ToString(name));
 });
 EM_JS(void, PageWriteBack, (), { Module['daubPage'].writeBack(); });
 EM_JS(void, PageFetchSounds, (const char* folder), { Module['daubPage'].fetchSounds(UTF8ToString(folder)); });

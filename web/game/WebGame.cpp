@@ -11,11 +11,13 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/RealTimeClock.h"
+#include "platform/haptics/RecordingVibration.h"
 #include "platform/local/LocalTournament.h"
 #include "replay/InputRecorder.h"
 #include "sdl/audio/MixerAudioDevice.h"
 #include "sdl/video/WindowRenderer.h"
 #include "web/game/HostTournament.h"
+#include "web/game/PageVibration.h"
 #include "web/game/WorkerChallengeBot.h"
 #ifndef DAUB_TOURNAMENT_BUILD
 #include "drive/Driver.h"
@@ -92,6 +94,7 @@ WebGame::WebGame(Mode mode) : mode_(mode), viewport_(PageBridge::CurrentViewport
     app_->Platform().ReplaceTournament(std::make_unique<HostTournament>(HostTournament::PostToHost));
   Engine& engine = app_->GetEngine();
   engine.SetScreen(screen);
+  app_->Platform().Vibration().ForwardTo(std::make_unique<PageVibration>());
   if (mode != Mode::Drive) {
     if (auto* local = LocalTournament::Current())
       local->SetChallengeBot(std::make_unique<WorkerChallengeBot>());
@@ -195,6 +198,7 @@ void WebGame::Frame() {
     // Sounds come after the first frame, so they never hold up the menu.
     if (mixer_ != nullptr) PageBridge::FetchSounds(kSoundFolder);
   }
+  wakeLock_.Follow(engine);
   if (!isMenuShown_ && engine.ActiveSceneName() == "Menu") {
     isMenuShown_ = true;
     PageBridge::Mark("menu");

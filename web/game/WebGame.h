@@ -26,6 +26,7 @@
 #include "engine/Events.h"
 #include "platform/tournament/MatchInfo.h"
 #include "web/game/PageBridge.h"
+#include "web/game/ScreenWakeLock.h"
 
 namespace daub {
 
@@ -71,6 +72,7 @@ class WebGame {
   std::unique_ptr<WindowRenderer> window_;
   std::unique_ptr<RealTimeClock> clock_;
   std::unique_ptr<InputRecorder> recorder_;
+  ScreenWakeLock wakeLock_;
   Connection logDone_;
   MixerAudioDevice* mixer_ = nullptr;  // owned by the engine, in play only
 #ifndef DAUB_TOURNAMENT_BUILD
