@@ -184,6 +184,7 @@ void WebGame::Frame() {
     // Time moves only with the driver's requests; the picture follows them here.
     if (isDrawDue_) window_->Draw(engine);
     isDrawDue_ = false;
+    NoteFirstFrame();
     return;
   }
   // What a finger did meanwhile belongs to the last frame, after any the clock had to catch up.
@@ -192,17 +193,21 @@ void WebGame::Frame() {
     FollowViewport();
     return true;
   });
-  if (!isFirstFrameDone_) {
-    isFirstFrameDone_ = true;
-    PageBridge::Mark("firstFrame");
-    // Sounds come after the first frame, so they never hold up the menu.
-    if (mixer_ != nullptr) PageBridge::FetchSounds(kSoundFolder);
-  }
+  NoteFirstFrame();
   wakeLock_.Follow(engine);
   if (!isMenuShown_ && engine.ActiveSceneName() == "Menu") {
     isMenuShown_ = true;
     PageBridge::Mark("menu");
   }
+}
+
+// The page's loading screen goes with the first frame, in a driven page too.
+void WebGame::NoteFirstFrame() {
+  if (isFirstFrameDone_) return;
+  isFirstFrameDone_ = true;
+  PageBridge::Mark("firstFrame");
+  // Sounds come after the first frame, so they never hold up the menu.
+  if (mixer_ != nullptr) PageBridge::FetchSounds(kSoundFolder);
 }
 
 void WebGame::SoundsReady() {

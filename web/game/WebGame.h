@@ -63,6 +63,7 @@ class WebGame {
   bool OpenWindow();
   void FollowViewport();
   void StartRecording();
+  void NoteFirstFrame();
   void KeepLog(const std::string& text, const MatchInfo& match);
   static AppOptions OptionsFor(Mode mode, const Screen& screen);
 

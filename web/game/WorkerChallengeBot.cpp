@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "platform/local/SimChallengeBot.h"
 #include "sim/SimCommand.h"
+#include "sim/SimSummary.h"
 #include "web/game/PageBridge.h"
 
 namespace daub {
@@ -85,7 +86,19 @@ int WorkerChallengeBot::RunInWorker(const std::string& message, std::ostream& ou
     err << why << '\n';
     return 2;
   }
-  return SimCommand::Run(AppOptions{}, sim, out, err);
+  // The one match and its summary, as `daub sim` plays and sums it; none of its runners, files
+  // or par tables, which a worker never needs (and the page would carry).
+  Log::SetSink(Log::Sink::None);
+  Log::SetMemoryLimit(0);
+  const AppOptions options;
+  SimSummary summary = SimSummary::From({SimCommand::PlayOne(options, sim, 0)});
+  summary.bot = sim.bot;
+  summary.rules = sim.rules;
+  summary.cash = sim.cash;
+  summary.seed = options.seed.value_or(1);
+  summary.matchSeed = sim.matchSeed;
+  out << summary.ToJson().dump() << '\n';
+  return out ? 0 : 1;
 }
 
 }  // namespace daub

@@ -23,8 +23,8 @@ class WorkerChallengeBot : public ChallengeBot {
   void Stop() override;
 
   // The worker's side: plays the match a message names ({"seed", "cards", "cash"}) as
-  // `daub sim --match-seed SEED --bot human --matches 1 --json` would and prints its summary;
-  // returns its exit status (2 for a message that names no match).
+  // `daub sim --match-seed SEED --bot human --matches 1 --json` would and prints the same
+  // summary; returns its exit status (2 for a message that names no match).
   static int RunInWorker(const std::string& message, std::ostream& out, std::ostream& err);
 
  private:
