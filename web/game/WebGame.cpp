@@ -185,6 +185,7 @@ void WebGame::Frame() {
     if (isDrawDue_) window_->Draw(engine);
     isDrawDue_ = false;
     NoteFirstFrame();
+    wakeLock_.Follow(engine);
     return;
   }
   // What a finger did meanwhile belongs to the last frame, after any the clock had to catch up.

@@ -96,14 +96,18 @@
   // ---- Offline: the service worker, registered once the sounds are in too. ----
   // Registering only then lets its copies come from the browser's cache, instead of a second
   // download competing with the first one on a slow link.
+  // A driven page (?drive) plays silently and fetches no sounds.
   function keepForOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    var fetchesSounds = !new URLSearchParams(window.location.search).has('drive');
     var tries = 0;
     var wait = setInterval(function () {
-      if (!page.soundsDone && ++tries < 120) return;
+      if (fetchesSounds && !page.soundsDone && ++tries < 120) return;
       clearInterval(wait);
-      navigator.serviceWorker.register('sw.js').then(function (registration) {
-        page.serviceWorker = registration;
+      navigator.serviceWorker.register('sw.js').then(function () {
+        return navigator.serviceWorker.ready;
+      }).then(function () {
+        page.offlineReady = true;  // this build's files are kept
       }, function (error) {
         console.warn('Daub: no offline start (' + error + ')');
       });

@@ -81,6 +81,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Content-Encoding", self.coding)
         super().end_headers()
 
+    def handle(self):
+        # A browser that goes away mid-download (a closed tab, a test's closed page) is no error.
+        try:
+            super().handle()
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
     def log_message(self, format, *args):
         if os.environ.get("DAUB_SERVE_QUIET") != "1":
             super().log_message(format, *args)
