@@ -96,13 +96,13 @@
   // ---- Offline: the service worker, registered once the sounds are in too. ----
   // Registering only then lets its copies come from the browser's cache, instead of a second
   // download competing with the first one on a slow link.
-  // A driven page (?drive) plays silently and fetches no sounds.
+  // A page driven by automation (?drive) keeps nothing: each run starts from the network.
   function keepForOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    var fetchesSounds = !new URLSearchParams(window.location.search).has('drive');
+    if (new URLSearchParams(window.location.search).has('drive')) return;
     var tries = 0;
     var wait = setInterval(function () {
-      if (fetchesSounds && !page.soundsDone && ++tries < 120) return;
+      if (!page.soundsDone && ++tries < 120) return;
       clearInterval(wait);
       navigator.serviceWorker.register('sw.js').then(function () {
         return navigator.serviceWorker.ready;

@@ -5,8 +5,11 @@
 // a match.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import zlib from 'node:zlib';
-import { useServedPage, openGame, drive, animationFrames, phone, watchProblems } from './support.mjs';
+import { useServedPage, openGame, drive, animationFrames, phone, watchProblems, serve, site } from './support.mjs';
 
 const env = useServedPage();
 
@@ -22,10 +25,10 @@ test('the loading screen shows real progress, never the runtime\'s own text, and
   const during = await page.waitForFunction(() => {
     const loading = Module.daubPage && Module.daubPage.loading;
     const screen = document.getElementById('loading');
-    if (!loading || !screen || loading.loaded <= 0 || loading.loaded >= loading.total) return null;
+    if (!loading || !screen || loading.loaded < loading.total * 0.05 || loading.loaded > loading.total * 0.95) return null;
     return { caption: screen.textContent, value: Number(screen.getAttribute('aria-valuenow')), ...loading };
   }, null, { timeout: 60000 }).then((h) => h.jsonValue());
-  assert.ok(during.value > 0 && during.value < 100, `part way: ${during.value} %`);
+  assert.ok(during.value >= 5 && during.value <= 95, `part way: ${during.value} %`);
   assert.match(during.caption, /Loading… \d+%/);
   assert.doesNotMatch(during.caption, /Downloading|data\.\.\./);
 
@@ -82,25 +85,65 @@ test('files go precompressed to a browser that accepts it, and plain to one that
   assert.ok(zlib.gunzipSync(Buffer.from(await (await request.get(env.server.url + 'daub.wasm.gz')).body())).equals(plain));
 });
 
-test('after one visit the game starts with the network cut', { timeout: 180000 }, async () => {
+test('after one visit the game starts with the network cut, its sounds too', { timeout: 180000 }, async () => {
   const context = await env.browser.newContext(phone);
   const first = await context.newPage();
-  await first.goto(env.server.url + '?drive');
+  await first.goto(env.server.url);
   // The page's files are kept once the visit has them all (the sounds come last).
   await first.waitForFunction(() => Module.daubPage.offlineReady === true, null, { timeout: 120000 });
   const build = await first.evaluate(() => Module.daubBuild);
   assert.deepEqual(await first.evaluate(() => caches.keys()), [`daub-${build}`], 'one cache, named after the build');
+  const sounds = await first.evaluate(() => Module.daubPage.soundsFetched);
   await first.close();
 
   await context.setOffline(true);
-  const { page, problems } = await openGame(env.browser, env.server.url, '?drive', context);
-  assert.equal((await drive(page, { cmd: 'until', condition: { scene: 'Menu' }, maxSeconds: 5 })).met, true);
-  assert.equal((await drive(page, { cmd: 'beginMatch', seed: 4242, rules: { mode: '1Card' } })).ok, true);
-  assert.equal((await drive(page, { cmd: 'until', condition: { clockStarted: true }, maxSeconds: 15 })).met, true);
+  const page = await context.newPage();
+  const problems = watchProblems(page);
+  await page.goto(env.server.url);
+  await page.waitForFunction(() => Module.daubPage.marks && Module.daubPage.marks.menu, null, { timeout: 60000 });
+  assert.equal((await page.evaluate(() => window.daubDrive({ cmd: 'state' }))).scene, 'Menu');
+  await page.waitForFunction(() => Module.daubPage.soundsDone, null, { timeout: 60000 });
+  assert.equal(await page.evaluate(() => Module.daubPage.soundsFetched), sounds, 'every sound, from the kept files');
   assert.equal(await page.evaluate(() => navigator.onLine), false);
   assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the service worker served the page');
   assert.deepEqual(problems, []);
   await context.close();
+});
+
+test("a new build's files replace the old ones kept for offline", { timeout: 240000 }, async () => {
+  // A copy of the page to build "again": the same files under a new build's name.
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'daub-site-'));
+  fs.cpSync(site, folder, { recursive: true });
+  const server = await serve(folder);
+  const context = await env.browser.newContext(phone);
+  try {
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForFunction(() => Module.daubPage.offlineReady === true, null, { timeout: 120000 });
+    const old = await page.evaluate(() => Module.daubBuild);
+
+    for (const name of ['index.html', 'sw.js']) {
+      const file = path.join(folder, name);
+      fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replaceAll(old, 'rebuilt'));
+      // Built later: a server tells files apart by their time to the second.
+      const later = new Date(Date.now() + 10000);
+      fs.utimesSync(file, later, later);
+      for (const packed of ['.gz', '.br']) fs.rmSync(file + packed, { force: true });
+    }
+    // The visit after it, online, still starts from the kept files and brings the new ones in.
+    await page.reload();
+    for (const started = Date.now(); ; await page.waitForTimeout(250)) {
+      if ((await page.evaluate(() => caches.keys())).join() === 'daub-rebuilt') break;
+      assert.ok(Date.now() - started < 120000, 'the new build was kept in time');
+    }
+    await page.reload();
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.daubBuild, null, { timeout: 60000 });
+    assert.equal(await page.evaluate(() => Module.daubBuild), 'rebuilt');
+  } finally {
+    await context.close();
+    server.stop();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 });
 
 test('the screen is kept on during a match and let go after it', { timeout: 300000 }, async () => {
