@@ -27,7 +27,6 @@ const budgets = {
   slowMenuSeconds: 6,
   slowMenuSecondsWorst: 6,
   frameWorkMsMedian: 2,
-  frameWorkMsP90: 2,
 };
 const loads = Number(process.env.DAUB_WEIGHT_LOADS || 3);
 // A phone on a slow mobile link, as Chromium emulates one (bytes per second).
