@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/match/GameManager.h"
+#include "platform/haptics/VibrationDevice.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/Vibration.h"
@@ -42,6 +43,7 @@ void SettingsPanelController::UpdateSettingPanel() {
     soundSlider->SetValueWithoutNotify(prefs.GetFloat("SoundVolume"));
   ReadStoredHaptics(prefs);
   ShowHapticState();
+  ShowHapticSwitchIfUseful();
   voiceID = prefs.GetInt("voiceID", 0);
   ShowVoice();
 }
@@ -122,6 +124,13 @@ void SettingsPanelController::ShowHapticState() {
   auto* image = hapticFeedbackButton->GetComponent<Image>();
   const std::string* icon = Entry(availableHapticToggleIcons, isHapticFeedbackEnabled);
   if (image != nullptr && icon != nullptr) image->sprite = *icon;
+}
+
+void SettingsPanelController::ShowHapticSwitchIfUseful() {
+  const VibrationDevice* device = VibrationDevice::Slot().Find();
+  const bool canVibrate = device != nullptr && device->CanVibrate();
+  if (hapticFeedbackButton) hapticFeedbackButton->Object().SetActive(canVibrate);
+  if (hapticLabel) hapticLabel->Object().SetActive(canVibrate);
 }
 
 void SettingsPanelController::ShowVoice() {

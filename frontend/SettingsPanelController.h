@@ -1,7 +1,8 @@
 // The settings panel: volumes, haptics, the caller's voice, the tutorial and ending a match.
 // Every change is stored at once. The panel's haptic flag is loaded from "IsHapticEnabled" each
 // time a panel is enabled (so each scene's panel is built active and woken once before its scene
-// hides it) and passed on to Vibration, which every vibration goes through.
+// hides it) and passed on to Vibration, which every vibration goes through. Where the device
+// cannot vibrate (a browser without the vibration API) the panel shows no Vibration switch.
 #pragma once
 
 #include <string>
@@ -24,6 +25,7 @@ class SettingsPanelController : public Component {
   Handle<Slider> musicSlider;
   Handle<Slider> soundSlider;
   Handle<Button> hapticFeedbackButton;  // its image shows the state
+  Handle<Text> hapticLabel;             // shown and hidden with the button
   Handle<Text> voiceIdLabelUI;
   Handle<Button> voiceNextButton;
   Handle<Button> voicePrevButton;
@@ -50,6 +52,7 @@ class SettingsPanelController : public Component {
 
  private:
   void ShowHapticState();
+  void ShowHapticSwitchIfUseful();
   void ShowVoice();
   void SwitchVoice();
 };

@@ -1,5 +1,5 @@
 // Records every vibration (and writes {"vibrate": MS} to the event journal), so a test can assert
-// it; passes it on to a real device when one is given (the desktop client's rumble).
+// it; passes it on to a real device when one is given (the browser's navigator.vibrate).
 #pragma once
 
 #include <memory>
@@ -13,6 +13,10 @@ class RecordingVibration : public VibrationDevice {
  public:
   explicit RecordingVibration(std::unique_ptr<VibrationDevice> forwardTo = nullptr);
   void Vibrate(int milliseconds) override;
+  // The device it passes on to's answer; with none, true (every call is recorded).
+  bool CanVibrate() const override { return !forwardTo_ || forwardTo_->CanVibrate(); }
+  // Passes every later call on to `device` (null: to none), as the constructor's does.
+  void ForwardTo(std::unique_ptr<VibrationDevice> device) { forwardTo_ = std::move(device); }
   // Milliseconds of every call, in order.
   const std::vector<int>& Calls() const { return calls_; }
   void Clear() { calls_.clear(); }

@@ -19,6 +19,9 @@ class VibrationDevice {
   static void Install(std::unique_ptr<VibrationDevice> device) { Slot().Install(std::move(device)); }
 
   virtual void Vibrate(int milliseconds) = 0;
+  // Whether this device can vibrate at all (a browser without the vibration API cannot), so
+  // that no one offers the player a switch that does nothing.
+  virtual bool CanVibrate() const { return true; }
 };
 
 }  // namespace daub

@@ -65,7 +65,7 @@ SettingsPanelController& BuildSettingsPanel(Engine& engine, SceneObject& parent,
   panel.soundSlider = &sound;
   Bind(sound, panel, &SettingsPanelController::SetSoundSliderValue);
 
-  MakeLabel(engine, "HapticLabel", card, {-170, 20}, {400, 80}, "Vibration", 46);
+  panel.hapticLabel = &MakeLabel(engine, "HapticLabel", card, {-170, 20}, {400, 80}, "Vibration", 46);
   Button& haptic = MakeButton(engine, "HapticButton", card, {220, 20}, {150, 150}, "haptic/on", kWhite);
   panel.hapticFeedbackButton = &haptic;
   Bind(haptic, panel, &SettingsPanelController::ClickOnHapticButton);

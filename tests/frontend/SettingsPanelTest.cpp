@@ -94,6 +94,31 @@ TEST_F(Settings, HapticsOffSilencesEveryVibrationAndOnGivesOneSample) {
   EXPECT_EQ(Events("vibrate"), (std::vector<nlohmann::json>{{{"vibrate", 80}}, {{"vibrate", 45}}}));
 }
 
+// A motor the page has when its browser has no vibration API.
+class NoMotor : public VibrationDevice {
+ public:
+  void Vibrate(int) override { ADD_FAILURE() << "a device that cannot vibrate was asked to"; }
+  bool CanVibrate() const override { return false; }
+};
+
+TEST_F(Settings, TheVibrationSwitchIsShownOnlyWhereTheDeviceCanVibrate) {
+  EXPECT_TRUE(IsShown("HapticButton"));
+  EXPECT_TRUE(IsShown("HapticLabel"));
+  vibration->ForwardTo(std::make_unique<NoMotor>());
+  Tap("CloseButton");
+  Tap("SettingsButton");
+  ASSERT_TRUE(IsShown("SettingsPanel"));
+  EXPECT_FALSE(IsShown("HapticButton"));
+  EXPECT_FALSE(IsShown("HapticLabel"));
+  EXPECT_TRUE(IsShown("MusicSlider")) << "the rest of the panel stays";
+
+  vibration->ForwardTo(nullptr);
+  Tap("CloseButton");
+  Tap("SettingsButton");
+  EXPECT_TRUE(IsShown("HapticButton"));
+  EXPECT_TRUE(IsShown("HapticLabel"));
+}
+
 TEST_F(Settings, VoiceButtonsSwitchVoiceAndPreviewIt) {
   struct Case {
     const char* button;

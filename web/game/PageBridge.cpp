@@ -29,6 +29,7 @@ EM_JS(void, PageMark, (const char* name), {
   const page = Module['daubPage'];
   page.marks = page.marks || {};
   page.marks[UTF8ToString(name)] = performance.now();
+  if (page.onMark) page.onMark(UTF8ToString(name));
 });
 // A text, or null when the name is absent.
 EM_JS(char*, PageQueryText, (const char* name), {

@@ -50,7 +50,8 @@ class PageBridge {
   static void FetchSounds(const std::string& folder);
   static double NowMilliseconds();
   // Notes a moment of the start-up for the page (Module.daubPage.marks[name], in ms since the
-  // page's navigation began).
+  // page's navigation began) and tells its loader (Module.daubPage.onMark): the loading screen
+  // goes at "firstFrame".
   static void Mark(const std::string& name);
   static std::string UserAgent();
 };

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/RealTimeClock.h"
 #include "game/scoring/ScoreManager.h"
+#include "platform/haptics/RecordingVibration.h"
 #include "platform/local/LocalTournament.h"
 #include "replay/InputRecorder.h"
 #include "sdl/audio/MixerAudioDevice.h"
@@ -21,6 +22,8 @@
 #include "web/game/HostAdService.h"
 #include "web/game/HostTournament.h"
 #include "web/game/MatchLeftMarker.h"
+#include "web/game/PageVibration.h"
+#include "web/game/WorkerChallengeBot.h"
 #ifndef DAUB_TOURNAMENT_BUILD
 #include "drive/Driver.h"
 #include "web/game/WorkerChallengeBot.h"
@@ -120,6 +123,7 @@ WebGame::WebGame(Mode mode, const DriveAddress& address)
   if (mode != Mode::DriveLocal && HostTournament::IsAsked()) UseHost();
   Engine& engine = app_->GetEngine();
   engine.SetScreen(screen);
+  app_->Platform().Vibration().ForwardTo(std::make_unique<PageVibration>());
 #ifndef DAUB_TOURNAMENT_BUILD
   // The challenge bot plays matches of its own: it belongs to the local platform's page, never
   // to a tournament's.
@@ -252,6 +256,8 @@ void WebGame::Frame() {
       PageBridge::CountDrivenDraw();
       isDrawDue_ = false;
     }
+    NoteFirstFrame();
+    wakeLock_.Follow(engine);
     NoteStartUp();
     return;
   }
@@ -261,12 +267,8 @@ void WebGame::Frame() {
     FollowViewport();
     return true;
   });
-  if (!isFirstFrameDone_) {
-    isFirstFrameDone_ = true;
-    PageBridge::Mark("firstFrame");
-    // Sounds come after the first frame, so they never hold up the menu.
-    if (mixer_ != nullptr) PageBridge::FetchSounds(kSoundFolder);
-  }
+  NoteFirstFrame();
+  wakeLock_.Follow(engine);
   NoteStartUp();
 }
 
@@ -294,6 +296,15 @@ void WebGame::NoteStartUp() {
 
 void WebGame::SaveNow() {
   if (app_) app_->GetEngine().Settings().Save();
+}
+
+// The page's loading screen goes with the first frame, in a driven page too.
+void WebGame::NoteFirstFrame() {
+  if (isFirstFrameDone_) return;
+  isFirstFrameDone_ = true;
+  PageBridge::Mark("firstFrame");
+  // Sounds come after the first frame, so they never hold up the menu.
+  if (mixer_ != nullptr) PageBridge::FetchSounds(kSoundFolder);
 }
 
 void WebGame::SoundsReady() {

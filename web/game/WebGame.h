@@ -31,6 +31,7 @@
 #include "platform/tournament/MatchInfo.h"
 #include "web/game/DriveAddress.h"
 #include "web/game/PageBridge.h"
+#include "web/game/ScreenWakeLock.h"
 
 namespace daub {
 
@@ -82,6 +83,7 @@ class WebGame {
 #endif
   void StartRecording();
   void FollowMatches();
+  void NoteFirstFrame();
   void KeepLog(const std::string& text, const MatchInfo& match);
   static AppOptions OptionsFor(Mode mode, const Screen& screen);
 
@@ -95,6 +97,7 @@ class WebGame {
   bool wasMatchRunning_ = false;
   Connection matchBegins_;
   std::unique_ptr<InputRecorder> recorder_;
+  ScreenWakeLock wakeLock_;
   Connection logDone_;
   MixerAudioDevice* mixer_ = nullptr;  // owned by the engine, in play only
 #ifndef DAUB_TOURNAMENT_BUILD

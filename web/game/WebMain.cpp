@@ -5,13 +5,10 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "app/CommandLine.h"
 #include "web/game/HostTournament.h"
 #include "web/game/WebGame.h"
+#include "web/game/WorkerChallengeBot.h"
 
 namespace {
 
@@ -44,20 +41,10 @@ EMSCRIPTEN_KEEPALIVE void daub_save_now() {
 }
 
 #ifndef DAUB_TOURNAMENT_BUILD
-// Runs a command line as `daub ARGS...` would (the challenge bot's worker runs `sim` with it);
-// its output goes to the page's print. `arguments` is a JSON array of texts.
-EMSCRIPTEN_KEEPALIVE int daub_run_command(const char* arguments) {
-  const nlohmann::json list = nlohmann::json::parse(arguments, nullptr, false);
-  if (!list.is_array()) return 2;
-  std::vector<std::string> words{"daub"};
-  for (const auto& word : list) {
-    if (!word.is_string()) return 2;
-    words.push_back(word.get<std::string>());
-  }
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  const int status = daub::RunCommandLine(static_cast<int>(words.size()), argv.data());
+// Plays the challenge bot's match a message names, in the bot's worker (web/page/bot-worker.js);
+// the summary goes to the page's print, as `daub sim --json` prints it.
+EMSCRIPTEN_KEEPALIVE int daub_run_challenge(const char* message) {
+  const int status = daub::WorkerChallengeBot::RunInWorker(message, std::cout, std::cerr);
   std::cout.flush();
   std::fflush(stdout);
   return status;

@@ -8,6 +8,8 @@
 
 #include "engine/Log.h"
 #include "platform/local/SimChallengeBot.h"
+#include "sim/SimCommand.h"
+#include "sim/SimSummary.h"
 #include "web/game/PageBridge.h"
 
 namespace daub {
@@ -36,7 +38,8 @@ void WorkerChallengeBot::Start(const Match& match) {
   Stop();
   match_ = match;
   startedAt_ = PageBridge::NowMilliseconds();
-  job_ = PageStartBot(nlohmann::json(SimChallengeBot::Arguments(match)).dump().c_str());
+  const nlohmann::json message{{"seed", match.seed}, {"cards", match.cards}, {"cash", match.cash}};
+  job_ = PageStartBot(message.dump().c_str());
   status_ = job_ > 0 ? Status::Playing : Status::Failed;
   if (status_ == Status::Failed) Log::Warning("Tournament platform: the bot's worker could not start");
 }
@@ -63,6 +66,39 @@ void WorkerChallengeBot::Stop() {
   if (job_ > 0) PageStopBot(job_);
   job_ = 0;
   status_ = Status::Idle;
+}
+
+int WorkerChallengeBot::RunInWorker(const std::string& message, std::ostream& out, std::ostream& err) {
+  const nlohmann::json j = nlohmann::json::parse(message, nullptr, false);
+  if (!j.is_object() || !j.contains("seed") || !j["seed"].is_number_unsigned() || !j.contains("cards") ||
+      !j.contains("cash") || !j["cash"].is_boolean() || (j["cards"] != 1 && j["cards"] != 2)) {
+    err << "the bot's worker was not given a match\n";
+    return 2;
+  }
+  SimOptions sim;
+  sim.matches = 1;
+  sim.bot = SimChallengeBot::kBot;
+  sim.rules = j["cards"] == 2 ? "2Card" : "1Card";
+  sim.cash = j["cash"].get<bool>();
+  sim.matchSeed = j["seed"].get<std::uint64_t>();
+  sim.json = true;
+  if (std::string why = SimCommand::Check(sim); !why.empty()) {
+    err << why << '\n';
+    return 2;
+  }
+  // The one match and its summary, as `daub sim` plays and sums it; none of its runners, files
+  // or par tables, which a worker never needs (and the page would carry).
+  Log::SetSink(Log::Sink::None);
+  Log::SetMemoryLimit(0);
+  const AppOptions options;
+  SimSummary summary = SimSummary::From({SimCommand::PlayOne(options, sim, 0)});
+  summary.bot = sim.bot;
+  summary.rules = sim.rules;
+  summary.cash = sim.cash;
+  summary.seed = options.seed.value_or(1);
+  summary.matchSeed = sim.matchSeed;
+  out << summary.ToJson().dump() << '\n';
+  return out ? 0 : 1;
 }
 
 }  // namespace daub

@@ -1,5 +1,5 @@
-// The challenge bot's worker: a second instance of the game that runs one `daub sim` command
-// line and posts back its exit status and standard output. Its own names live in daubBot: the
+// The challenge bot's worker: a second instance of the game that plays the match it is sent
+// ({seed, cards, cash}) as `daub sim --json` would and posts back its exit status and output. Its own names live in daubBot: the
 // game's script defines globals of its own (run, among others) in this same scope.
 var daubBot = { output: [], queued: [], ready: false };
 var Module = {
@@ -13,11 +13,11 @@ var Module = {
 };
 daubBot.runQueued = function () {
   while (daubBot.ready && daubBot.queued.length > 0) {
-    const args = daubBot.queued.shift();
+    const match = daubBot.queued.shift();
     daubBot.output = [];
     let status = -1;
     try {
-      status = Module.ccall('daub_run_command', 'number', ['string'], [JSON.stringify(args)]);
+      status = Module.ccall('daub_run_challenge', 'number', ['string'], [JSON.stringify(match)]);
     } catch (e) {
       status = -1;
     }
