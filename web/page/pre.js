@@ -6,6 +6,15 @@
 // through exports.
 var daubPage = (Module['daubPage'] = Module['daubPage'] || {});
 var isPage = typeof window !== 'undefined' && typeof document !== 'undefined';
+// The game's exports stand in the module before the wasm is ready, and calling one then throws:
+// everything the page calls into the game waits for this.
+daubPage.runtimeReady = false;
+Module['onRuntimeInitialized'] = (function (previous) {
+  return function () {
+    daubPage.runtimeReady = true;
+    if (previous) previous();
+  };
+})(Module['onRuntimeInitialized']);
 
 // ---- Stored files: web/page/storage.js (linked after this file). ----
 
@@ -34,7 +43,7 @@ daubPage.onVisibility = function () {
     }
     if (!daubPage.hiddenTicker) {
       daubPage.hiddenTicker = setInterval(function () {
-        if (!Module['_daub_hidden_frame']) return;
+        if (!daubPage.runtimeReady) return;
         daubPage.hiddenFrames++;
         Module['_daub_hidden_frame']();
       }, 1000);
@@ -189,7 +198,7 @@ daubPage.onHostMessage = function (event) {
     daubPage.setHostMuted(type === 'mute');
     return;
   }
-  if (!Module['_daub_host_message']) {
+  if (!daubPage.runtimeReady) {
     daubPage.tellHost({ type: 'refused', about: type, reason: 'the game is still loading; send it after "ready"' });
     return;
   }
@@ -262,7 +271,7 @@ daubPage.stopBot = function (job) {
 Module['onRuntimeInitialized'] = (function (previous) {
   return function () {
     if (previous) previous();
-    if (Module['_daub_run_command']) return;
+    if (Module['_daub_run_challenge']) return;
     ['bots', 'nextBot', 'startBot', 'pollBot', 'stopBot'].forEach(function (name) { delete daubPage[name]; });
   };
 })(Module['onRuntimeInitialized']);

@@ -134,7 +134,7 @@
   // Before the page is hidden or goes away: what the game has not saved yet (a slider let go in
   // this very frame) is saved, and everything goes to IndexedDB at once, not on a timer.
   page.flushStore = function () {
-    if (Module['_daub_save_now']) Module['_daub_save_now']();
+    if (page.runtimeReady && Module['_daub_save_now']) Module['_daub_save_now']();
     store.isScheduled = false;
     writeBack();
   };

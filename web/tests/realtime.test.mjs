@@ -113,10 +113,13 @@ test('a match lasts its real two minutes at any speed and its log verifies nativ
     assert.ok(Math.abs(seconds - kMatchSeconds) <= 2, `${what}: the match lasted ${seconds.toFixed(2)} s of real time`);
     const gameSeconds = run.finishedSceneTime - run.startedSceneTime;
     assert.ok(Math.abs(gameSeconds - seconds) <= 1.5, `${what}: ${gameSeconds.toFixed(2)} s of game time in ${seconds.toFixed(2)} s`);
-    // The balls of the match, first to last: each countdown its real 2.5 s.
+    // The balls of the match, first to last: each countdown its real 2.5 s. The next ball comes
+    // in the first frame after a countdown ends, so slow frames (a loaded machine, throttling)
+    // add a fraction of a frame to each; a clock that slowed with them would add seconds.
     const perBall = (run.balls.at(-1) - run.balls[0]) / (run.balls.length - 1);
     assert.ok(run.balls.length >= 40, `${what}: ${run.balls.length} balls`);
-    assert.ok(Math.abs(perBall - kBallSeconds) <= 0.1, `${what}: a ball every ${perBall.toFixed(3)} s`);
+    assert.ok(perBall >= kBallSeconds - 0.05 && perBall <= kBallSeconds + 0.25,
+      `${what}: a ball every ${perBall.toFixed(3)} s`);
     assert.ok(run.tapped > 5, `${what}: ${run.tapped} daubs`);
 
     assert.equal(run.host.scores.length, 1);
