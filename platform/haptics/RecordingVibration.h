@@ -2,6 +2,7 @@
 // it; passes it on to a real device when one is given (the desktop client's rumble).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -13,7 +14,8 @@ class RecordingVibration : public VibrationDevice {
  public:
   explicit RecordingVibration(std::unique_ptr<VibrationDevice> forwardTo = nullptr);
   void Vibrate(int milliseconds) override;
-  // Milliseconds of every call, in order.
+  static constexpr std::size_t kKept = 1024;
+  // Milliseconds of the newest calls (kKept at most), in order.
   const std::vector<int>& Calls() const { return calls_; }
   void Clear() { calls_.clear(); }
 

@@ -71,7 +71,7 @@ AppOptions WebGame::OptionsFor(Mode mode, const Screen& screen) {
 
 WebGame::WebGame(Mode mode) : mode_(mode), viewport_(PageBridge::CurrentViewport()) {
   Log::SetSink(Log::Sink::Stderr);
-  Log::SetMemoryLimit(mode == Mode::Play ? 1000 : 50000);
+  Log::SetMemoryLimit(1000);  // played or driven alike (Driver::kLogLinesKept)
   // A completed save is durable here once the browser has it: each one starts the write-back of
   // the in-memory folder to IndexedDB at once, before the game goes on. The page finishes it
   // asynchronously (and again when the tab is hidden); a tab killed in between loses at most
