@@ -4,13 +4,14 @@
 cmake_minimum_required(VERSION 3.25)
 find_program(MAKE make REQUIRED)
 file(READ "${DAUB_SOURCE_DIR}/Makefile" makefile)
-string(REGEX MATCH "\\.PHONY:([^\n]|\\\\\n)*" phony "${makefile}")
-string(REGEX REPLACE "^\\.PHONY:|\\\\\n" " " phony "${phony}")
+string(REPLACE "\\\n" " " makefile "${makefile}")  # continued lines as one
+string(REGEX MATCH "\\.PHONY:[^\n]*" phony "${makefile}")
+string(REGEX REPLACE "^\\.PHONY:" "" phony "${phony}")
 separate_arguments(targets UNIX_COMMAND "${phony}")
 # A step of other targets, not one to run.
 list(REMOVE_ITEM targets sources-known)
 list(LENGTH targets count)
-if(count LESS 10)
+if(count LESS 15)
   message(FATAL_ERROR "read only ${count} targets from the Makefile's .PHONY: ${targets}")
 endif()
 
