@@ -4,8 +4,12 @@
 # says "unknown" for sources that are not a checkout of their own.
 #   cmake -DDAUB_SOURCE_DIR=... -DWORK=... -DCXX=... -P BuildIdTest.cmake
 cmake_minimum_required(VERSION 3.25)
-find_program(GIT git REQUIRED)
+find_program(GIT git)
 find_program(NINJA ninja REQUIRED)
+if(NOT GIT)
+  message(STATUS "skipped: no git on this machine")  # a build from a tarball may have none
+  return()
+endif()
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE err)
