@@ -23,6 +23,13 @@ constexpr int kSteadyFrom = 30;
 // Far above what a match costs once full (about nothing), far below what one cost when the
 // session kept everything (some 70 KB: its sound calls, events and log lines).
 constexpr long kGrowthPerMatchKb = 8;
+// Under the address sanitizer the driver's freed memory waits in a quarantine of up to 256 MB, so
+// its resident size grows with every free: there only the held entries are checked.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentSizeIsTheSession = false;
+#else
+constexpr bool kResidentSizeIsTheSession = true;
+#endif
 
 // VmRSS of a process, in kilobytes; -1 when the system does not say.
 long ResidentKb(pid_t pid) {
@@ -54,11 +61,13 @@ TEST(DriveSessionMemory, FiftyWholeMatchesKeepTheSessionWithinItsBounds) {
     ASSERT_EQ(Until(driver, {{"scene", "Dummy"}}, 30)["met"], true) << match;
     if (match == kSteadyFrom) steadyKb = ResidentKb(driver.Pid());
   }
-  const long endKb = ResidentKb(driver.Pid());
-  ASSERT_GT(steadyKb, 0) << "no VmRSS in /proc";
-  EXPECT_LE(endKb - steadyKb, kGrowthPerMatchKb * (kMatches - kSteadyFrom))
-      << "resident memory grew from " << steadyKb << " KB after match " << kSteadyFrom << " to " << endKb
-      << " KB after match " << kMatches;
+  if (kResidentSizeIsTheSession) {
+    const long endKb = ResidentKb(driver.Pid());
+    ASSERT_GT(steadyKb, 0) << "no VmRSS in /proc";
+    EXPECT_LE(endKb - steadyKb, kGrowthPerMatchKb * (kMatches - kSteadyFrom))
+        << "resident memory grew from " << steadyKb << " KB after match " << kSteadyFrom << " to " << endKb
+        << " KB after match " << kMatches;
+  }
 
   const json log = driver.Command("log", {{"since", 0}});
   ASSERT_EQ(log["lines"].size(), Driver::kLogLinesKept) << "the newest lines, the older ones let go";
