@@ -1,19 +1,25 @@
 # The front door. CMake presets do the real work; this only strings the steps together.
 #
-#   make              set up and build (build/default)
-#   make play         set up, build, start the game in a window
-#   make test         set up, build, run every test (the browser's too; WEB_TESTS=0 skips those)
-#   make asan         build and test under the address and undefined-behaviour sanitizers
-#   make bench        build and run the benchmarks
-#   make soak         10,000 checked monkey matches under the sanitizers (scripts/soak)
-#   make fuzz         every fuzz target for 10 minutes with clang's libFuzzer (scripts/fuzz)
-#   make format       rewrite our sources in the house style
-#   make format-check fail if any source is not in the house style
-#   make tidy         clang-tidy over our sources; any finding fails it (FILES="...": only those)
-#   make web          build the game for the browser into build/web (libraries built once, cached)
-#   make web-serve    build it and serve it on 127.0.0.1 (WEB_LAN=1: on the local network too)
-#   make web-test     the browser tests: the page in headless Chromium
-#   make clean        remove every build folder
+#   make build          set up and build everything in build/default (plain `make` does the same)
+#   make play           set up, build only the game, start it in a window
+#   make test           set up, build, run every test (the browser's too; WEB_TESTS=0 skips those)
+#   make asan           build and test under the address and undefined-behaviour sanitizers
+#   make tournament     the build for tournament play (build/tournament): no driver, no dev keys
+#   make bench          build and run the benchmarks
+#   make soak           10,000 checked monkey matches under the sanitizers (scripts/soak)
+#   make fuzz           every fuzz target for 10 minutes with clang's libFuzzer (scripts/fuzz)
+#   make format         rewrite our sources in the house style
+#   make format-check   fail if any source is not in the house style
+#   make tidy           clang-tidy over our sources; any finding fails it (FILES="...": only those)
+#   make web            build the game for the browser into build/web (libraries built once, cached)
+#   make web-tournament the browser's tournament edition into build/web-tournament
+#   make web-serve      build it and serve it on 127.0.0.1 (WEB_LAN=1: on the local network too)
+#   make web-test       the browser tests: the page in headless Chromium
+#   make web-unit       the unit suites built by the browser's compiler, run under node
+#   make configure      configure build/default without building
+#   make setup          install the Debian packages the build needs (scripts/setup)
+#   make clean          remove every build folder
+#   make help           this list
 #
 # SKIP_SETUP=1 skips the package check; JOBS=N limits parallel compile jobs; ARGS="..." is passed
 # to `daub play` (make play ARGS="--seed 7"), to the benchmarks, the soak and the fuzzer.
@@ -32,10 +38,11 @@ SOURCES = $(shell git ls-files --cached --others --exclude-standard -- '*.cpp' '
 CLANG_FORMAT ?= clang-format
 
 .PHONY: help sources-known setup configure build play test asan bench soak fuzz format format-check tidy tournament clean \
-        web web-tournament web-serve web-test
+        web web-tournament web-serve web-test web-unit
 
+# The comment at the top of this file, from its first target to the line on ARGS.
 help:
-	@sed -n '3,19p' Makefile | sed 's/^# \{0,1\}//'
+	@sed -n '/^#   make /,/^# to `daub play`/p' $(firstword $(MAKEFILE_LIST)) | sed 's/^# \{0,1\}//'
 
 setup:
 ifneq ($(SKIP_SETUP),1)
@@ -52,7 +59,9 @@ configure: build/default/build.ninja
 build: build/default/build.ninja
 	cmake --build --preset default $(JOBS_FLAG)
 
-play: build
+# The game alone: about half of what `make` builds (no tests, benchmarks or layer checks).
+play: build/default/build.ninja
+	cmake --build --preset default --target daub $(JOBS_FLAG)
 	./build/default/daub play $(ARGS)
 
 # WEB_TESTS=0 leaves out the browser build and its tests.

@@ -16,7 +16,7 @@ int RunDrive(const AppOptions& options, const DriveOptions& driveOptions, std::i
              std::ostream& out) {
   // Standard output carries replies only; everything else goes to standard error.
   Log::SetSink(Log::Sink::Stderr);
-  Log::SetMemoryLimit(50000);
+  Log::SetMemoryLimit(Driver::kLogLinesKept);
 
   App app(App::Config{options, App::Storage::DataFolder, 1, nullptr, "Init"});
   std::unique_ptr<WindowRenderer> window;

@@ -17,8 +17,10 @@
 #include "engine/Log.h"
 #include "engine/Ui.h"
 #include "os/LineReader.h"
+#include "os/BuildId.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/tournament/ScriptedTournament.h"
+#include "replay/InputLog.h"
 #include "replay/InputRecorder.h"
 #include "sdl/video/SoftwareRenderer.h"
 
@@ -27,8 +29,6 @@ namespace {
 
 // The scene the game starts in; it opens the menu on its own after a moment.
 constexpr const char* kStartUpScene = "Init";
-
-std::string VersionString() { return fmt::format("{}+{}", DAUB_VERSION, DAUB_COMMIT); }
 
 nlohmann::json SettingValue(const SettingsStore::Value& v) {
   if (const int* i = std::get_if<int>(&v)) return *i;
@@ -156,7 +156,7 @@ nlohmann::json Driver::StepReply() {
 }
 
 nlohmann::json Driver::Hello(const DriveRequest&) {
-  return {{"protocol", kProtocol}, {"version", VersionString()}, {"commit", DAUB_COMMIT}};
+  return {{"protocol", kProtocol}, {"version", BuildVersion()}, {"commit", BuildCommit()}};
 }
 
 nlohmann::json Driver::Step(const DriveRequest& request) {

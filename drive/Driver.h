@@ -31,6 +31,8 @@ class Driver {
   static constexpr std::int64_t kMaxFrames = 60LL * 60 * 60 * 10;
   // Longest request line; far beyond any honest request, small enough to hold in memory.
   static constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+  // Log lines a driven game keeps for `log` (some 25 whole matches); `until log` sees every line.
+  static constexpr std::size_t kLogLinesKept = 1000;
 
   Driver(App& app, DriveRegistry registry);
   ~Driver();

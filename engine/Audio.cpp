@@ -1,6 +1,7 @@
 #include "engine/Audio.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 
@@ -8,23 +9,27 @@ namespace daub {
 
 int RecordingAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
   const int id = nextVoice_++;
-  records_.push_back({"play", clip, id, volume, loop, false});
+  Keep({"play", clip, id, volume, loop, false});
   // One-shots end at once in the recording; loops play until stopped.
   if (loop) live_.push_back({id, clip, loop});
   return id;
 }
 
 void RecordingAudioDevice::Stop(int voice) {
-  records_.push_back({"stop", {}, voice, 0, false, false});
+  Keep({"stop", {}, voice, 0, false, false});
   std::erase_if(live_, [voice](const Voice& v) { return v.id == voice; });
 }
 
 void RecordingAudioDevice::SetVolume(int voice, float volume) {
-  records_.push_back({"volume", {}, voice, volume, false, false});
+  Keep({"volume", {}, voice, volume, false, false});
 }
 
-void RecordingAudioDevice::SetMuted(int voice, bool muted) {
-  records_.push_back({"mute", {}, voice, 0, false, muted});
+void RecordingAudioDevice::SetMuted(int voice, bool muted) { Keep({"mute", {}, voice, 0, false, muted}); }
+
+void RecordingAudioDevice::Keep(Record record) {
+  if (kept_ == 0) return;
+  if (records_.size() == kept_) records_.pop_front();
+  records_.push_back(std::move(record));
 }
 
 bool RecordingAudioDevice::IsPlaying(int voice) const {

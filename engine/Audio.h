@@ -2,6 +2,8 @@
 // tests and headless runs use the recording device, so a test can assert "sound 13 at 1.0".
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,10 @@ class AudioDevice {
   virtual bool IsPlaying(int voice) const = 0;
 };
 
+// Keeps the newest calls only (kKept by default), so that a long headless session stays small.
 class RecordingAudioDevice : public AudioDevice {
  public:
+  static constexpr std::size_t kKept = 1024;
   struct Record {
     std::string op;  // "play", "stop", "volume", "mute"
     AudioClip clip;
@@ -33,12 +37,13 @@ class RecordingAudioDevice : public AudioDevice {
     bool loop = false;
     bool muted = false;
   };
+  explicit RecordingAudioDevice(std::size_t kept = kKept) : kept_(kept) {}
   int Play(const AudioClip& clip, float volume, bool loop) override;
   void Stop(int voice) override;
   void SetVolume(int voice, float volume) override;
   void SetMuted(int voice, bool muted) override;
   bool IsPlaying(int voice) const override;
-  const std::vector<Record>& Records() const { return records_; }
+  const std::deque<Record>& Records() const { return records_; }
   std::vector<Record> Plays() const;
   void Clear() { records_.clear(); }
 
@@ -48,8 +53,11 @@ class RecordingAudioDevice : public AudioDevice {
     AudioClip clip;
     bool loop;
   };
-  std::vector<Record> records_;
-  std::vector<Voice> live_;
+  void Keep(Record record);
+
+  std::size_t kept_;
+  std::deque<Record> records_;
+  std::vector<Voice> live_;  // loops only: a one-shot ends at once
   int nextVoice_ = 1;
 };
 

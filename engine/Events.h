@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -123,23 +126,47 @@ class Event {
 // Game components write here; nothing in the game reads it back.
 class EventJournal {
  public:
+  // Enough for every event of a whole match; a reader that never comes back costs no more.
+  static constexpr std::size_t kDefaultLimit = 2000;
+
   void Record(nlohmann::json event) {
-    if (enabled_) events_.push_back(std::move(event));
+    if (enabled_) Keep(std::move(event));
   }
   // Builds the event only when the journal is kept: a simulation keeps none, and building the
   // JSON of every sound and text would cost it more than playing them.
   template <std::invocable MakeEvent>
   void Record(MakeEvent&& makeEvent) {
-    if (enabled_) events_.push_back(std::forward<MakeEvent>(makeEvent)());
+    if (enabled_) Keep(std::forward<MakeEvent>(makeEvent)());
   }
-  std::vector<nlohmann::json> Take() { return std::exchange(events_, {}); }
-  const std::vector<nlohmann::json>& Peek() const { return events_; }
+  // The events since the last Take, oldest first; when more came than the limit, the newest
+  // ones after a {"dropped": N} that counts the older ones let go.
+  std::vector<nlohmann::json> Take() {
+    std::vector<nlohmann::json> out;
+    out.reserve(events_.size() + 1);
+    if (dropped_ > 0) out.push_back({{"dropped", std::exchange(dropped_, 0)}});
+    for (auto& event : events_) out.push_back(std::move(event));
+    events_.clear();
+    return out;
+  }
+  const std::deque<nlohmann::json>& Peek() const { return events_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool Enabled() const { return enabled_; }
+  // At least one event is kept.
+  void SetLimit(std::size_t events) { limit_ = std::max<std::size_t>(events, 1); }
 
  private:
+  void Keep(nlohmann::json event) {
+    if (events_.size() == limit_) {
+      events_.pop_front();
+      ++dropped_;
+    }
+    events_.push_back(std::move(event));
+  }
+
   bool enabled_ = true;
-  std::vector<nlohmann::json> events_;
+  std::size_t limit_ = kDefaultLimit;
+  std::int64_t dropped_ = 0;
+  std::deque<nlohmann::json> events_;
 };
 
 }  // namespace daub

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "os/BuildId.h"
+
 namespace daub {
 namespace {
 
@@ -18,7 +20,7 @@ std::uint32_t BitsOf(float f) {
 
 }  // namespace
 
-std::string BuildVersion() { return fmt::format("{}+{}", DAUB_VERSION, DAUB_COMMIT); }
+std::string BuildVersion() { return fmt::format("{}+{}", ProgramVersion(), BuildCommit()); }
 
 void InputLogWriter::Line(const nlohmann::json& line) {
   out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

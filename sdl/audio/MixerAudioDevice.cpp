@@ -8,6 +8,7 @@
 
 #include "assets/AssetFolder.h"
 #include "engine/Log.h"
+#include "sdl/audio/AlsaMessages.h"
 #include "sdl/audio/MixerLibrary.h"
 
 namespace daub {
@@ -99,6 +100,7 @@ bool MixerAudioDevice::Open() {
     hasFailed_ = true;
     return false;
   }
+  SilenceAlsaMessages();  // the notice below says why there is no sound, once
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Warning(fmt::format("No audio device ({}): the game runs silently", SDL_GetError()));
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

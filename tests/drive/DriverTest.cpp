@@ -12,7 +12,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
+#include "os/BuildId.h"
 #include "platform/tournament/ScriptedTournament.h"
+#include "replay/InputLog.h"
 #include "tests/support/TempDir.h"
 
 namespace daub {
@@ -120,8 +122,10 @@ TEST_F(DriverTest, HelloNamesTheProtocolAndBuild) {
   const json r = Cmd("hello");
   EXPECT_TRUE(r["ok"].get<bool>());
   EXPECT_EQ(r["protocol"], 1);
-  EXPECT_NE(r["version"].get<std::string>().find(DAUB_VERSION), std::string::npos);
-  EXPECT_NE(r["version"].get<std::string>().find(DAUB_COMMIT), std::string::npos);
+  // The same build id that logs carry.
+  EXPECT_EQ(r["version"], BuildVersion());
+  EXPECT_EQ(r["version"], std::string(ProgramVersion()) + "+" + BuildCommit());
+  EXPECT_EQ(r["commit"], BuildCommit());
 }
 
 TEST_F(DriverTest, EveryKindOfBadRequestGetsItsErrorTypeAndChangesNothing) {

@@ -146,5 +146,18 @@ TEST(EventJournal, BuildsEventsOnlyWhileKept) {
   EXPECT_EQ(journal.Take(), expected);
 }
 
+// A journal nobody takes from keeps only the newest events, and says how many older ones it let
+// go; the count starts again after each take.
+TEST(EventJournal, KeepsTheNewestEventsAndCountsTheDropped) {
+  EventJournal journal;
+  journal.SetLimit(3);
+  for (int n = 1; n <= 5; ++n) journal.Record({{"n", n}});
+  const std::vector<nlohmann::json> expected{{{"dropped", 2}}, {{"n", 3}}, {{"n", 4}}, {{"n", 5}}};
+  EXPECT_EQ(journal.Take(), expected);
+  journal.Record({{"n", 6}});
+  EXPECT_EQ(journal.Take(), (std::vector<nlohmann::json>{{{"n", 6}}}));
+  EXPECT_TRUE(journal.Take().empty());
+}
+
 }  // namespace
 }  // namespace daub

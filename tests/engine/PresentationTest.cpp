@@ -194,5 +194,18 @@ TEST(SceneLoadTest, ReloadingTheOpenSceneBuildsItAfresh) {
   EXPECT_EQ(engine.FindObjectsWithTag("").size(), 1u);
 }
 
+// The recording device of a long headless session keeps the newest calls only; loops it was
+// not told to stop still play.
+TEST(AudioSourceTest, TheRecordingDeviceKeepsOnlyTheNewestCalls) {
+  RecordingAudioDevice device(4);
+  const int music = device.Play("music/0", 1, true);
+  for (int n = 0; n < 10; ++n) device.Play("sfx/" + std::to_string(n), 1, false);
+  device.SetVolume(music, 0.5f);
+  ASSERT_EQ(device.Records().size(), 4u);
+  EXPECT_EQ(device.Records()[0].clip, "sfx/7");
+  EXPECT_EQ(device.Records()[3].op, "volume");
+  EXPECT_TRUE(device.IsPlaying(music));
+}
+
 }  // namespace
 }  // namespace daub

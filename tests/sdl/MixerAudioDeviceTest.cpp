@@ -1,5 +1,11 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,6 +204,61 @@ TEST(MixerAudioDeviceSilent, WithoutASoundDeviceTheGameRunsSilentlyAndSaysSoOnce
   for (const auto& line : Log::Lines())
     n += line.text.find("the game runs silently") != std::string::npos ? 1 : 0;
   EXPECT_EQ(n, 1);
+}
+
+// Sets an environment variable for the scope, then puts back what was there.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* before = std::getenv(name);
+    if (before != nullptr) before_ = before;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (before_) {
+      setenv(name_, before_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+// ALSA failing to find a sound card prints its own errors on standard error, which SDL then
+// sums up in the one notice the game logs: none of ALSA's lines may reach the terminal.
+TEST(MixerAudioDeviceSilent, ASoundLibraryThatFindsNoDevicePrintsNothingOfItsOwn) {
+  test::TempDir dir;
+  const std::filesystem::path config = dir.Path() / "asound.conf";
+  // A default device that leads to none, whatever the machine has.
+  std::ofstream(config) << "pcm.!default { type plug slave.pcm \"no-such-device\" }\n";
+  const ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+  const ScopedEnv alsaConfig("ALSA_CONFIG_PATH", config.c_str());
+
+  const std::filesystem::path captured = dir.Path() / "stderr.txt";
+  std::fflush(stderr);
+  const int savedStderr = dup(2);
+  const int file = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(file, 0);
+  dup2(file, 2);
+  close(file);
+  bool opened = false;
+  {
+    MixerAudioDevice device("/nonexistent");
+    opened = device.Open();
+  }
+  std::fflush(stderr);
+  dup2(savedStderr, 2);
+  close(savedStderr);
+
+  EXPECT_FALSE(opened);
+  std::ifstream in(captured);
+  const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
 }
 
 }  // namespace

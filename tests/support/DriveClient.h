@@ -58,6 +58,8 @@ class DriveClient {
   // Ends the driver at once with SIGKILL, as a phone's system or the out-of-memory killer does.
   void Kill();
   bool Running() const { return pid_ > 0; }
+  // The driver's process id (-1 once it has ended), to read what the system says of it.
+  pid_t Pid() const { return pid_; }
 
   const std::filesystem::path& DataDir() const { return dataDir_; }
   // What the driver wrote to standard error so far (its log).

@@ -101,7 +101,7 @@ WebGame::WebGame(Mode mode, const DriveAddress& address)
 #else
   Log::SetSink(Log::Sink::Stderr);
 #endif
-  Log::SetMemoryLimit(mode == Mode::Play ? 1000 : 50000);
+  Log::SetMemoryLimit(1000);  // played or driven alike (Driver::kLogLinesKept)
   // A completed save is durable here once the browser has it: each one hands its file to the
   // page at once, which writes it to IndexedDB asynchronously (and at once when the tab is
   // hidden); a tab killed in between loses at most that last save, as a machine losing power
