@@ -9,6 +9,8 @@ namespace daub::widgets {
 Slider& MakeSlider(Engine& engine, const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
   SceneObject& track = kit::Centered(engine, name, parent, position, size);
   kit::AddImage(track, "ui/bar", {1, 1, 1, 0.25f});
+  // The thin track is reached a finger's height above and below, and past its ends by the knob.
+  kit::SetTouchSize(track, {size.x + size.y * 1.6f, kit::kTouchSize});
   auto& slider = track.AddComponent<Slider>();
   SceneObject& fill = engine.CreateObject("Fill", &track);
   fill.rect.anchorMin = {0, 0};
