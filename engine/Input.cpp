@@ -99,7 +99,7 @@ class HitWalk {
     if (done_) return;
     // Something scaled down to nothing (a button before it pops in) is not there to be tapped.
     const Rect rect = UiLayout::ScreenRectOf(
-        touch_ ? UiLayout::GrownFrame(here.frame, target.minTouchSize) : here.frame, here.scale, height_);
+        touch_ ? UiLayout::GrownFrame(here.frame, target.touchArea) : here.frame, here.scale, height_);
     if (rect.width <= 0 || rect.height <= 0 || !rect.Contains(point_)) return;
     // Later in draw order is on top, and this walk meets it first; a canvas with a higher sort
     // order is above all of a lower one.
@@ -154,7 +154,7 @@ Rect InputDispatcher::TouchRect(const SceneObject& object) const {
   if (target == nullptr) return {};
   const auto& screen = engine_.GetScreen();
   return UiLayout::ScreenRect(object, static_cast<float>(screen.width), static_cast<float>(screen.height),
-                              target->minTouchSize);
+                              target->touchArea);
 }
 
 TapResult InputDispatcher::DispatchTap(Vec2 point, TapKind kind) {
@@ -166,6 +166,8 @@ TapResult InputDispatcher::DispatchTap(Vec2 point, TapKind kind) {
   }
   result.target = HitTest(point, kind);
   const TapHandler handler = HandlerOf(result.target);
+  // A handler may dispatch a tap of its own: the kind is put back after it.
+  const TapKind outer = std::exchange(dispatching_, kind);
   SceneObject* o = handler.object;
   switch (handler.kind) {
     case TapHandler::Kind::Button:
@@ -188,6 +190,7 @@ TapResult InputDispatcher::DispatchTap(Vec2 point, TapKind kind) {
     case TapHandler::Kind::None:
       break;
   }
+  dispatching_ = outer;
   onTap.Raise(point, result);
   return result;
 }

@@ -67,6 +67,9 @@ class InputDispatcher {
   static const Graphic* RaycastGraphic(const SceneObject& object);
 
   PointerInput& Pointers() { return pointers_; }
+  // The kind of the tap being dispatched (Exact outside a dispatch): a control may ask more of a
+  // person's touch, which can slip, than of a program's deliberate tap.
+  TapKind DispatchingKind() const { return dispatching_; }
 
   // Raised after every dispatched tap (recorders, bots, tests), also while the dispatcher is off,
   // with an empty result. Handlers hear it in the order they subscribed.
@@ -83,6 +86,7 @@ class InputDispatcher {
 
   Engine& engine_;
   bool enabled_ = true;
+  TapKind dispatching_ = TapKind::Exact;
   std::vector<Queued> queued_;
   PointerInput pointers_;
 };

@@ -131,8 +131,11 @@ Rect UiLayout::ScreenRectOf(const Frame& frame, float scale, float screenHeight)
   return {left, top, right - left, bottom - top};
 }
 
-UiLayout::Frame UiLayout::GrownFrame(const Frame& frame, Vec2 minSize) {
+UiLayout::Frame UiLayout::GrownFrame(const Frame& frame, const TouchArea& area) {
+  const Vec2 minSize = area.minSize;
   Frame out = frame;
+  out.local.x += area.offset.x;
+  out.local.y += area.offset.y;
   if (minSize.x > out.local.width) {
     out.local.x -= (minSize.x - out.local.width) * 0.5f;
     out.local.width = minSize.x;
@@ -172,16 +175,17 @@ const Canvas* UiLayout::FindCanvas(const SceneObject& object) {
 }
 
 Rect UiLayout::ScreenRect(const SceneObject& object, float screenWidth, float screenHeight) {
-  return ScreenRect(object, screenWidth, screenHeight, {0, 0});
+  return ScreenRect(object, screenWidth, screenHeight, TouchArea{});
 }
 
-Rect UiLayout::ScreenRect(const SceneObject& object, float screenWidth, float screenHeight, Vec2 minSize) {
+Rect UiLayout::ScreenRect(const SceneObject& object, float screenWidth, float screenHeight,
+                          const TouchArea& area) {
   const Canvas* canvas = FindCanvas(object);
   if (canvas == nullptr) return {};
   const float scale = CanvasScale(*canvas, screenWidth, screenHeight);
   Frame frame;
   if (!ComputeFrame(object, screenWidth / scale, screenHeight / scale, frame)) return {};
-  return ScreenRectOf(GrownFrame(frame, minSize), scale, screenHeight);
+  return ScreenRectOf(GrownFrame(frame, area), scale, screenHeight);
 }
 
 Vec2 UiLayout::ScreenToLocal(const SceneObject& object, Vec2 point, float screenWidth, float screenHeight) {

@@ -53,10 +53,10 @@ Text& AddText(SceneObject& object, const std::string& text, float fontSize, Colo
   return t;
 }
 
-void SetTouchSize(SceneObject& object, Vec2 size) {
+void SetTouchSize(SceneObject& object, Vec2 size, Vec2 offset) {
   for (const auto& c : object.Components()) {
     if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic != nullptr && graphic->RaycastTarget())
-      graphic->minTouchSize = size;
+      graphic->touchArea = {size, offset};
   }
 }
 

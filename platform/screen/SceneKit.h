@@ -19,9 +19,9 @@ namespace kit {
 // The least a finger should have to aim at: 48 CSS px on a phone 360 CSS px wide, whose 3 px each
 // make the 1080-unit canvas exactly its width, is 144 units; a little over that.
 inline constexpr float kTouchSize = 150;
-// Grows what a touch on `object` hits to at least `size` (its own units) about its centre,
-// whatever the art's size. Exact taps (bots, the driver) still hit the art.
-void SetTouchSize(SceneObject& object, Vec2 size = {kTouchSize, kTouchSize});
+// Grows what a touch on `object` hits to at least `size` (its own units) about its centre, moved
+// by `offset`, whatever the art's size. Exact taps (bots, the driver) still hit the art.
+void SetTouchSize(SceneObject& object, Vec2 size = {kTouchSize, kTouchSize}, Vec2 offset = {0, 0});
 
 // An object under `parent` with one anchor point, a pivot, a position and a size.
 SceneObject& Place(Engine& engine, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pivot,

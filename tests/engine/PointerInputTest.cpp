@@ -23,7 +23,7 @@ class PointerFixture : public ::testing::Test {
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<CanvasScaler>().referenceResolution = {1080, 1920};
     Image& art = Add(button, {0, 0}, {200, 200});
-    art.minTouchSize = {300, 300};
+    art.touchArea.minSize = {300, 300};
     Click(button, clicks);
     Add(cell, {-400, 0}, {100, 100});
     Click(cell, cellClicks).firesOnPress = true;
@@ -163,6 +163,9 @@ TEST_F(PointerFixture, ATouchHitsTheTouchRectangleAndAnExactTapOnlyTheArt) {
   // The touch size is in the object's own units: a parent's scale scales it too.
   button.rect.localScale = {0.5f, 0.5f, 1};
   EXPECT_EQ(engine.Input().TouchRect(button), (Rect{465, 885, 150, 150}));
+  // Moved off centre (a label beside the art that a finger aims at), scaled along with it.
+  button.GetComponent<Image>()->touchArea.offset = {-100, 50};
+  EXPECT_EQ(engine.Input().TouchRect(button), (Rect{415, 860, 150, 150}));
   button.rect.localScale = {0, 0, 1};
   EXPECT_EQ(engine.Input().HitTest(kCentre, TapKind::Touch), nullptr) << "scaled to nothing";
 }
