@@ -351,11 +351,15 @@ nlohmann::json Driver::Find(const DriveRequest& request) {
   const std::optional<std::string> name = request.OptionalString("name");
   if (tag.has_value() == name.has_value()) throw DriveFailure::BadRequest("give 'tag' or 'name'");
   nlohmann::json objects = nlohmann::json::array();
+  const Screen& screen = engine_.GetScreen();
   // In tree order, so the answer is the same every time.
   engine_.VisitTree([&](SceneObject& o) {
     if (!o.ActiveSelf() || o.IsDestroying()) return false;
-    if (tag ? o.Tag() == *tag : o.Name() == *name)
-      objects.push_back({{"name", o.Name()}, {"path", o.Path()}});
+    if (tag ? o.Tag() == *tag : o.Name() == *name) {
+      const Rect rect =
+          UiLayout::ScreenRect(o, static_cast<float>(screen.width), static_cast<float>(screen.height));
+      objects.push_back({{"name", o.Name()}, {"path", o.Path()}, {"rect", DriveJson::FromRect(rect)}});
+    }
     return true;
   });
   return {{"objects", std::move(objects)}};
