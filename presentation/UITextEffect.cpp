@@ -84,8 +84,8 @@ bool UITextEffect::StepBelowKeptClear() {
   const auto w = static_cast<float>(screen.width);
   const auto h = static_cast<float>(screen.height);
   const float halfHeight = LineHeight() * 0.5f * kPopScale;
-  const float left = rt().anchoredPosition.x - HalfWidth() * kPopScale;
-  const float right = rt().anchoredPosition.x + HalfWidth() * kPopScale;
+  const float left = rt().anchoredPosition.x - (HalfWidth() + kBackingPadding) * kPopScale;
+  const float right = rt().anchoredPosition.x + (HalfWidth() + kBackingPadding) * kPopScale;
   const float bottom = rt().anchoredPosition.y - halfHeight;
   const float top = rt().anchoredPosition.y + halfHeight + rise;  // as high as it will rise
   for (SceneObject* kept : GetEngine().FindObjectsWithTag(kKeepClearTag)) {
@@ -112,14 +112,14 @@ bool UITextEffect::StepBelowEarlierText() {
     if (now - other->shownAt_ > kCrowdSeconds) continue;
     // Both rise alike from here on, so where they are now is where they stay apart.
     const float gap = (std::max(LineHeight(), other->LineHeight()) + kVerticalGap) * kPopScale;
-    const bool crossX = std::fabs(rt().anchoredPosition.x - other->rt().anchoredPosition.x) <
-                        (HalfWidth() + other->HalfWidth()) * kPopScale + kGap;
+    // Backings and all: each is drawn that much wider than its words.
+    const float apart = (HalfWidth() + other->HalfWidth() + 2 * kBackingPadding) * kPopScale + kGap;
+    const bool crossX = std::fabs(rt().anchoredPosition.x - other->rt().anchoredPosition.x) < apart;
     if (!crossX || std::fabs(ShownY() - other->ShownY()) >= gap) continue;
     // Beside it first, on the side it was asked for, where the HUD has room (a grade and its
     // points read as one line); else below: above is what the HUD keeps clear.
     const float side = rt().anchoredPosition.x >= other->rt().anchoredPosition.x ? 1.0f : -1.0f;
-    const float beside =
-        other->rt().anchoredPosition.x + side * ((HalfWidth() + other->HalfWidth()) * kPopScale + kGap);
+    const float beside = other->rt().anchoredPosition.x + side * apart;
     const bool roomBeside = maxHalfWidth <= 0 || std::fabs(beside) + HalfWidth() * kPopScale <= maxHalfWidth;
     if (!movedBeside_ && roomBeside) {
       rt().anchoredPosition.x = beside;

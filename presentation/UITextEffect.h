@@ -35,7 +35,7 @@ class UITextEffect : public Component {
   // Half the width a text may take on either side of the HUD's centre; 0 leaves it as it is.
   float maxHalfWidth = 0;
   // Room left between two texts side by side, and how much the pop enlarges them.
-  static constexpr float kGap = 30;
+  static constexpr float kGap = 16;
   static constexpr float kPopScale = 1.15f;
 
   // How far the label rises over the clip (HUD units), which the clear room must allow for.

@@ -200,8 +200,11 @@ TEST_F(BallCalling, TheNewestBallIsOpaqueAndOnTopFromTheFrameOfItsCall) {
   const TopBallController* newest = BingoNumberGenerator::NewestBall();
   const TopBallController* previous = BingoNumberGenerator::spawnedBalls.front().Get();
   ASSERT_NE(newest, previous);
+  const SceneObject* slot = BingoNumberGenerator::instance->availableTopBallPositions.front().Get();
   for (int frame = 0; frame < 30; ++frame) {
     SCOPED_TRACE(frame);
+    EXPECT_EQ(newest->ballNumber->Content(), std::to_string(newest->number)) << "its own number, at once";
+    EXPECT_EQ(newest->Object().Parent(), slot);
     EXPECT_FLOAT_EQ(opacity(newest->ballNumber->Object()), 1);
     EXPECT_GT(drawOrder(newest->ballNumber->Object()), drawOrder(previous->ballNumber->Object()));
     h.Frames(1);
