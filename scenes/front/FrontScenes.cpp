@@ -15,6 +15,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/SfxPlayer.h"
 #include "scenes/CanvasFit.h"
+#include "scenes/TurnUprightNotice.h"
 #include "scenes/front/SceneContent.h"
 #include "scenes/front/SettingsPanelBuilder.h"
 #include "scenes/front/TutorialPanelBuilder.h"
@@ -165,6 +166,7 @@ void BuildMenuScene(Engine& engine) {
   settings.AddListener([m] {
     if (m) m->OnClickSettingsButton();
   });
+  TurnUprightNotice::Build(engine, canvas);
 }
 
 }  // namespace daub

@@ -1,7 +1,8 @@
 // How the game feels under a finger on the phones players bring, through real touch on a driven
 // page: every control's touch area is a finger wide, a finger drags a slider, a press slid off a
 // button fires nothing, END GAME asks first, the newest ball reads from the frame of its call,
-// and a bingo's floating texts cover neither the clock, the score nor each other. Each shape's
+// a bingo's floating texts cover neither the clock, the score nor each other, and a phone on its
+// side is asked to turn upright. Each shape's
 // screens are saved as pictures (DAUB_SHOTS, or a temporary folder) to be looked at.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -274,10 +275,13 @@ test('a bingo burst of floating texts covers neither the clock, the score nor an
   }
 });
 
-test('the phone on its side shows the match', { timeout: 120000 }, async () => {
+test('the phone on its side is asked to turn upright, beside the game', { timeout: 120000 }, async () => {
   const g = await open(shapes[4]);
+  assert.equal((await read(g, 'TurnUprightNotice')).active, true);
   await snapshot(g, 'menu');
   await startMatch(g, '2Card');
+  const notice = (await read(g, 'TurnUprightNotice')).rect;
+  assert.ok(!overlaps(notice, (await read(g, 'Board_0')).rect), 'clear of the board');
   await snapshot(g, 'match');
   assert.deepEqual(g.problems, []);
   await g.context.close();
