@@ -128,7 +128,7 @@ void BuildMenuScene(Engine& engine) {
   // Above the menu: the settings panel, then its tutorial, then the fader and loading screens.
   SceneObject& overlay = Stretch(engine, "Overlay", canvas);
   SettingsPanelController& settingsPanel = BuildSettingsPanel(engine, overlay, {});
-  TutorialController& tutorial = BuildTutorialPanel(engine, overlay);
+  TutorialController& tutorial = BuildTutorialPanel(engine, overlay, true);
   settingsPanel.tutorialPanel = &tutorial.Object();
   SceneObject& fader = Stretch(engine, "FaderPanel", overlay);
   AddImage(fader, "", {0, 0, 0, 1});
