@@ -119,6 +119,12 @@ test('every control takes a finger-wide touch, clear of its neighbours, on every
     await step(g, 40);
     await checkTouchAreas(g, panelControls, 'menu settings');
     await snapshot(g, 'settings');
+    await touch(g, 'HowToPlayButton');
+    await touch(g, 'TutorialButton');
+    await checkTouchAreas(g, ['TutorialButton', 'TutorialBackButton', 'TutorialSkipButton'], 'tutorial');
+    await snapshot(g, 'tutorial');
+    await touch(g, 'TutorialSkipButton');
+    assert.equal((await drive(g.page, { cmd: 'object', path: 'TutorialPanel' })).ok, false, 'skipped');
     await touch(g, 'CloseButton');
     await step(g, 30);
     await startMatch(g, '2Card');
