@@ -288,6 +288,19 @@ nlohmann::json Driver::Key(const DriveRequest& request) {
 
 // ---- reading ----
 
+namespace {
+
+// How opaque the object is drawn: its graphic's alpha times every ancestor's, 0 when not drawn.
+double Opacity(const SceneObject& object, const Graphic* graphic) {
+  if (!object.ActiveInHierarchy()) return 0;
+  double opacity = 1;
+  if (graphic != nullptr) opacity = graphic->Enabled() ? graphic->color.a : 0;
+  for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) opacity *= o->alpha;
+  return opacity;
+}
+
+}  // namespace
+
 nlohmann::json Driver::Object(const DriveRequest& request) {
   const SceneObject& object = Resolve(request.String("path"));
   const Screen& screen = engine_.GetScreen();
@@ -301,6 +314,14 @@ nlohmann::json Driver::Object(const DriveRequest& request) {
   };
   const auto* image = object.GetComponent<Image>();
   const auto* text = object.GetComponent<Text>();
+  // Where a touch lands on it, which may be larger than the art; null when it takes no taps.
+  if (InputDispatcher::RaycastGraphic(object) != nullptr) {
+    reply["hitRect"] = DriveJson::FromRect(engine_.Input().TouchRect(object));
+  } else {
+    reply["hitRect"] = nullptr;
+  }
+  reply["opacity"] =
+      DriveJson::Number(Opacity(object, image != nullptr ? static_cast<const Graphic*>(image) : text));
   if (text != nullptr) reply["text"] = text->Content();
   if (image != nullptr) {
     reply["sprite"] = image->sprite;
@@ -312,6 +333,7 @@ nlohmann::json Driver::Object(const DriveRequest& request) {
   if (const auto* button = object.GetComponent<Button>()) {
     reply["interactable"] = button->Interactable();
     reply["enabled"] = button->Enabled();
+    reply["pressed"] = button->Pressed();
   } else if (const auto* slider = object.GetComponent<Slider>()) {
     reply["interactable"] = slider->interactable;
     reply["enabled"] = slider->Enabled();
@@ -329,11 +351,15 @@ nlohmann::json Driver::Find(const DriveRequest& request) {
   const std::optional<std::string> name = request.OptionalString("name");
   if (tag.has_value() == name.has_value()) throw DriveFailure::BadRequest("give 'tag' or 'name'");
   nlohmann::json objects = nlohmann::json::array();
+  const Screen& screen = engine_.GetScreen();
   // In tree order, so the answer is the same every time.
   engine_.VisitTree([&](SceneObject& o) {
     if (!o.ActiveSelf() || o.IsDestroying()) return false;
-    if (tag ? o.Tag() == *tag : o.Name() == *name)
-      objects.push_back({{"name", o.Name()}, {"path", o.Path()}});
+    if (tag ? o.Tag() == *tag : o.Name() == *name) {
+      const Rect rect =
+          UiLayout::ScreenRect(o, static_cast<float>(screen.width), static_cast<float>(screen.height));
+      objects.push_back({{"name", o.Name()}, {"path", o.Path()}, {"rect", DriveJson::FromRect(rect)}});
+    }
     return true;
   });
   return {{"objects", std::move(objects)}};

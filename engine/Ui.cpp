@@ -32,6 +32,12 @@ void Button::SetInteractable(bool interactable) {
   if (HasObject() && !IsDestroying()) Object().MarkChanged();
 }
 
+void Button::SetPressed(bool pressed) {
+  if (pressed == pressed_) return;
+  pressed_ = pressed;
+  if (HasObject() && !IsDestroying()) Object().MarkChanged();
+}
+
 bool Button::CanClick() const { return interactable_ && IsActiveAndEnabled(); }
 
 bool Button::Click() {
@@ -125,6 +131,22 @@ Rect UiLayout::ScreenRectOf(const Frame& frame, float scale, float screenHeight)
   return {left, top, right - left, bottom - top};
 }
 
+UiLayout::Frame UiLayout::GrownFrame(const Frame& frame, const TouchArea& area) {
+  const Vec2 minSize = area.minSize;
+  Frame out = frame;
+  out.local.x += area.offset.x;
+  out.local.y += area.offset.y;
+  if (minSize.x > out.local.width) {
+    out.local.x -= (minSize.x - out.local.width) * 0.5f;
+    out.local.width = minSize.x;
+  }
+  if (minSize.y > out.local.height) {
+    out.local.y -= (minSize.y - out.local.height) * 0.5f;
+    out.local.height = minSize.y;
+  }
+  return out;
+}
+
 float UiLayout::CanvasScale(const Canvas& canvas, float screenWidth, float screenHeight) {
   const auto* scaler = canvas.Object().GetComponent<CanvasScaler>();
   return scaler != nullptr ? scaler->ScaleFactor(screenWidth, screenHeight) : 1;
@@ -153,12 +175,17 @@ const Canvas* UiLayout::FindCanvas(const SceneObject& object) {
 }
 
 Rect UiLayout::ScreenRect(const SceneObject& object, float screenWidth, float screenHeight) {
+  return ScreenRect(object, screenWidth, screenHeight, TouchArea{});
+}
+
+Rect UiLayout::ScreenRect(const SceneObject& object, float screenWidth, float screenHeight,
+                          const TouchArea& area) {
   const Canvas* canvas = FindCanvas(object);
   if (canvas == nullptr) return {};
   const float scale = CanvasScale(*canvas, screenWidth, screenHeight);
   Frame frame;
   if (!ComputeFrame(object, screenWidth / scale, screenHeight / scale, frame)) return {};
-  return ScreenRectOf(frame, scale, screenHeight);
+  return ScreenRectOf(GrownFrame(frame, area), scale, screenHeight);
 }
 
 Vec2 UiLayout::ScreenToLocal(const SceneObject& object, Vec2 point, float screenWidth, float screenHeight) {

@@ -27,10 +27,19 @@ class CanvasScaler : public Component {
   float ScaleFactor(float screenWidth, float screenHeight) const;
 };
 
+// A finger is wider than a mouse: a touch hits the drawn rectangle grown about its centre to at
+// least `minSize`, then moved by `offset` (the object's own units, y up, scaled with it). Exact
+// taps (bots, the driver) hit the drawn rectangle.
+struct TouchArea {
+  Vec2 minSize{0, 0};
+  Vec2 offset{0, 0};
+};
+
 // Anything drawn: images and texts. Only raycast targets receive taps.
 class Graphic : public Component {
  public:
   Color color{};
+  TouchArea touchArea;
   bool RaycastTarget() const { return raycastTarget; }
   // Each object counts the raycast targets in its subtree, so a tap passes by the subtrees
   // without any; the setter keeps that count.
@@ -79,9 +88,16 @@ class Button : public Component {
   // Runs the click handlers when the button can be clicked; returns whether it fired.
   bool Click();
   bool CanClick() const;
+  // Acts the moment a finger lands instead of when it lifts (board cells: the hold is no part
+  // of the player's speed), and so cannot be cancelled by sliding off.
+  bool firesOnPress = false;
+  // A finger is down on the button and still over it; the renderer shades it.
+  bool Pressed() const { return pressed_; }
+  void SetPressed(bool pressed);
 
  private:
   bool interactable_ = true;
+  bool pressed_ = false;
 };
 
 class Slider : public Component {
@@ -128,10 +144,15 @@ class UiLayout {
   static Frame ChildFrame(const Frame& parent, const RectTransform& rect);
   // The screen rectangle of a frame under a canvas drawn at `scale`.
   static Rect ScreenRectOf(const Frame& frame, float scale, float screenHeight);
+  // The same frame with its rectangle made the touch area's (its own units).
+  static Frame GrownFrame(const Frame& frame, const TouchArea& area);
   // The scale a canvas is drawn at on a screen of the given size.
   static float CanvasScale(const Canvas& canvas, float screenWidth, float screenHeight);
   // The rectangle of `object` on a screen of the given size; empty when it is not under a canvas.
   static Rect ScreenRect(const SceneObject& object, float screenWidth, float screenHeight);
+  // The same, made the touch area's.
+  static Rect ScreenRect(const SceneObject& object, float screenWidth, float screenHeight,
+                         const TouchArea& area);
   // Local-space rectangle (canvas units, y up) of `object` inside a parent rectangle.
   static Rect LocalRect(const RectTransform& rect, const Rect& parentRect);
   static const Canvas* FindCanvas(const SceneObject& object);

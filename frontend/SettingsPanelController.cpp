@@ -25,10 +25,22 @@ const std::string* Entry(const std::vector<std::string>& list, int index) {
 
 void SettingsPanelController::Awake() { instance = this; }
 
-void SettingsPanelController::OnEnable() { UpdateSettingPanel(); }
+void SettingsPanelController::OnEnable() {
+  UpdateSettingPanel();
+  if (SceneObject* question = endGameQuestion.Get()) question->SetActive(false);
+  // The match's panel says PAUSED while it holds the clock.
+  if (titleLabel && resumeButton) titleLabel->SetContent(HoldsTheClock() ? "PAUSED" : "SETTINGS");
+}
 
 // A closing panel writes what the player set at once, whatever a drag's coalescing still holds.
-void SettingsPanelController::OnDisable() { GetEngine().Settings().Save(); }
+void SettingsPanelController::OnDisable() {
+  GetEngine().Settings().Save();
+  if (SceneObject* question = endGameQuestion.Get()) question->SetActive(false);
+}
+
+bool SettingsPanelController::HoldsTheClock() const {
+  return GameManager::instance != nullptr && GetEngine().GetTime().timeScale < 1;
+}
 
 void SettingsPanelController::OnDestroy() {
   if (instance == this) instance = nullptr;
@@ -108,7 +120,26 @@ void SettingsPanelController::ClickOnCloseButton() {
   Object().SetActive(false);
 }
 
+void SettingsPanelController::ClickOnResumeButton() { ClickOnCloseButton(); }
+
 void SettingsPanelController::ClickOnEndGameButton() {
+  SfxPlayer::Play(0);
+  // A finger can slip onto it: a person's touch is asked first; a bot's or the driver's exact
+  // tap is meant and ends the match at once, as it always has.
+  SceneObject* question = endGameQuestion.Get();
+  if (question == nullptr || GetEngine().Input().DispatchingKind() != TapKind::Touch) {
+    ClickOnConfirmEndGameButton();
+    return;
+  }
+  question->SetActive(true);
+}
+
+void SettingsPanelController::ClickOnKeepPlayingButton() {
+  SfxPlayer::Play(0);
+  if (SceneObject* question = endGameQuestion.Get()) question->SetActive(false);
+}
+
+void SettingsPanelController::ClickOnConfirmEndGameButton() {
   SfxPlayer::Play(0);
   GetEngine().GetTime().timeScale = 1;
   Log::Info("Vop ClickOnEndGameButton");

@@ -1,4 +1,5 @@
-// The settings panel: volumes, haptics, the caller's voice, the tutorial and ending a match.
+// The settings panel: volumes, haptics, the caller's voice, the tutorial and ending a match. Over
+// a match it holds the clock and says so: PAUSED, with RESUME; ending the match is asked twice.
 // Every change is stored at once. The panel's haptic flag is loaded from "IsHapticEnabled" each
 // time a panel is enabled (so each scene's panel is built active and woken once before its scene
 // hides it) and passed on to Vibration, which every vibration goes through. Where the device
@@ -31,6 +32,9 @@ class SettingsPanelController : public Component {
   Handle<Button> voicePrevButton;
   Handle<Button> howToPlayButton;
   Handle<Button> closeButton;
+  Handle<Text> titleLabel;                              // says PAUSED while the panel holds the match's clock
+  Handle<Button> resumeButton;                          // in a match: closes the panel
+  Handle<SceneObject> endGameQuestion;                  // asks before a match is ended
   std::vector<std::string> availableHapticToggleIcons;  // 0 off, 1 on
   std::vector<std::string> availableVoiceIdTitles;      // the names of voice 0 and voice 1
 
@@ -43,7 +47,13 @@ class SettingsPanelController : public Component {
   void ClickOnPrevVoiceButton();
   void ClickOnTutorialButton();
   void ClickOnCloseButton();
+  // Asks first; the match ends only on ClickOnConfirmEndGameButton.
   void ClickOnEndGameButton();
+  void ClickOnConfirmEndGameButton();
+  void ClickOnKeepPlayingButton();
+  void ClickOnResumeButton();
+  // The match's clock stands still while the panel is open over it.
+  bool HoldsTheClock() const;
 
   void Awake() override;
   void OnEnable() override;

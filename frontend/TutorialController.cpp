@@ -58,14 +58,32 @@ void TutorialController::UpdateTutorial() {
   }
   ++tutorialSlideCounter;
   ShowPage(tutorialSlideCounter);
-  if (tutorialSlideCounter + 1 == PageCount()) {
-    if (firstTime) {
-      Log::Info(">> Player is playing first time ");
-      if (tutorialButtonlabel) tutorialButtonlabel->SetContent("LETS PLAY");
-    } else if (tutorialButtonlabel) {
-      tutorialButtonlabel->SetContent("CLOSE");
-    }
+  if (tutorialSlideCounter + 1 == PageCount() && firstTime) Log::Info(">> Player is playing first time ");
+  ShowButtonFor(tutorialSlideCounter);
+}
+
+void TutorialController::ShowButtonFor(int index) {
+  if (SceneObject* back = backButton.Get()) back->SetActive(index > 0);
+  if (!tutorialButtonlabel) return;
+  if (index + 1 < PageCount()) {
+    tutorialButtonlabel->SetContent("NEXT");
+  } else {
+    const bool firstTime = GetEngine().Settings().GetInt("TutorialIsPassed", 0) == 0;
+    tutorialButtonlabel->SetContent(firstTime ? "LETS PLAY" : "CLOSE");
   }
+}
+
+void TutorialController::ShowPreviousPage() {
+  if (tutorialSlideCounter <= 0) return;
+  PlayClick();
+  --tutorialSlideCounter;
+  ShowPage(tutorialSlideCounter);
+  ShowButtonFor(tutorialSlideCounter);
+}
+
+void TutorialController::Skip() {
+  tutorialSlideCounter = PageCount() - 1;
+  UpdateTutorial();
 }
 
 void TutorialController::ShowPage(int index) {

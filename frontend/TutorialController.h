@@ -29,10 +29,14 @@ class TutorialController : public Component {
   std::vector<std::string> topTips;
   std::vector<std::string> bottomTips;
   Handle<MenuController> controller;  // empty for a tutorial that does not belong to the menu
+  Handle<SceneObject> backButton;     // hidden on the first page; the game's tutorial has none
 
   void Init();
   // Shows the next page, or closes the tutorial after the last; the button's click handler.
   void UpdateTutorial();
+  void ShowPreviousPage();
+  // Ends the tutorial as its last page's button would (a first player goes on to play).
+  void Skip();
 
   void Awake() override;
   void OnEnable() override;
@@ -40,6 +44,7 @@ class TutorialController : public Component {
 
  private:
   void ShowPage(int index);
+  void ShowButtonFor(int index);
   int PageCount() const { return static_cast<int>(availableSlides.size()); }
   // Awake and the first OnEnable come together; the first page is shown once, not twice.
   bool initDoneInAwake_ = false;

@@ -74,6 +74,10 @@ ReplayedTap Observe(const Engine& engine, const TapResult& result, const BallCal
   return tap;
 }
 
+TapKind KindOf(const LoggedTap& tap) { return tap.touch ? TapKind::Touch : TapKind::Exact; }
+void Dispatch(Engine& engine, const LoggedTap& tap) { engine.Input().DispatchTap(tap.point, KindOf(tap)); }
+void Queue(Engine& engine, const LoggedTap& tap) { engine.Input().QueueTap(tap.point, KindOf(tap)); }
+
 }  // namespace
 
 ReplayOutcome LogReplay::Run(const InputLog& log) {
@@ -108,12 +112,12 @@ ReplayOutcome LogReplay::Run(const InputLog& log) {
     // What came between frame `done` and the next: taps then, a new screen, and the next frame's
     // queued input.
     while (tap < log.taps.size() && log.taps[tap].betweenFrames && log.taps[tap].frame == done)
-      engine.Input().DispatchTap(log.taps[tap++].point);
+      Dispatch(engine, log.taps[tap++]);
     while (screen < log.screens.size() && log.screens[screen].frame == done)
       engine.SetScreen(log.screens[screen++].screen);
     if (done == frames) break;
     while (tap < log.taps.size() && !log.taps[tap].betweenFrames && log.taps[tap].frame == done + 1)
-      engine.Input().QueueTap(log.taps[tap++].point);
+      Queue(engine, log.taps[tap++]);
     while (key < log.keys.size() && log.keys[key].frame == done + 1) engine.QueueKey(log.keys[key++].key);
     host.Step(log.frameTimes[static_cast<std::size_t>(done)]);
     calls.Follow(engine);

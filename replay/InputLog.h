@@ -16,6 +16,10 @@
 // Frames count from 1, the match's first frame (the one that opens the game scene). An "input"
 // tap was dispatched in frame F's input phase; a "between" tap arrived after frame F was done
 // (F may be 0: before the first frame). "hit" is the object whose button took the tap, or null.
+// A person's touch carries "touch":true and is replayed against the touch rectangles (which may be
+// larger than the art); a tap without it (a bot's, the driver's, any older log's) hits the drawn
+// rectangles. A finger's tap is logged when it acts: a board cell's as the finger lands, a
+// button's as it lifts over the button; a press slid off its button is no tap at all.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +40,7 @@ struct LoggedTap {
   bool betweenFrames = false;
   Vec2 point;
   std::optional<std::string> hit;
+  bool touch = false;  // a person's touch, which hits the touch rectangles; exact otherwise
 };
 
 struct LoggedKey {

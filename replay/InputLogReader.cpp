@@ -126,6 +126,7 @@ class Parser {
     } else if (!hit.is_null()) {
       f.Fail("hit", "a path or null");
     }
+    tap.touch = f.OptionalBool("touch").value_or(false);
     if (!log_.taps.empty() && TimeKey(tap) < TimeKey(log_.taps.back())) Fail("a tap is out of time order");
     log_.taps.push_back(std::move(tap));
   }

@@ -52,10 +52,13 @@ void InputLogWriter::Frame(float dt) {
 
 void InputLogWriter::Tap(const LoggedTap& tap) {
   FlushRun();
-  Line({{"tap", {static_cast<double>(tap.point.x), static_cast<double>(tap.point.y)}},
-        {"frame", tap.frame},
-        {"phase", tap.betweenFrames ? "between" : "input"},
-        {"hit", tap.hit ? nlohmann::json(*tap.hit) : nlohmann::json(nullptr)}});
+  nlohmann::json line = {{"tap", {static_cast<double>(tap.point.x), static_cast<double>(tap.point.y)}},
+                         {"frame", tap.frame},
+                         {"phase", tap.betweenFrames ? "between" : "input"},
+                         {"hit", tap.hit ? nlohmann::json(*tap.hit) : nlohmann::json(nullptr)}};
+  // Only a touch says so: the logs of exact taps read as they always have.
+  if (tap.touch) line["touch"] = true;
+  Line(line);
 }
 
 void InputLogWriter::Key(const LoggedKey& key) {

@@ -102,6 +102,7 @@ void InputRecorder::OnTap(Vec2 point, const TapResult& result) {
   tap.betweenFrames = !InsideFrame();
   tap.frame = log_->Frames() + (tap.betweenFrames ? 0 : 1);
   if (result.fired != nullptr) tap.hit = result.fired->Path();
+  tap.touch = result.kind == TapKind::Touch;
   log_->Tap(tap);
 }
 

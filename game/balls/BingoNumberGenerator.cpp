@@ -69,7 +69,13 @@ void BingoNumberGenerator::SpawnTopBall() {
   spawnedNumbers.push_back(n);
   SceneObject& ball = GetEngine().Instantiate(topBallPrefab, FirstSlot());
   auto* controller = ball.GetComponent<TopBallController>();
-  if (controller != nullptr) controller->number = n;
+  if (controller != nullptr) {
+    controller->number = n;
+    // Drawn at the end of this frame, before its Start: it must already show its own number,
+    // in its slot.
+    controller->PopulateAvailablePositions();
+    controller->ResolveBallData();
+  }
   spawnedBalls.emplace_back(controller);
   if (auto* animator = ball.GetComponent<Animator>()) animator->Play("TopBallAppear");
   timerOnLastBallIsEnabled = true;

@@ -37,7 +37,7 @@ void TopBallController::Start() {
 
 void TopBallController::PopulateAvailablePositions() {
   const BingoNumberGenerator* generator = BingoNumberGenerator::instance;
-  if (generator == nullptr) return;
+  if (generator == nullptr || !availablePositions.empty()) return;  // taken once
   // Every ball takes the slots when it starts: room for all of them at once.
   availablePositions.reserve(availablePositions.size() + kSlotCount);
   for (int i = 0; i < kSlotCount && i < static_cast<int>(generator->availableTopBallPositions.size()); ++i) {

@@ -14,8 +14,9 @@ inline constexpr Color kNightInk{0.12f, 0.10f, 0.22f, 1};  // the menu's plain b
 // The menu wears the seaside theme: its texts are in the deep sea's blue, which reads on the
 // bright water and sky.
 inline constexpr Color kSeaInk{0.04f, 0.2f, 0.42f, 1};
-inline constexpr Color kTextRim{0.16f, 0.06f, 0.22f, 0.9f};  // behind the match's floating texts
-inline constexpr Color kDim{0, 0, 0, 0.6f};                  // the shade under a menu panel
+inline constexpr Color kTextRim{0.16f, 0.06f, 0.22f, 0.9f};       // behind the match's floating texts
+inline constexpr Color kTextBacking{0.10f, 0.06f, 0.20f, 0.78f};  // under them, over any chip
+inline constexpr Color kDim{0, 0, 0, 0.6f};                       // the shade under a menu panel
 
 // Panels and cards.
 inline constexpr Color kMenuPanel{0.20f, 0.16f, 0.36f, 1};

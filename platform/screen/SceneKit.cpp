@@ -53,7 +53,15 @@ Text& AddText(SceneObject& object, const std::string& text, float fontSize, Colo
   return t;
 }
 
+void SetTouchSize(SceneObject& object, Vec2 size, Vec2 offset) {
+  for (const auto& c : object.Components()) {
+    if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic != nullptr && graphic->RaycastTarget())
+      graphic->touchArea = {size, offset};
+  }
+}
+
 Button& AddButton(SceneObject& object, std::function<void()> onClick) {
+  SetTouchSize(object);
   Button& button = object.AddComponent<Button>();
   button.AddListener(std::move(onClick));
   return button;
@@ -73,6 +81,7 @@ Button& MakeButton(Engine& engine, const std::string& name, SceneObject& parent,
                    const std::string& sprite, Color color, const std::string& label, float fontSize) {
   SceneObject& o = Centered(engine, name, parent, position, size);
   AddImage(o, sprite, color);
+  SetTouchSize(o);
   Button& button = o.AddComponent<Button>();
   if (!label.empty()) Label(engine, "Label", o, label, fontSize, palette::kWhite, true);
   return button;

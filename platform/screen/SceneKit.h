@@ -16,6 +16,13 @@ class SceneObject;
 
 namespace kit {
 
+// The least a finger should have to aim at: 48 CSS px on a phone 360 CSS px wide, whose 3 px each
+// make the 1080-unit canvas exactly its width, is 144 units; a little over that.
+inline constexpr float kTouchSize = 150;
+// Grows what a touch on `object` hits to at least `size` (its own units) about its centre, moved
+// by `offset`, whatever the art's size. Exact taps (bots, the driver) still hit the art.
+void SetTouchSize(SceneObject& object, Vec2 size = {kTouchSize, kTouchSize}, Vec2 offset = {0, 0});
+
 // An object under `parent` with one anchor point, a pivot, a position and a size.
 SceneObject& Place(Engine& engine, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pivot,
                    Vec2 position, Vec2 size);
@@ -30,6 +37,7 @@ Image& AddImage(SceneObject& object, const std::string& sprite, Color color = pa
 Image& AddBox(SceneObject& object, const std::string& sprite, Color color, bool raycastTarget = false);
 Text& AddText(SceneObject& object, const std::string& text, float fontSize, Color color = palette::kInk,
               bool bold = false, Text::Align alignment = Text::Align::Center);
+// A button on `object`; a touch on it hits at least kTouchSize square (SetTouchSize).
 Button& AddButton(SceneObject& object, std::function<void()> onClick);
 
 // A text filling `parent`.

@@ -15,6 +15,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/SfxPlayer.h"
 #include "scenes/CanvasFit.h"
+#include "scenes/TurnUprightNotice.h"
 #include "scenes/front/SceneContent.h"
 #include "scenes/front/SettingsPanelBuilder.h"
 #include "scenes/front/TutorialPanelBuilder.h"
@@ -127,7 +128,7 @@ void BuildMenuScene(Engine& engine) {
   // Above the menu: the settings panel, then its tutorial, then the fader and loading screens.
   SceneObject& overlay = Stretch(engine, "Overlay", canvas);
   SettingsPanelController& settingsPanel = BuildSettingsPanel(engine, overlay, {});
-  TutorialController& tutorial = BuildTutorialPanel(engine, overlay);
+  TutorialController& tutorial = BuildTutorialPanel(engine, overlay, true);
   settingsPanel.tutorialPanel = &tutorial.Object();
   SceneObject& fader = Stretch(engine, "FaderPanel", overlay);
   AddImage(fader, "", {0, 0, 0, 1});
@@ -165,6 +166,7 @@ void BuildMenuScene(Engine& engine) {
   settings.AddListener([m] {
     if (m) m->OnClickSettingsButton();
   });
+  TurnUprightNotice::Build(engine, canvas);
 }
 
 }  // namespace daub

@@ -29,6 +29,44 @@ void Bind(Slider& slider, SettingsPanelController& panel, Handler handler) {
   });
 }
 
+constexpr Color kEndRed{0.85f, 0.2f, 0.25f, 1};
+
+// Over the whole card, taking every tap: ending a match is asked once more, and the answer that
+// keeps the match going is the first one.
+void BuildEndGameQuestion(Engine& engine, SceneObject& card, SettingsPanelController& panel) {
+  SceneObject& layer = Stretch(engine, "EndGameQuestion", card);
+  AddImage(layer, "", kDim);
+  SceneObject& box = Centered(engine, "Box", layer, {0, -250}, {860, 520});
+  AddBox(box, "ui/panel", kMenuPanel);
+  MakeLabel(engine, "Question", box, {0, 150}, {800, 90}, "End the match now?", 58, kWhite, true);
+  MakeLabel(engine, "Detail", box, {0, 60}, {800, 70}, "The score so far is final.", 42, kPaleLilac);
+  Bind(MakeButton(engine, "KeepPlayingButton", box, {-205, -120}, {380, 140}, "ui/button", kGreen,
+                  "KEEP PLAYING", 46),
+       panel, &SettingsPanelController::ClickOnKeepPlayingButton);
+  Bind(MakeButton(engine, "EndGameConfirmButton", box, {205, -120}, {380, 140}, "ui/button", kEndRed,
+                  "END GAME", 46),
+       panel, &SettingsPanelController::ClickOnConfirmEndGameButton);
+  panel.endGameQuestion = &layer;
+  layer.SetActive(false);
+}
+
+// Over a match the panel holds the clock: it says PAUSED, and its close button is a green RESUME.
+// The button takes exact taps where the close button always has (bots and the driver meet it
+// there); the pill it wears is what a finger aims at and what a touch hits.
+void BuildResume(Engine& engine, SceneObject& card, SettingsPanelController& panel) {
+  panel.titleLabel = &MakeLabel(engine, "Title", card, {-150, 600}, {560, 110}, "PAUSED", 80, kOrange, true);
+  Button& resume = MakeButton(engine, "CloseButton", card, {360, 600}, {120, 120}, "", {1, 1, 1, 0});
+  // Its right end on the close button's, inside the card.
+  constexpr Vec2 kPill{330, 130};
+  constexpr Vec2 kPillCentre{(120 - kPill.x) / 2, 0};
+  SetTouchSize(resume.Object(), {kPill.x, kTouchSize}, kPillCentre);
+  SceneObject& pill = Centered(engine, "ResumePill", resume.Object(), kPillCentre, kPill);
+  AddImage(pill, "ui/button", kGreen, false);
+  Label(engine, "Label", pill, "RESUME", 52, kWhite, true);
+  panel.resumeButton = &resume;
+  Bind(resume, panel, &SettingsPanelController::ClickOnResumeButton);
+}
+
 }  // namespace
 
 SettingsPanelController& BuildSettingsPanel(Engine& engine, SceneObject& parent,
@@ -49,9 +87,13 @@ SettingsPanelController& BuildSettingsPanel(Engine& engine, SceneObject& parent,
   SceneObject& backdrop =
       Centered(engine, "Backdrop", card, {0, (710.0f + bottom) * 0.5f}, {900, 710.0f - bottom});
   AddImage(backdrop, "ui/panel", kMenuPanel).type = Image::Type::Sliced;
-  MakeLabel(engine, "Title", card, {0, 600}, {700, 110}, "SETTINGS", 72, kOrange, true);
-  Bind(MakeButton(engine, "CloseButton", card, {360, 600}, {120, 120}, "icon/close", kWhite), panel,
-       &SettingsPanelController::ClickOnCloseButton);
+  if (options.withEndGameButton) {
+    BuildResume(engine, card, panel);
+  } else {
+    panel.titleLabel = &MakeLabel(engine, "Title", card, {0, 600}, {700, 110}, "SETTINGS", 72, kOrange, true);
+    Bind(MakeButton(engine, "CloseButton", card, {360, 600}, {120, 120}, "icon/close", kWhite), panel,
+         &SettingsPanelController::ClickOnCloseButton);
+  }
 
   MakeLabel(engine, "MusicLabel", card, {0, 450}, {700, 70}, "Music", 46);
   Slider& music = MakeSlider(engine, "MusicSlider", card, {0, 370}, {680, 44});
@@ -87,9 +129,10 @@ SettingsPanelController& BuildSettingsPanel(Engine& engine, SceneObject& parent,
   Bind(howTo, panel, &SettingsPanelController::ClickOnTutorialButton);
 
   if (options.withEndGameButton) {
-    Bind(MakeButton(engine, "EndGameButton", card, {0, -560}, {560, 130}, "ui/button",
-                    {0.85f, 0.2f, 0.25f, 1}, "END GAME", 52),
+    Bind(MakeButton(engine, "EndGameButton", card, {0, -560}, {560, 130}, "ui/button", kEndRed, "END GAME",
+                    52),
          panel, &SettingsPanelController::ClickOnEndGameButton);
+    BuildEndGameQuestion(engine, card, panel);
   }
   panel.closeButton = root.FindDescendant("CloseButton")->GetComponent<Button>();
   return panel;

@@ -11,7 +11,7 @@ namespace daub {
 using namespace kit;
 using namespace palette;
 
-TutorialController& BuildTutorialPanel(Engine& engine, SceneObject& parent) {
+TutorialController& BuildTutorialPanel(Engine& engine, SceneObject& parent, bool withBackAndSkip) {
   SceneObject& panel = Stretch(engine, "TutorialPanel", parent);
   AddImage(panel, "", kDim);  // takes the taps meant for what lies below
   auto& tutorial = panel.AddComponent<TutorialController>();
@@ -30,9 +30,23 @@ TutorialController& BuildTutorialPanel(Engine& engine, SceneObject& parent) {
   Button& next =
       MakeButton(engine, "TutorialButton", card, {0, -630}, {520, 140}, "ui/button", kOrange, "NEXT");
   tutorial.tutorialButtonlabel = next.Object().FindChild("Label")->GetComponent<Text>();
-  next.AddListener([t = Handle<TutorialController>(&tutorial)] {
+  const Handle<TutorialController> t(&tutorial);
+  next.AddListener([t] {
     if (t) t->UpdateTutorial();
   });
+  if (withBackAndSkip) {
+    Button& back =
+        MakeButton(engine, "TutorialBackButton", card, {-370, -630}, {160, 140}, "ui/button", kBlue, "<", 64);
+    back.AddListener([t] {
+      if (t) t->ShowPreviousPage();
+    });
+    tutorial.backButton = &back.Object();
+    Button& skip = MakeButton(engine, "TutorialSkipButton", card, {360, 680}, {180, 90}, "ui/button",
+                              kMatchPanel, "SKIP", 40);
+    skip.AddListener([t] {
+      if (t) t->Skip();
+    });
+  }
 
   for (const content::TutorialPage& page : content::TutorialPages()) {
     tutorial.availableSlides.push_back(page.sprite);

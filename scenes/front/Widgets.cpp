@@ -8,14 +8,17 @@ namespace daub::widgets {
 
 Slider& MakeSlider(Engine& engine, const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
   SceneObject& track = kit::Centered(engine, name, parent, position, size);
-  kit::AddImage(track, "ui/bar", {1, 1, 1, 0.25f});
+  // Sliced, so the round ends of the bar keep their shape at any length.
+  kit::AddBox(track, "ui/bar", {1, 1, 1, 0.25f}, true);
+  // The thin track is reached a finger's height above and below, and past its ends by the knob.
+  kit::SetTouchSize(track, {size.x + size.y * 1.6f, kit::kTouchSize});
   auto& slider = track.AddComponent<Slider>();
   SceneObject& fill = engine.CreateObject("Fill", &track);
   fill.rect.anchorMin = {0, 0};
   fill.rect.anchorMax = {0, 1};
   fill.rect.pivot = {0, 0.5f};
   fill.rect.sizeDelta = {0, 0};
-  kit::AddImage(fill, "ui/bar", palette::kOrange, false);
+  kit::AddBox(fill, "ui/bar", palette::kOrange);
   SceneObject& knob = engine.CreateObject("Knob", &track);
   knob.rect.anchorMin = {0, 0.5f};
   knob.rect.anchorMax = {0, 0.5f};

@@ -61,9 +61,13 @@ void BuildCell(Engine& engine, SceneObject& row, int index) {
   cell.AddComponent<Animator>().states["ButtonWrongClickColorAnim"] = WrongClickClip();
   auto& controller = cell.AddComponent<BingoButtonController>();
   Handle<BingoButtonController> handle(&controller);
-  AddButton(cell, [handle] {
+  Button& button = AddButton(cell, [handle] {
     if (handle) handle->OnClick();
   });
+  // A daub counts from the moment the finger lands; the cells' touch areas tile the board, gaps
+  // included, without overlapping.
+  button.firesOnPress = true;
+  SetTouchSize(cell, {kCellPitch, kCellPitch});
   auto& look = cell.AddComponent<CellDaubMark>();
 
   // The cell's controller finds its number and its blot as the first two children.

@@ -37,7 +37,9 @@ constexpr float kCaptionHeight = 30;
 constexpr float kPanelTop = -10;  // panels cover the ball row and the booster strip, nothing lower
 constexpr float kPanelWidth = 900;
 constexpr float kPanelHeight = 290;
-constexpr float kSlotSize = 128;  // a full finger wide
+constexpr float kSlotSize = 128;
+// The slots stand where they always have (a bot tapping at random must meet them there): their
+// touch areas meet in the gaps, 140 units apart, a little under a finger's 144.
 constexpr float kSlotGap = 12;
 constexpr float kSlotsLeft = -456;  // the left part of the bottom group (its centre is x 0)
 constexpr float kSlotsWidth = 3 * kSlotSize + 2 * kSlotGap;
@@ -153,6 +155,7 @@ void BuildSlots(GameSceneRefs& refs, BoosterController& controller) {
     SceneObject& slotObject =
         Centered(engine, fmt::format("BoosterSlot_{}", i), *refs.bottomUi, {x, 0}, {kSlotSize, kSlotSize});
     AddImage(slotObject, "booster/slot", kWhite, true);
+    SetTouchSize(slotObject, {kSlotSize + kSlotGap, kTouchSize});
     auto& button = slotObject.AddComponent<Button>();
     auto& slot = slotObject.AddComponent<BoosterButtonController>();
     slot.buttonReference = &button;
@@ -219,7 +222,7 @@ SceneObject& BuildSelectExtraBallPanel(GameSceneRefs& refs, SceneObject& daubNow
     const float x = -kStep * 1.5f - 80 + static_cast<float>(i) * kStep;
     SceneObject& ball = Centered(engine, fmt::format("ExtraBall_{}", i), panel, {x, -46}, {kBall, kBall});
     const BallParts parts = MakeBall(engine, ball);
-    auto& button = ball.AddComponent<Button>();
+    auto& button = AddButton(ball, {});
     Handle<SelectExtraBallController> handle(&controller);
     button.AddListener([handle, i] {
       if (SelectExtraBallController* c = handle.Get()) c->SelectExtraBallID(i);

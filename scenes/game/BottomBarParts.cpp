@@ -15,7 +15,7 @@ using namespace kit;
 using namespace palette;
 
 constexpr float kTab = layout::kTapTarget;
-constexpr float kTabGap = 14;
+constexpr float kTabGap = 20;  // the touch areas meet in the gap: a pitch over 144, a finger
 
 void BuildBingoButton(GameSceneRefs& refs, MatchManagers& managers) {
   Engine& engine = *refs.engine;
@@ -57,6 +57,7 @@ void BuildSelectionButton(Engine& engine, SceneObject& group, int id, const Hand
   AddButton(o, [gm, id] {
     if (gm) gm->SwitchBoard(id);
   });
+  SetTouchSize(o, {kTab + kTabGap, kTouchSize});
   Label(engine, "Text", o, std::to_string(id + 1), 56, kWhite, true);
   if (GameManager* manager = gm.Get()) AddBadge(engine, o, id, *manager);
 }

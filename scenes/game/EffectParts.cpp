@@ -33,13 +33,17 @@ using namespace palette;
 
 namespace {
 
+// How far a floating text rises: a little, so that from the band over the boards' letters it
+// stays clear of the clock and the score above.
+constexpr float kTextRise = 60;
+
 // The pop, rise and fade of every floating text.
 AnimationClip PopAndGoUpClip() {
   using P = AnimationTrack::Property;
   AnimationClip pop;
   pop.duration = 1.2f;
-  pop.tracks.push_back({P::Scale, {{0, 0.3f}, {0.15f, 1.15f}, {0.3f, 1}}});
-  pop.tracks.push_back({P::PositionY, {{0, 0}, {1.2f, 160}}});
+  pop.tracks.push_back({P::Scale, {{0, 0.3f}, {0.15f, UITextEffect::kPopScale}, {0.3f, 1}}});
+  pop.tracks.push_back({P::PositionY, {{0, 0}, {1.2f, kTextRise}}});
   pop.tracks.push_back({P::Alpha, {{0, 1}, {0.8f, 1}, {1.2f, 0}}});
   return pop;
 }
@@ -51,8 +55,12 @@ Prefab TextTemplate(const std::string& name, Color color) {
             Engine& engine = root.GetEngine();
             root.rect.sizeDelta = {900, 140};
             // The HUD is the safe area's width, at least 1080 units, less a margin.
-            root.AddComponent<UITextEffect>().maxHalfWidth = 520;
+            auto& effect = root.AddComponent<UITextEffect>();
+            effect.maxHalfWidth = 520;
+            effect.rise = kTextRise;
             SceneObject& label = Stretch(engine, "Label", root);
+            // Sized to the words when they show; yellow or red reads on it over any chip.
+            AddBox(Centered(engine, "Backing", label, {0, 0}, {0, 0}), "ui/rounded", kTextBacking);
             // A dark rim of offset copies under the text keeps it readable over any board colour.
             constexpr Vec2 kRim[] = {{-4, 0}, {4, 0}, {0, -4}, {0, 4}, {3, -5}};
             for (const Vec2& offset : kRim) {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "platform/screen/SceneKit.h"
+#include "scenes/TurnUprightNotice.h"
 #include "scenes/game/GameSceneParts.h"
 #include "scenes/game/MatchPartsInternal.h"
 #include "scenes/game/MatchScreenFit.h"
@@ -71,6 +72,7 @@ void BuildGameScene(Engine& engine) {
   BuildBoosterParts(refs);
   BuildEffectParts(refs);
   FitToScreen(refs, safeArea);
+  TurnUprightNotice::Build(engine, *refs.canvas);
 }
 
 // Holds nothing of the match: a plain dark screen while the platform takes over.

@@ -49,7 +49,8 @@ inline constexpr float kBoardWidth = 5 * kCellPitch + 24;
 inline constexpr float kBoardHeight = 5 * kCellPitch + kBoardHeaderHeight + 24;
 inline constexpr float kBottomBarY = -650;  // the 2:1 and iPad rules move it to -600
 inline constexpr float kBottomBarHeight = 150;
-// Every tappable control is at least this big: 48 dp on a phone 1080 units wide.
+// The drawn size of the bars' icon buttons (42.7 CSS px on a 360-CSS-px-wide phone); a touch on
+// them reaches kit::kTouchSize, 48 CSS px and more.
 inline constexpr float kTapTarget = 128;
 }  // namespace layout
 

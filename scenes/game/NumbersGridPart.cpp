@@ -13,6 +13,10 @@ using namespace palette;
 
 constexpr float kPitch = 57;
 constexpr float kCell = 53;
+// The chips fill their row's height and all but a hair of their column, and their digits are as
+// large as two of them fit: read at a glance on a phone.
+constexpr Vec2 kChip{55, 60};
+constexpr float kDigits = 34;
 constexpr float kLetterWidth = 56;
 constexpr float kWidth = kLetterWidth + 15 * kPitch + 20;
 constexpr float kHeight = 5 * 64 + 24;
@@ -24,13 +28,13 @@ void BuildRow(Engine& engine, SceneObject& grid, AllNumbersGrid& component, int 
                            {kWidth - 20, kCell});
   Label(engine, "Letter",
         Place(engine, "LetterBox", row, {0, 0.5f}, {0, 0.5f}, {0, 0}, {kLetterWidth, kCell}),
-        kLetters[column], 40, kGold, true);
+        kLetters[column], 48, kGold, true);
   for (int i = 0; i < 15; ++i) {
     const int number = column * 15 + i + 1;
     SceneObject& cell = Place(engine, "Cell_" + std::to_string(number), row, {0, 0.5f}, {0, 0.5f},
-                              {kLetterWidth + static_cast<float>(i) * kPitch, 0}, {kCell, kCell});
+                              {kLetterWidth + static_cast<float>(i) * kPitch, 0}, kChip);
     component.allNumberCells.emplace_back(&AddImage(cell, "grid/open", kWhite, false));
-    Label(engine, "Number", cell, std::to_string(number), 26, kWhite, true);
+    Label(engine, "Number", cell, std::to_string(number), kDigits, kWhite, true);
   }
 }
 

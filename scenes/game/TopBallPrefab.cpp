@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "game/balls/BingoNumberGenerator.h"
 #include "game/balls/TopBallController.h"
+#include "game/match/Config.h"
 #include "platform/screen/SceneKit.h"
 #include "scenes/game/MatchPartsInternal.h"
 
@@ -13,12 +14,16 @@ using namespace palette;
 
 constexpr float kBallSize = 130;
 
-// Made once: every ball fades in with the same clip.
+// Made once: every ball pops in with the same clip. It is opaque from its first frame, so the
+// newest number reads at once (a perfect daub's window is short) and hides the ball it replaces;
+// the pop ends at the newest ball's size.
 const SharedClip& AppearClip() {
   static const SharedClip shared = [] {
+    constexpr float kNewest = Config::newestBallScaleIncrease;
     AnimationClip clip;
-    clip.duration = 0.25f;
-    clip.tracks.push_back({AnimationTrack::Property::Alpha, {{0, 0}, {0.25f, 1}}});
+    clip.duration = 0.2f;
+    clip.tracks.push_back(
+        {AnimationTrack::Property::Scale, {{0, kNewest}, {0.08f, kNewest * 1.12f}, {0.2f, kNewest}}});
     return SharedClip(std::move(clip));
   }();
   return shared;

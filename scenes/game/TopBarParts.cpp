@@ -6,6 +6,7 @@
 #include "game/match/GameManager.h"
 #include "game/scoring/ScoreManager.h"
 #include "platform/screen/SceneKit.h"
+#include "presentation/UITextEffect.h"
 #include "scenes/game/MatchPartsInternal.h"
 #include "scenes/game/ScoreChangeBadge.h"
 
@@ -54,6 +55,8 @@ void BuildStatusRow(GameSceneRefs& refs, MatchManagers& managers) {
   Engine& engine = *refs.engine;
   SceneObject& row = Place(engine, "StatusRow", *refs.topUi, {0.5f, 1}, {0.5f, 1},
                            {0, -layout::kStatusRowTop}, {kRowWidth, layout::kStatusRowHeight});
+  // The clock, the score and their buttons are never covered by a floating text.
+  row.SetTag(UITextEffect::kKeepClearTag);
   Handle<UIController> ui(managers.ui);
   // Each a full finger wide, with a finger's gap between them.
   constexpr float kFirst = -kRowWidth / 2 + layout::kTapTarget / 2;

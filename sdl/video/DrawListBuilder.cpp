@@ -9,6 +9,11 @@
 
 namespace daub {
 
+namespace {
+// How much darker a button is drawn while a finger holds it: plainly visible, still legible.
+constexpr float kPressedShade = 0.72f;
+}  // namespace
+
 void DrawListBuilder::Build(const Engine& engine, DrawList& list) {
   list.Clear();
   list.SetScreen(engine.GetScreen().width, engine.GetScreen().height);
@@ -37,6 +42,8 @@ DrawListBuilder::Kind DrawListBuilder::KindOf(const Component& component) const 
     kind = Kind::Canvas;
   } else if (dynamic_cast<const CanvasScaler*>(&component) != nullptr) {
     kind = Kind::Scaler;
+  } else if (dynamic_cast<const Button*>(&component) != nullptr) {
+    kind = Kind::Button;
   }
   kinds_.emplace_back(&type, kind);
   return kind;
@@ -52,6 +59,7 @@ bool DrawListBuilder::Visit(SceneObject& object, DrawList& list) {
   Inherited here;
   here.object = &object;
   here.alpha = parent.alpha * object.alpha;
+  here.shade = parent.shade;
   const Canvas* canvas = nullptr;
   const CanvasScaler* scaler = nullptr;
   for (const auto& component : object.Components()) {
@@ -59,6 +67,8 @@ bool DrawListBuilder::Visit(SceneObject& object, DrawList& list) {
     const Kind kind = KindOf(*component);
     if (kind == Kind::Canvas && canvas == nullptr) canvas = static_cast<const Canvas*>(component.get());
     if (kind == Kind::Scaler && scaler == nullptr) scaler = static_cast<const CanvasScaler*>(component.get());
+    if (kind == Kind::Button && static_cast<const Button*>(component.get())->Pressed())
+      here.shade *= kPressedShade;
   }
   if (canvas != nullptr) {
     // A canvas covers the screen, nested or not (as in layout); its scaler sets the unit size.
@@ -138,7 +148,7 @@ void DrawListBuilder::Emit(const SceneObject& object, const Inherited& here, Dra
       c.object = &object;
       c.rect = screenRect();
       c.rotation = here.rotation;
-      c.color = {image->color.r, image->color.g, image->color.b, a};
+      c.color = {image->color.r * here.shade, image->color.g * here.shade, image->color.b * here.shade, a};
       c.pixelsPerUnit = here.pixelsPerUnit;
       c.sprite = &image->sprite;
       c.imageType = image->type;
@@ -157,7 +167,7 @@ void DrawListBuilder::Emit(const SceneObject& object, const Inherited& here, Dra
       c.object = &object;
       c.rect = screenRect();
       c.rotation = here.rotation;
-      c.color = {text->color.r, text->color.g, text->color.b, a};
+      c.color = {text->color.r * here.shade, text->color.g * here.shade, text->color.b * here.shade, a};
       c.pixelsPerUnit = here.pixelsPerUnit;
       c.text = &text->Content();
       c.fontPixels = text->fontSize * here.pixelsPerUnit;

@@ -31,6 +31,7 @@ class DrawListBuilder {
   struct Inherited {
     const SceneObject* object = nullptr;
     float alpha = 1;
+    float shade = 1;          // multiplies the colour: a pressed button and all it holds are darker
     float pixelsPerUnit = 1;  // canvas scale factor x local scales below the canvas
     float rotation = 0;
     bool underCanvas = false;
@@ -43,7 +44,7 @@ class DrawListBuilder {
 
   // What a component is to the builder, found once per component type: a cast per component
   // per frame costs more than everything else the builder does.
-  enum class Kind { Other, Image, Text, Particles, Canvas, Scaler };
+  enum class Kind { Other, Image, Text, Particles, Canvas, Scaler, Button };
   Kind KindOf(const Component& component) const;
 
   bool Visit(SceneObject& object, DrawList& list);

@@ -95,31 +95,28 @@ void WindowRenderer::HandleEvent(const SDL_Event& event, Engine& engine) {
         closeRequested_ = true;
       }
       break;
-    // A tap is a press and a release; it lands where the press was.
+    // The mouse button and each finger are pointers: pressed, moved and lifted (the dispatcher
+    // makes taps, drags and pressed states of them). A finger's own mouse events are passed by.
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        mousePress_ = SDL_Point{event.button.x, event.button.y};
-      }
-      break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && mousePress_) {
-        QueueTapAt(static_cast<float>(mousePress_->x), static_cast<float>(mousePress_->y), engine);
-        mousePress_.reset();
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        if (!down && !mouseDown_) break;
+        mouseDown_ = down;
+        QueuePointerAt(down ? PointerInput::Phase::Press : PointerInput::Phase::Release, kMousePointer,
+                       static_cast<float>(event.button.x), static_cast<float>(event.button.y), engine);
       }
       break;
-    case SDL_FINGERDOWN: {
-      int w = 0;
-      int h = 0;
-      SDL_GetWindowSize(window_, &w, &h);
-      fingers_[event.tfinger.fingerId] = {event.tfinger.x * static_cast<float>(w),
-                                          event.tfinger.y * static_cast<float>(h)};
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) {
+        QueuePointerAt(PointerInput::Phase::Move, kMousePointer, static_cast<float>(event.motion.x),
+                       static_cast<float>(event.motion.y), engine);
+      }
       break;
-    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      if (auto it = fingers_.find(event.tfinger.fingerId); it != fingers_.end()) {
-        QueueTapAt(it->second.x, it->second.y, engine);
-        fingers_.erase(it);
-      }
+      HandleFinger(event.tfinger, engine);
       break;
     case SDL_KEYDOWN:
       if (event.key.repeat == 0) {
@@ -131,8 +128,27 @@ void WindowRenderer::HandleEvent(const SDL_Event& event, Engine& engine) {
   }
 }
 
-void WindowRenderer::QueueTapAt(float windowX, float windowY, Engine& engine) const {
-  if (auto p = WindowToScreen(windowX, windowY)) engine.Input().QueueTap(*p);
+void WindowRenderer::HandleFinger(const SDL_TouchFingerEvent& finger, Engine& engine) {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const float x = finger.x * static_cast<float>(w);
+  const float y = finger.y * static_cast<float>(h);
+  auto it = fingers_.find(finger.fingerId);
+  if (finger.type == SDL_FINGERDOWN) {
+    if (it == fingers_.end()) it = fingers_.emplace(finger.fingerId, nextPointer_++).first;
+    QueuePointerAt(PointerInput::Phase::Press, it->second, x, y, engine);
+    return;
+  }
+  if (it == fingers_.end()) return;  // a finger that went down before the window saw it
+  const bool up = finger.type == SDL_FINGERUP;
+  QueuePointerAt(up ? PointerInput::Phase::Release : PointerInput::Phase::Move, it->second, x, y, engine);
+  if (up) fingers_.erase(it);
+}
+
+void WindowRenderer::QueuePointerAt(PointerInput::Phase phase, int pointer, float windowX, float windowY,
+                                    Engine& engine) const {
+  if (auto p = WindowToScreen(windowX, windowY)) engine.Input().QueuePointer(phase, pointer, *p);
 }
 
 Viewport WindowRenderer::CurrentViewport() const {

@@ -1,5 +1,6 @@
 // The desktop window: an SDL2 window showing the emulated phone screen, letterboxed to keep its
-// aspect, high-DPI aware, vsynced. Mouse clicks and touches become taps in screen coordinates;
+// aspect, high-DPI aware, vsynced. The mouse button and fingers become pointer presses, moves and
+// releases in screen coordinates (the dispatcher makes taps and drags of them);
 // Escape and letter keys are forwarded to the engine. Attach it as the engine's frame drawer.
 #pragma once
 
@@ -58,7 +59,9 @@ class WindowRenderer : public FrameDrawer {
 
  private:
   WindowRenderer(SDL_Window* window, SDL_Renderer* renderer, const Options& options);
-  void QueueTapAt(float windowX, float windowY, Engine& engine) const;
+  void HandleFinger(const SDL_TouchFingerEvent& finger, Engine& engine);
+  void QueuePointerAt(PointerInput::Phase phase, int pointer, float windowX, float windowY,
+                      Engine& engine) const;
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -68,8 +71,10 @@ class WindowRenderer : public FrameDrawer {
   DrawList list_;
   bool closeRequested_ = false;
   bool isVsyncOn_ = false;  // asked for once the first frame is out
-  std::optional<SDL_Point> mousePress_;
-  std::map<SDL_FingerID, SDL_FPoint> fingers_;  // window points where each finger went down
+  static constexpr int kMousePointer = 0;
+  bool mouseDown_ = false;
+  std::map<SDL_FingerID, int> fingers_;  // the pointer number of each finger that is down
+  int nextPointer_ = 1;
 };
 
 }  // namespace daub

@@ -56,6 +56,7 @@ const std::vector<ScreenCase> kScreens = {
      {"HapticButton", "VoicePrevButton", "VoiceNextButton", "MusicSlider", "SoundSlider", "CloseButton"}},
     {"MenuSettingsHowTo", Reach::MenuSettings, {"HowToPlayButton"}},
     {"Tutorial", Reach::Tutorial, {"TutorialButton"}},
+    {"TutorialSkip", Reach::Tutorial, {"TutorialSkipButton"}},
     {"MatchSettings",
      Reach::MatchSettings,
      {"HapticButton", "VoicePrevButton", "VoiceNextButton", "MusicSlider", "SoundSlider", "CloseButton"}},

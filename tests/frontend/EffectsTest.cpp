@@ -15,9 +15,9 @@ namespace {
 class Effects : public FrontFixture {
  protected:
   void SetUp() override {
-    SceneObject& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
-    hud = &engine.CreateObject("HUD", &canvas);
+    canvas = &engine.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    hud = &engine.CreateObject("HUD", canvas);
     hud->SetTag("HUD");
     const Prefab text{"Text", [](SceneObject& o) {
                         o.AddComponent<UITextEffect>();
@@ -39,6 +39,7 @@ class Effects : public FrontFixture {
     for (const auto& e : Only(TakeEvents(), "text")) out.push_back(e["text"]);
     return out;
   }
+  SceneObject* canvas = nullptr;
   SceneObject* hud = nullptr;
   VfxSpawner* spawner = nullptr;
   ParticleManager* particles = nullptr;
@@ -92,7 +93,8 @@ TEST_F(Effects, TextsThatComeFastStackApartAndALaterOneLandsWhereAsked) {
   };
   for (std::size_t i = 0; i < made.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
-      if (std::fabs(burst[i].x - burst[j].x) >= halfWidth(i) + halfWidth(j)) continue;  // side by side
+      const float apart = std::fabs(made[i]->rect.anchoredPosition.x - made[j]->rect.anchoredPosition.x);
+      if (apart >= halfWidth(i) + halfWidth(j)) continue;  // side by side
       EXPECT_GE(std::fabs(made[i]->rect.anchoredPosition.y - made[j]->rect.anchoredPosition.y), line - 0.01f)
           << burst[i].text << " lies on " << burst[j].text;
     }
@@ -158,6 +160,55 @@ TEST_F(Effects, TextsStayInsideTheScreenAndApartFromTheirNeighbours) {
       }
     StepSeconds(1.3f);
   }
+}
+
+// A bingo's burst of grades and points: none covers the clock above the band, at any height of
+// its rise, nor another text; a grade's points stand beside it while the HUD has room.
+TEST_F(Effects, TextsNeverCoverWhatTheHudKeepsClearNorEachOther) {
+  constexpr float kSize = 76;
+  constexpr float kRise = 60;
+  SceneObject& clock = engine.CreateObject("Clock", canvas);
+  clock.rect.anchoredPosition = {0, 120, 0};
+  clock.rect.sizeDelta = {700, 100};
+  clock.AddComponent<daub::Image>();
+  clock.SetTag(UITextEffect::kKeepClearTag);
+  const Prefab game{"Game", [](SceneObject& o) {
+                      auto& effect = o.AddComponent<UITextEffect>();
+                      effect.maxHalfWidth = 520;
+                      effect.rise = kRise;
+                      o.AddComponent<daub::Text>().fontSize = kSize;
+                      o.AddComponent<Animator>().states["PopAndGoUp"] = AnimationClip{1, false, {}};
+                    }};
+  spawner->hudTextEffect = {game, game};
+  struct Ask {
+    float x;
+    const char* text;
+  };
+  const std::vector<Ask> burst = {{0, "Perfect!"}, {250, "+300"}, {0, "Awesome!"}, {250, "+2000"}};
+  struct Box {
+    float left, right, bottom, top;
+  };
+  std::vector<Box> boxes;
+  for (const Ask& ask : burst) {
+    spawner->CreateTextEffect(0, ask.x, 0, 0, ask.text, ask.text, true);
+    Step();
+    const SceneObject* o = engine.FindByName(ask.text);
+    ASSERT_NE(o, nullptr);
+    const float half = 0.62f * kSize * static_cast<float>(std::string(ask.text).size()) * 0.5f * 1.15f;
+    const float halfHeight = kSize * 1.3f * 0.5f * 1.15f;
+    const float x = o->rect.anchoredPosition.x;
+    const float y = o->rect.anchoredPosition.y;
+    EXPECT_LE(y + halfHeight + kRise, 70) << ask.text << " rises into the clock";
+    boxes.push_back({x - half, x + half, y - halfHeight, y + halfHeight});
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) {
+      const bool overlap = boxes[i].left < boxes[j].right && boxes[j].left < boxes[i].right &&
+                           boxes[i].bottom < boxes[j].top && boxes[j].bottom < boxes[i].top;
+      EXPECT_FALSE(overlap) << burst[i].text << " covers " << burst[j].text;
+    }
+  EXPECT_FLOAT_EQ(boxes[1].bottom, boxes[0].bottom) << "the points beside their grade";
+  EXPECT_LT(boxes[2].top, boxes[0].bottom) << "the next grade below";
 }
 
 // The game's texts are placed by their root and pop and rise on their label.

@@ -97,6 +97,17 @@ std::string FrontFixture::Tap(const std::string& path) {
   return result.fired != nullptr ? result.fired->Name() : std::string();
 }
 
+std::string FrontFixture::Touch(const std::string& path) {
+  const Vec2 centre = engine.Input().TouchRect(At(path)).Center();
+  std::string fired;
+  const Connection taps = engine.Input().onTap.Subscribe([&](Vec2, const TapResult& result) {
+    if (result.fired != nullptr) fired = result.fired->Name();
+  });
+  engine.Input().Pointers().Press(1, centre);
+  engine.Input().Pointers().Release(1, centre);
+  return fired;
+}
+
 std::vector<RecordingAudioDevice::Record> FrontFixture::OneShots() const {
   std::vector<RecordingAudioDevice::Record> out;
   for (const auto& r : audio->Plays()) {

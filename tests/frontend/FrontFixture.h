@@ -40,6 +40,8 @@ class FrontFixture : public ::testing::Test {
   // A press and release at the object's centre, dispatched now; the name of the object whose
   // handler took it, or "" when none did.
   std::string Tap(const std::string& path);
+  // A finger lands on the middle of what a touch on the object hits and lifts there at once.
+  std::string Touch(const std::string& path);
 
   // Clips played once (not loops), in order.
   std::vector<RecordingAudioDevice::Record> OneShots() const;

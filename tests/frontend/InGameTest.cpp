@@ -59,6 +59,51 @@ class InGame : public FrontFixture {
   std::uint64_t seed = 40;
 };
 
+// The panel over a match holds the clock and says so; its RESUME (what a finger aims at beside
+// the old close button) closes it and gives the clock back.
+TEST_F(InGame, ThePanelOverAMatchSaysPausedAndResumeGivesTheClockBack) {
+  PlayUntilStarted(true);
+  Tap("SettingsButton");
+  EXPECT_EQ(TextOf("SettingsPanel/Card/Title"), "PAUSED");
+  EXPECT_TRUE(IsShown("CloseButton/ResumePill"));
+  const float left = GameManager::instance->remainingTime;
+  StepSeconds(2);
+  EXPECT_NEAR(GameManager::instance->remainingTime, left, 0.01f) << "the clock is held";
+  EXPECT_EQ(Touch("CloseButton"), "CloseButton");
+  EXPECT_FLOAT_EQ(engine.GetTime().timeScale, 1.0f);
+  EXPECT_FALSE(IsShown("SettingsPanel"));
+}
+
+// A finger can slip onto END GAME: a touch asks first, and only the second answer ends the match.
+// A bot's or the driver's exact tap ends it at once (the test below).
+TEST_F(InGame, AFingerOnEndGameIsAskedFirst) {
+  struct Case {
+    const char* name;
+    const char* answer;
+    bool ends;
+  };
+  for (const Case& c :
+       {Case{"keeps playing", "KeepPlayingButton", false}, Case{"ends", "EndGameConfirmButton", true}}) {
+    SCOPED_TRACE(c.name);
+    if (GameManager::instance == nullptr || GameManager::gameIsFinished) PlayUntilStarted(true);
+    Tap("SettingsButton");
+    ASSERT_EQ(Touch("EndGameButton"), "EndGameButton");
+    EXPECT_FALSE(GameManager::gameIsFinished) << "asked, not ended";
+    EXPECT_TRUE(IsShown("EndGameQuestion"));
+    EXPECT_EQ(Touch("EndGameButton"), "") << "the question covers the panel";
+    ASSERT_EQ(Touch(c.answer), c.answer);
+    EXPECT_EQ(GameManager::gameIsFinished, c.ends);
+    EXPECT_FALSE(IsShown("EndGameQuestion"));
+    EXPECT_EQ(IsShown("SettingsPanel"), !c.ends);
+    if (!c.ends) {
+      Tap("CloseButton");
+      Tap("SettingsButton");
+      EXPECT_FALSE(IsShown("EndGameQuestion")) << "a panel opened again asks nothing";
+      Tap("CloseButton");
+    }
+  }
+}
+
 TEST_F(InGame, EndGameButtonRestoresTimeAndShowsTheGameOverHalfASecondLater) {
   PlayUntilStarted(true);
   Tap("SettingsButton");

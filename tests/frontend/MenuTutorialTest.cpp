@@ -80,6 +80,30 @@ TEST_F(Menu, FirstPlayRunsTheTutorialThenHandsOverToThePlatform) {
   EXPECT_EQ(engine.ActiveSceneName(), "Menu") << "the menu never opens the game itself";
 }
 
+// The menu's tutorial goes back a page (not before the first) and can be skipped: a first player
+// skipping goes on to play as the last page's button would take them.
+TEST_F(Menu, TheTutorialGoesBackAPageAndSkippingItStartsPlay) {
+  Tap("PlayButton");
+  ASSERT_TRUE(IsShown("TutorialPanel"));
+  EXPECT_FALSE(IsShown("TutorialBackButton")) << "nothing before the first page";
+  for (int page = 2; page <= PageCount(); ++page) Tap("TutorialButton");
+  ASSERT_EQ(TextOf("TutorialButton"), "LETS PLAY");
+  EXPECT_EQ(Tap("TutorialBackButton"), "TutorialBackButton");
+  EXPECT_EQ(TextOf("TutorialPanel/PageCounter"),
+            std::to_string(PageCount() - 1) + " / " + std::to_string(PageCount()));
+  EXPECT_EQ(TextOf("TutorialPanel/Header"),
+            content::TutorialPages()[static_cast<std::size_t>(PageCount() - 2)].header);
+  EXPECT_EQ(TextOf("TutorialButton"), "NEXT");
+  EXPECT_FALSE(Prefs().HasKey("TutorialIsPassed"));
+
+  EXPECT_EQ(Tap("TutorialSkipButton"), "TutorialSkipButton");
+  EXPECT_FALSE(IsShown("TutorialPanel"));
+  EXPECT_EQ(Prefs().GetInt("TutorialIsPassed", -1), 1);
+  EXPECT_TRUE(LogHas(">> Directly Start Game Scene "));
+  StepSeconds(2);
+  EXPECT_EQ(platform->Launches(), 1) << "skipped into play";
+}
+
 TEST_F(Menu, ModeButtonBeforeTheTutorialOnlyOpensIt) {
   Tap("PlayModeButton_2");
   EXPECT_TRUE(IsShown("TutorialPanel"));

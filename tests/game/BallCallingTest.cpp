@@ -157,7 +157,7 @@ TEST_F(BallCalling, NothingIsCalledOrLoggedOnceTheMatchIsFinished) {
 
 TEST_F(BallCalling, RowHoldsFiveBallsTheNewestEnlarged) {
   UntilBalls(6, 20);
-  h.Seconds(0.1f);
+  h.Seconds(0.25f);  // its pop in is over
   const auto newest = BingoNumberGenerator::NewestBall();
   EXPECT_EQ(newest->positionIndex, 0);
   EXPECT_FLOAT_EQ(newest->Object().rect.localScale.x, 1.25f);
@@ -168,13 +168,46 @@ TEST_F(BallCalling, RowHoldsFiveBallsTheNewestEnlarged) {
   ASSERT_NE(oldest, nullptr);
   EXPECT_EQ(oldest->positionIndex, 5);
   EXPECT_LT(oldest->Object().rect.localScale.x, 1) << "shrinking where it stands";
-  h.Seconds(0.7f);
+  h.Seconds(0.55f);
   EXPECT_FALSE(BingoNumberGenerator::spawnedBalls.front()) << "gone after about 0.67 s";
   EXPECT_EQ(OnScreen().size(), 5u);
   for (const auto* ball : OnScreen()) {
     if (ball != newest) {
       EXPECT_FLOAT_EQ(ball->Object().rect.localScale.x, 1);
     }
+  }
+}
+
+// The newest number reads from the frame of its call: drawn whole (no fade over the ball before
+// it) and on top of the ball it replaces, which moves along underneath it.
+TEST_F(BallCalling, TheNewestBallIsOpaqueAndOnTopFromTheFrameOfItsCall) {
+  const auto opacity = [](const SceneObject& o) {
+    float a = o.GetComponent<Text>()->color.a;
+    for (const SceneObject* p = &o; p != nullptr; p = p->Parent()) a *= p->alpha;
+    return a;
+  };
+  const auto drawOrder = [this](const SceneObject& target) {
+    int index = 0;
+    int found = -1;
+    h.engine.VisitTree([&](SceneObject& o) {
+      if (&o == &target) found = index;
+      ++index;
+      return true;
+    });
+    return found;
+  };
+  UntilBalls(2);
+  const TopBallController* newest = BingoNumberGenerator::NewestBall();
+  const TopBallController* previous = BingoNumberGenerator::spawnedBalls.front().Get();
+  ASSERT_NE(newest, previous);
+  const SceneObject* slot = BingoNumberGenerator::instance->availableTopBallPositions.front().Get();
+  for (int frame = 0; frame < 30; ++frame) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(newest->ballNumber->Content(), std::to_string(newest->number)) << "its own number, at once";
+    EXPECT_EQ(newest->Object().Parent(), slot);
+    EXPECT_FLOAT_EQ(opacity(newest->ballNumber->Object()), 1);
+    EXPECT_GT(drawOrder(newest->ballNumber->Object()), drawOrder(previous->ballNumber->Object()));
+    h.Frames(1);
   }
 }
 

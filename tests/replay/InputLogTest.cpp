@@ -19,7 +19,7 @@ Bits BitsOf(Number n) {
   return bits;
 }
 
-// A small log with everything a log can hold: odd floats, both tap phases, a key, a state.
+// A small log with everything a log can hold: odd floats, both tap phases, a touch, a key, a state.
 InputLog SampleLog() {
   InputLog log;
   log.build = "test+1";
@@ -45,7 +45,7 @@ InputLog SampleLog() {
   s.localPlatform = true;
   log.frameTimes = {1.0f / 60, 1.0f / 60, 1.0f / 60, 0.0213f, 1.0f / 60};
   log.taps = {{0, true, {1.5f, 2.25f}, std::nullopt},
-              {2, false, {540.1f, 960.7f}, std::string("Canvas/Board_0/Button_3")},
+              {2, false, {540.1f, 960.7f}, std::string("Canvas/Board_0/Button_3"), true},
               {2, true, {3, 4}, std::string("Canvas/BingoButton")},
               {5, false, {0.1f, 0.2f}, std::nullopt}};
   log.keys = {{4, "F"}};
@@ -94,7 +94,10 @@ TEST(InputLogTest, WhatIsWrittenReadsBackBitForBit) {
     EXPECT_EQ(back.taps[i].betweenFrames, log.taps[i].betweenFrames);
     EXPECT_EQ(back.taps[i].point, log.taps[i].point);
     EXPECT_EQ(back.taps[i].hit, log.taps[i].hit);
+    EXPECT_EQ(back.taps[i].touch, log.taps[i].touch);
   }
+  // Only the touch says so: an exact tap's line is as it was before touches were told apart.
+  EXPECT_EQ(text.find("\"touch\""), text.rfind("\"touch\""));
   ASSERT_EQ(back.keys.size(), 1u);
   EXPECT_EQ(back.keys[0].key, "F");
   EXPECT_EQ(back.score, 4321);
@@ -171,6 +174,7 @@ TEST(InputLogTest, BadFilesAreRefusedWithTheLineAndTheReason) {
        Edited("\"frame\":5,\"hit\":null,\"phase\":\"input\"",
               "\"frame\":50,\"hit\":null,\"phase\":\"input\""),
        "after the last one"},
+      {"touch not a flag", Edited("\"touch\":true", "\"touch\":1"), "touch"},
       {"unknown phase", Edited("\"phase\":\"between\"", "\"phase\":\"later\""), "phase"},
       {"unknown line", Edited("\"key\":\"F\"", "\"kye\":\"F\""), "not a line of an input log"},
       {"more after the end", good + "{\"dt\":0.1,\"n\":1}\n", "more after the end"},

@@ -64,26 +64,40 @@ TEST_F(WindowRendererTest, AClickAtTheWindowCentreTapsTheScreenCentre) {
   const float cx = (v.offsetX + 540 * v.scale);
   const float cy = (v.offsetY + 960 * v.scale);
   Mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(cx), static_cast<int>(cy));
-  EXPECT_EQ(engine.Input().QueuedCount(), 0u);  // a press alone is not a tap
+  engine.StepFixed();
+  EXPECT_EQ(clicks, 0);  // a press alone is not a click
+  EXPECT_TRUE(engine.Root(0)->FindDescendant("Centre")->GetComponent<Button>()->Pressed());
   Mouse(SDL_MOUSEBUTTONUP, static_cast<int>(cx), static_cast<int>(cy));
-  EXPECT_EQ(engine.Input().QueuedCount(), 1u);
   engine.StepFixed();
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(WindowRendererTest, FingersTapWhereTheyWentDown) {
-  SDL_Event down{};
-  down.type = SDL_FINGERDOWN;
-  down.tfinger.fingerId = 3;
-  down.tfinger.x = 0.5f;
-  down.tfinger.y = 0.5f;
-  window->HandleEvent(down, engine);
-  SDL_Event up = down;
-  up.type = SDL_FINGERUP;
-  up.tfinger.x = 0.9f;  // slid away; the tap is where it began
-  window->HandleEvent(up, engine);
-  engine.StepFixed();
-  EXPECT_EQ(clicks, 1);
+// A finger that lifts over the button clicks it where it went down; one slid off it first does not.
+TEST_F(WindowRendererTest, AFingerClicksWhereItWentDownUnlessItSlidOff) {
+  struct Case {
+    const char* name;
+    float liftX;
+    int clicks;
+  };
+  for (const Case& c : {Case{"lifted over the button", 0.52f, 1}, Case{"slid off", 0.9f, 0}}) {
+    SCOPED_TRACE(c.name);
+    clicks = 0;
+    SDL_Event down{};
+    down.type = SDL_FINGERDOWN;
+    down.tfinger.fingerId = 3;
+    down.tfinger.x = 0.5f;
+    down.tfinger.y = 0.5f;
+    window->HandleEvent(down, engine);
+    SDL_Event move = down;
+    move.type = SDL_FINGERMOTION;
+    move.tfinger.x = c.liftX;
+    window->HandleEvent(move, engine);
+    SDL_Event up = move;
+    up.type = SDL_FINGERUP;
+    window->HandleEvent(up, engine);
+    engine.StepFixed();
+    EXPECT_EQ(clicks, c.clicks);
+  }
 }
 
 TEST_F(WindowRendererTest, TouchesSynthesisedAsMouseEventsAreNotCountedTwice) {
