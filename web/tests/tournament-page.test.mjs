@@ -30,8 +30,11 @@ test('the tournament page exports nothing to play with and logs problems only', 
   const startUp = async (url) => {
     const page = await context.newPage();
     const lines = [];
+    // The browser's own notices (its deprecation of the ScriptProcessorNode SDL's sound opens,
+    // once the sounds are in) are not the game's log.
     page.on('console', (m) => {
-      if (m.location().url.endsWith('/daub.js') && !m.text().startsWith('Daub: ')) lines.push(m.text());
+      if (m.location().url.endsWith('/daub.js') && !m.text().startsWith('Daub: ') && !/ is deprecated\. /.test(m.text()))
+        lines.push(m.text());
     });
     const problems = watchProblems(page);
     await page.goto(url);
