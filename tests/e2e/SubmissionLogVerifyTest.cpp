@@ -34,7 +34,7 @@ class SubmissionLogVerify : public ::testing::Test {
     edit(end, run);
     lines.back() = end.dump();
     lines[runAt] = run.dump();
-    const auto file = *dir_ / (name + ".jsonl");
+    auto file = *dir_ / (name + ".jsonl");
     test::WriteLines(file, lines);
     return file;
   }

@@ -50,12 +50,13 @@ TEST(MatchSession, RefusesWhatWouldLoseAMatchOrPassAFailureForASuccess) {
   struct Case {
     std::string name;
     std::function<MatchSession::Step(MatchSession&)> act;  // on a session with m1's score sent
-    std::string reason;                                     // part of the refusal
+    std::string reason;                                    // part of the refusal
   };
   const std::vector<Case> cases{
       {"a second begin", [](MatchSession& s) { return s.Begin("m2"); }, "m1 is still running"},
       {"a second score", [](MatchSession& s) { return s.SendScore(9); }, "has its score already"},
-      {"an answer for another match", [](MatchSession& s) { return s.Answer("m0", true); }, "no score waiting"},
+      {"an answer for another match", [](MatchSession& s) { return s.Answer("m0", true); },
+       "no score waiting"},
       {"a second answer",
        [](MatchSession& s) {
          s.Answer("m1", false);
