@@ -32,7 +32,8 @@ nlohmann::json Breakdown() {
           {"noOfPenaltiesScoreUI", Shown(p->noOfPenaltiesScoreUI)},
           {"noOfBlackoutUI", Shown(p->noOfBlackoutUI)},
           {"noOfBlackoutScoreUI", Shown(p->noOfBlackoutScoreUI)},
-          {"totalScoreUI", Shown(p->totalScoreUI)}};
+          {"totalScoreUI", Shown(p->totalScoreUI)},
+          {"scoreGapUI", Shown(p->scoreGapUI)}};
 }
 
 }  // namespace

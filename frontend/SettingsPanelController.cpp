@@ -162,6 +162,19 @@ void SettingsPanelController::ShowHapticSwitchIfUseful() {
   const bool canVibrate = device != nullptr && device->CanVibrate();
   if (hapticFeedbackButton) hapticFeedbackButton->Object().SetActive(canVibrate);
   if (hapticLabel) hapticLabel->Object().SetActive(canVibrate);
+  PlaceRowsUnderHapticSwitch(canVibrate);
+}
+
+void SettingsPanelController::PlaceRowsUnderHapticSwitch(bool switchShown) {
+  const float raise = switchShown ? 0 : hapticRowHeight;
+  for (const RowUnderSwitch& row : rowsUnderHapticSwitch) {
+    if (SceneObject* object = row.object.Get()) object->rect.anchoredPosition.y = row.shownY + raise;
+  }
+  if (SceneObject* back = backdrop.Get()) {
+    // Its top stays, its bottom comes up with the last row.
+    back->rect.anchoredPosition.y = backdropShownY + raise / 2;
+    back->rect.sizeDelta.y = backdropShownHeight - raise;
+  }
 }
 
 void SettingsPanelController::ShowVoice() {

@@ -27,6 +27,16 @@ class SettingsPanelController : public Component {
   Handle<Slider> soundSlider;
   Handle<Button> hapticFeedbackButton;  // its image shows the state
   Handle<Text> hapticLabel;             // shown and hidden with the button
+  // Without the switch the rows under it move up by its row, and the backdrop ends that much higher.
+  struct RowUnderSwitch {
+    Handle<SceneObject> object;
+    float shownY = 0;  // its place with the switch shown
+  };
+  std::vector<RowUnderSwitch> rowsUnderHapticSwitch;
+  float hapticRowHeight = 0;
+  Handle<SceneObject> backdrop;
+  float backdropShownY = 0;
+  float backdropShownHeight = 0;
   Handle<Text> voiceIdLabelUI;
   Handle<Button> voiceNextButton;
   Handle<Button> voicePrevButton;
@@ -63,6 +73,7 @@ class SettingsPanelController : public Component {
  private:
   void ShowHapticState();
   void ShowHapticSwitchIfUseful();
+  void PlaceRowsUnderHapticSwitch(bool switchShown);
   void ShowVoice();
   void SwitchVoice();
 };

@@ -207,6 +207,7 @@ void GameManager::CloseIntroTheme() {
   isClickIntoThemeStarted = true;
   SfxPlayer::Play(31);
   if (introThemeAnimator) introThemeAnimator->Play("IntroThemeOut");
+  if (introCardAnimator) introCardAnimator->Play("IntroCardOut");
   StartRoutine(CloseIntroThemeCo());
 }
 

@@ -57,6 +57,9 @@ class GameManager : public Component {
   Handle<Text> gameTimeUI;
   Handle<SceneObject> IntroThemePanel;
   Handle<SceneObject> IntoThemeStartBtn;
+  // The intro's title, mascot and START: gone early in the intro's fade, so they never show over
+  // the board while the theme's picture fades out.
+  Handle<Animator> introCardAnimator;
   Handle<SceneObject> countdownPanel;
   Handle<SceneObject> Three;
   Handle<SceneObject> Two;

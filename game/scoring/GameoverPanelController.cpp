@@ -54,6 +54,22 @@ void GameoverPanelController::UpdateDataOnPanel() {
   WriteRow(noOfBlackoutUI, noOfBlackoutScoreUI, ScoreManager::GetBlackoutData());
   WriteRow(noOfPenaltiesUI, noOfPenaltiesScoreUI, ScoreManager::GetPenaltiesData());
   Write(totalScoreUI, std::to_string(ScoreManager::GetTotalScore()));
+  ShowScoreGap();
+}
+
+void GameoverPanelController::ShowScoreGap() {
+  const ScoreManager::ScoreBoxGap gap = ScoreManager::GetScoreBoxGap();
+  auto mark = [](std::int32_t part) { return part != 0 ? "*" : ""; };
+  Write(multipleBingosMarkUI, mark(gap.multipleBingos));
+  Write(blackoutMarkUI, mark(gap.blackouts));
+  Write(penaltiesMarkUI, mark(gap.penalties));
+  Write(scoreGapUI, ScoreGapText(gap, ScoreManager::gameScore));
+}
+
+std::string GameoverPanelController::ScoreGapText(const ScoreManager::ScoreBoxGap& gap,
+                                                  std::int32_t scoreInPlay) {
+  if (gap.multipleBingos == 0 && gap.blackouts == 0 && gap.penalties == 0) return "";
+  return fmt::format("Score in play {}, {:+} from the rows marked *", scoreInPlay, gap.Sum());
 }
 
 std::string GameoverPanelController::SubmissionText(PlatformShowResult state, const std::string& reason) {

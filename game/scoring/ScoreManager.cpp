@@ -205,6 +205,15 @@ ScoreManager::Row ScoreManager::GetPenaltiesData() {
       noOfDaubPenalties * Config::penaltyScore + noOfIncorrectBingoChecks * Config::incorrectBingoCheckScore);
 }
 
+ScoreManager::ScoreBoxGap ScoreManager::GetScoreBoxGap() {
+  ScoreBoxGap gap;
+  gap.multipleBingos = foundMultipleBingoPatternsAtOnce * Config::multipleBingoPatternAtOnceScore;
+  gap.blackouts = noOfBlackouts * Config::bingoBlackoutScore;
+  // The rest of the difference: penalties the box could not take, and the total's own floor.
+  gap.penalties = GetTotalScore() - gameScore - gap.multipleBingos - gap.blackouts;
+  return gap;
+}
+
 void ScoreManager::Update() {
   if (GetEngine().WasKeyPressed("D")) {
     Log::Info("TotalScore: " + std::to_string(GetTotalScore()));

@@ -58,6 +58,17 @@ class ScoreManager : public Component {
   static Row GetBlackoutData();
   static Row GetPenaltiesData();
 
+  // What the total adds to the score box's last figure, by row: the box never shows the bonus
+  // of a call with several patterns nor a blackout's, and it stops at 0 where the total takes
+  // every penalty in full (so that part is 0 or less).
+  struct ScoreBoxGap {
+    std::int32_t multipleBingos = 0;
+    std::int32_t blackouts = 0;
+    std::int32_t penalties = 0;
+    std::int32_t Sum() const { return multipleBingos + blackouts + penalties; }
+  };
+  static ScoreBoxGap GetScoreBoxGap();
+
   static void ResetLedger();
 
   void Awake() override;

@@ -24,6 +24,8 @@ LocalTournament::LocalTournament(std::filesystem::path historyFile, std::uint64_
   SetSubmitBehaviour(failSubmissions ? SubmitBehaviour::Failure : SubmitBehaviour::Success,
                      kSubmitDelaySeconds);
   if (failSubmissions) Log::Info("Tournament platform: score submissions will fail (testing)");
+  // A fresh start offers the cards of the last match played here.
+  if (!history_.Records().empty()) choice_.cards = history_.Records().back().cards == 2 ? 2 : 1;
 }
 
 LocalTournament::~LocalTournament() { StopChallenge(); }
@@ -36,9 +38,12 @@ void LocalTournament::Launch(std::shared_ptr<MatchDelegate> matchDelegate) {
   ScriptedTournament::Launch(std::move(matchDelegate));
   if (!IsLaunched()) return;
   StopChallenge();
-  // The game's own one-or-two-cards choice is where the lobby starts.
-  if (Engine* engine = Engine::CurrentOrNull())
-    choice_.cards = engine->Settings().GetInt("GameMode", 1) == 2 ? 2 : 1;
+  // The menu's 1 CARD and 2 CARDS buttons store their count, and the lobby starts on it. Its
+  // PLAY button stores 0 (no count): the lobby keeps the cards it offered last.
+  if (Engine* engine = Engine::CurrentOrNull()) {
+    const int menuCards = engine->Settings().GetInt("GameMode", 0);
+    if (menuCards == 1 || menuCards == 2) choice_.cards = menuCards;
+  }
   lastResult_.reset();
   Show(kLobbyScene);
 }

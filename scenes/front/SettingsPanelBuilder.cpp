@@ -29,6 +29,11 @@ void Bind(Slider& slider, SettingsPanelController& panel, Handler handler) {
   });
 }
 
+// Rows under the Vibration switch move up into its place on a device that cannot vibrate.
+void KeepUnderHapticSwitch(SettingsPanelController& panel, SceneObject& row) {
+  panel.rowsUnderHapticSwitch.push_back({Handle<SceneObject>(&row), row.rect.anchoredPosition.y});
+}
+
 constexpr Color kEndRed{0.85f, 0.2f, 0.25f, 1};
 
 // Over the whole card, taking every tap: ending a match is asked once more, and the answer that
@@ -87,6 +92,9 @@ SettingsPanelController& BuildSettingsPanel(Engine& engine, SceneObject& parent,
   SceneObject& backdrop =
       Centered(engine, "Backdrop", card, {0, (710.0f + bottom) * 0.5f}, {900, 710.0f - bottom});
   AddImage(backdrop, "ui/panel", kMenuPanel).type = Image::Type::Sliced;
+  panel.backdrop = &backdrop;
+  panel.backdropShownY = backdrop.rect.anchoredPosition.y;
+  panel.backdropShownHeight = backdrop.rect.sizeDelta.y;
   if (options.withEndGameButton) {
     BuildResume(engine, card, panel);
   } else {
@@ -111,27 +119,34 @@ SettingsPanelController& BuildSettingsPanel(Engine& engine, SceneObject& parent,
   Button& haptic = MakeButton(engine, "HapticButton", card, {220, 20}, {150, 150}, "haptic/on", kWhite);
   panel.hapticFeedbackButton = &haptic;
   Bind(haptic, panel, &SettingsPanelController::ClickOnHapticButton);
+  panel.hapticRowHeight = 150;  // from the Sound slider to the switch, and on to the voice's title
 
-  MakeLabel(engine, "VoiceTitle", card, {0, -130}, {700, 70}, "Caller voice", 46);
+  KeepUnderHapticSwitch(
+      panel, MakeLabel(engine, "VoiceTitle", card, {0, -130}, {700, 70}, "Caller voice", 46).Object());
   Button& prev =
       MakeButton(engine, "VoicePrevButton", card, {-280, -230}, {120, 120}, "ui/circle", kBlue, "<");
   panel.voicePrevButton = &prev;
+  KeepUnderHapticSwitch(panel, prev.Object());
   Bind(prev, panel, &SettingsPanelController::ClickOnPrevVoiceButton);
   panel.voiceIdLabelUI = &MakeLabel(engine, "VoiceLabel", card, {0, -230}, {400, 100}, "", 54, kWhite, true);
+  KeepUnderHapticSwitch(panel, panel.voiceIdLabelUI->Object());
   Button& next =
       MakeButton(engine, "VoiceNextButton", card, {280, -230}, {120, 120}, "ui/circle", kBlue, ">");
   panel.voiceNextButton = &next;
+  KeepUnderHapticSwitch(panel, next.Object());
   Bind(next, panel, &SettingsPanelController::ClickOnNextVoiceButton);
 
   Button& howTo = MakeButton(engine, "HowToPlayButton", card, {0, -400}, {560, 130}, "ui/button", kBlue,
                              "HOW TO PLAY", 52);
   panel.howToPlayButton = &howTo;
+  KeepUnderHapticSwitch(panel, howTo.Object());
   Bind(howTo, panel, &SettingsPanelController::ClickOnTutorialButton);
 
   if (options.withEndGameButton) {
-    Bind(MakeButton(engine, "EndGameButton", card, {0, -560}, {560, 130}, "ui/button", kEndRed, "END GAME",
-                    52),
-         panel, &SettingsPanelController::ClickOnEndGameButton);
+    Button& endGame = MakeButton(engine, "EndGameButton", card, {0, -560}, {560, 130}, "ui/button", kEndRed,
+                                 "END GAME", 52);
+    Bind(endGame, panel, &SettingsPanelController::ClickOnEndGameButton);
+    KeepUnderHapticSwitch(panel, endGame.Object());
     BuildEndGameQuestion(engine, card, panel);
   }
   panel.closeButton = root.FindDescendant("CloseButton")->GetComponent<Button>();

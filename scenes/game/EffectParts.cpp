@@ -134,19 +134,21 @@ Image* FindImage(SceneObject& under, const char* name) {
 }
 
 // The theme's pictures: our own background, and on the match's intro panel (found by name) its
-// picture, a mascot and the theme's name. Anything missing is skipped.
+// picture and, on its card, a mascot and the theme's name. Anything missing is skipped.
 void BuildTheme(GameSceneRefs& refs) {
   Engine& engine = *refs.engine;
   SceneObject& background = Stretch(engine, "MainBackground", *refs.background);
   background.SetSiblingIndex(0);
   auto& theme = engine.CreateObject("ThemeController", refs.managers).AddComponent<ThemeController>();
   theme.mainBackground = &AddImage(background, "theme/0/background", kWhite, false);
-  if (SceneObject* intro = refs.panels->FindDescendant("IntroThemePanel")) {
-    theme.introBackground = intro->GetComponent<Image>();
-    SceneObject& mascot = Centered(engine, "IntroMascot", *intro, {0, -170}, {300, 300});
+  SceneObject* intro = refs.panels->FindDescendant("IntroThemePanel");
+  SceneObject* introCard = intro != nullptr ? intro->FindDescendant("IntroCard") : nullptr;
+  if (intro != nullptr) theme.introBackground = intro->GetComponent<Image>();
+  if (introCard != nullptr) {
+    SceneObject& mascot = Centered(engine, "IntroMascot", *introCard, {0, -170}, {300, 300});
     theme.introMascot = &AddImage(mascot, "theme/0/mascot", kWhite, false);
     theme.introThemeName =
-        &MakeLabel(engine, "IntroThemeName", *intro, {0, 115}, {840, 70}, "", 50, kOrange, true);
+        &MakeLabel(engine, "IntroThemeName", *introCard, {0, 115}, {840, 70}, "", 50, kOrange, true);
   }
   theme.gameoverBackground = FindImage(*refs.panels, "GameoverBackground");
   theme.gameoverMascot = FindImage(*refs.panels, "GameoverMascot");

@@ -21,6 +21,7 @@ struct Row {
   const char* label;
   Handle<Text>* count;
   Handle<Text>* score;
+  Handle<Text>* mark = nullptr;  // for a row the score box never showed in full
 };
 
 Text& Cell(Engine& engine, SceneObject& row, const char* name, float x, float width, const std::string& text,
@@ -42,6 +43,7 @@ void BuildRow(Engine& engine, SceneObject& card, const Row& row, int index, bool
   if (row.count != nullptr) *row.count = &Cell(engine, o, "Count", 490, 130, "0", Text::Align::Right);
   Text& score = Cell(engine, o, "Score", 630, 190, "0", Text::Align::Right, kGold);
   *row.score = &score;
+  if (row.mark != nullptr) *row.mark = &Cell(engine, o, "Mark", 820, 20, "", Text::Align::Left, kGold);
   if (isTotal) {
     label.bold = score.bold = true;
     label.fontSize = score.fontSize = 52;
@@ -95,15 +97,20 @@ void BuildGameoverPanel(GameSceneRefs& refs, MatchManagers& managers) {
   GameoverPanelController& c = controller;
   // Each label says what its count counts: bingo calls that ended with two or more patterns on
   // the board, and scores that came in while double score was on.
-  const Row rows[] = {{"Correct daubs", &c.noOfCorrectDaubtsUI, &c.noOfCorrectDaubtsScoreUI},
-                      {"Speed bonus", &c.noOfSpeedBonusUI, &c.noOfSpeedBonusScoreUI},
-                      {"Bingo patterns", &c.noOfFoundBingoPatternsUI, &c.noOfFoundBingoPatternsScoreUI},
-                      {"Calls, 2+ patterns", &c.noOfMultipleBingosUI, &c.noOfMultipleBingosScoreUI},
-                      {"Doubled scores", &c.noBonusBoosterUI, &c.bonusBoosterScoreUI},
-                      {"Blackouts", &c.noOfBlackoutUI, &c.noOfBlackoutScoreUI},
-                      {"Penalties", &c.noOfPenaltiesUI, &c.noOfPenaltiesScoreUI}};
+  const Row rows[] = {
+      {"Correct daubs", &c.noOfCorrectDaubtsUI, &c.noOfCorrectDaubtsScoreUI},
+      {"Speed bonus", &c.noOfSpeedBonusUI, &c.noOfSpeedBonusScoreUI},
+      {"Bingo patterns", &c.noOfFoundBingoPatternsUI, &c.noOfFoundBingoPatternsScoreUI},
+      {"Calls, 2+ patterns", &c.noOfMultipleBingosUI, &c.noOfMultipleBingosScoreUI, &c.multipleBingosMarkUI},
+      {"Doubled scores", &c.noBonusBoosterUI, &c.bonusBoosterScoreUI},
+      {"Blackouts", &c.noOfBlackoutUI, &c.noOfBlackoutScoreUI, &c.blackoutMarkUI},
+      {"Penalties", &c.noOfPenaltiesUI, &c.noOfPenaltiesScoreUI, &c.penaltiesMarkUI}};
   BuildTableHeader(engine, card);
   for (int i = 0; i < 7; ++i) BuildRow(engine, card, rows[i], i);
+  // In the gap above the total: what the score box showed, and what the marked rows add to it.
+  c.scoreGapUI = &Label(engine, "ScoreGap",
+                        Centered(engine, "ScoreGapBox", card, {0, kTableTop - 7 * kRowHeight}, {840, 56}), "",
+                        32, kLilac);
   BuildRow(engine, card, {"TOTAL", nullptr, &c.totalScoreUI}, 8, true);
   // The theme's mascot cheers from the card's corner (the theme controller picks it).
   AddImage(Centered(engine, "GameoverMascot", card, {-350, 530}, {170, 170}), "theme/0/mascot", kWhite,

@@ -20,6 +20,14 @@ AnimationClip IntroOutClip() {
   return clip;
 }
 
+// What the intro says goes before the board shows through its picture.
+AnimationClip IntroCardOutClip() {
+  AnimationClip clip;
+  clip.duration = 0.2f;
+  clip.tracks.push_back({AnimationTrack::Property::Alpha, {{0, 1}, {0.2f, 0}}});
+  return clip;
+}
+
 // The start button: a dim frame under a bar that fills while the automatic start approaches.
 void BuildIntroStartButton(Engine& engine, SceneObject& panel, const Handle<GameManager>& gm) {
   SceneObject& frame = Centered(engine, "IntroStartFrame", panel, {0, -420}, {440, 140});
@@ -43,16 +51,22 @@ void BuildIntroPanel(GameSceneRefs& refs, MatchManagers& managers) {
   SceneObject& panel = Stretch(engine, "IntroThemePanel", *refs.panels);
   AddImage(panel, "theme/0/intro", {1, 1, 1, 1});
   panel.AddComponent<Animator>().states["IntroThemeOut"] = IntroOutClip();
+  // Over the theme's picture: the title card, the START button, and (from the theme's part) the
+  // mascot and the theme's name.
+  SceneObject& words = Stretch(engine, "IntroCard", panel);
+  auto& wordsOut = words.AddComponent<Animator>();
+  wordsOut.states["IntroCardOut"] = IntroCardOutClip();
   // The theme's name (set by the theme controller) takes the card's last line.
-  SceneObject& card = Centered(engine, "TitleCard", panel, {0, 220}, {880, 390});
+  SceneObject& card = Centered(engine, "TitleCard", words, {0, 220}, {880, 390});
   AddBox(card, "ui/rounded", {0.12f, 0.1f, 0.28f, 0.86f});
   Label(engine, "Title", Centered(engine, "TitleBox", card, {0, 95}, {840, 150}), "DAUB BINGO", 104, kGold,
         true);
   Label(engine, "Subtitle", Centered(engine, "SubtitleBox", card, {0, -5}, {840, 70}),
         "Daub the called numbers, fast!", 44, kWhite, false);
   Handle<GameManager> gm(managers.gameManager);
-  BuildIntroStartButton(engine, panel, gm);
+  BuildIntroStartButton(engine, words, gm);
   managers.gameManager->IntroThemePanel = &panel;
+  managers.gameManager->introCardAnimator = &wordsOut;
 }
 
 void BuildCountdownPanel(GameSceneRefs& refs, MatchManagers& managers) {

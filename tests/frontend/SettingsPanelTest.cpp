@@ -1,5 +1,9 @@
+#include <cmath>
+#include <map>
+
 #include "FrontFixture.h"
 #include "engine/Log.h"
+#include "engine/Ui.h"
 #include "frontend/SettingsPanelController.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Vibration.h"
@@ -117,6 +121,45 @@ TEST_F(Settings, TheVibrationSwitchIsShownOnlyWhereTheDeviceCanVibrate) {
   Tap("SettingsButton");
   EXPECT_TRUE(IsShown("HapticButton"));
   EXPECT_TRUE(IsShown("HapticLabel"));
+}
+
+// Without the switch its row is not left empty: what lies under it moves up by one row, the
+// backdrop ends that much higher, and what lies above stays put.
+TEST_F(Settings, WithoutTheVibrationSwitchTheRowsUnderItMoveUpByItsRow) {
+  const std::vector<std::string> above = {"CloseButton", "MusicSlider", "SoundSlider"};
+  const std::vector<std::string> under = {"VoiceTitle", "VoicePrevButton", "VoiceLabel", "VoiceNextButton",
+                                          "HowToPlayButton"};
+  auto rect = [this](const std::string& path) {
+    const Screen& screen = engine.GetScreen();
+    return UiLayout::ScreenRect(At(path), static_cast<float>(screen.width),
+                                static_cast<float>(screen.height));
+  };
+  auto centreY = [&](const std::string& path) { return rect(path).Center().y; };
+  std::map<std::string, float> shown;
+  for (const auto& name : above) shown[name] = centreY(name);
+  for (const auto& name : under) shown[name] = centreY(name);
+  const Rect backdrop = rect("SettingsPanel/SafeArea/Card/Backdrop");
+  // The switch's row: from the switch's centre to the voice title's.
+  const float row = shown["VoiceTitle"] - centreY("HapticButton");
+  ASSERT_GT(std::abs(row), 10.0f);
+
+  vibration->ForwardTo(std::make_unique<NoMotor>());
+  Tap("CloseButton");
+  Tap("SettingsButton");
+  ASSERT_FALSE(IsShown("HapticButton"));
+  for (const auto& name : above) EXPECT_FLOAT_EQ(centreY(name), shown[name]) << name;
+  for (const auto& name : under) EXPECT_NEAR(centreY(name), shown[name] - row, 0.01f) << name;
+  const Rect raised = rect("SettingsPanel/SafeArea/Card/Backdrop");
+  EXPECT_NEAR(raised.height, backdrop.height - std::abs(row), 0.01f);
+  auto top = [row](const Rect& r) { return row > 0 ? r.y : r.y + r.height; };  // the side the title is on
+  EXPECT_NEAR(top(raised), top(backdrop), 0.01f);
+  EXPECT_EQ(Tap("VoiceNextButton"), "VoiceNextButton") << "a moved button takes its taps where it is drawn";
+
+  vibration->ForwardTo(nullptr);
+  Tap("CloseButton");
+  Tap("SettingsButton");
+  ASSERT_TRUE(IsShown("HapticButton"));
+  for (const auto& name : under) EXPECT_FLOAT_EQ(centreY(name), shown[name]) << name << " back in its place";
 }
 
 TEST_F(Settings, VoiceButtonsSwitchVoiceAndPreviewIt) {

@@ -5,6 +5,7 @@
 
 #include "engine/Ui.h"
 #include "game/match/GameManager.h"
+#include "game/scoring/DaubGrade.h"
 #include "game/scoring/GameoverPanelController.h"
 #include "game/scoring/ScoreManager.h"
 #include "tests/support/MatchHarness.h"
@@ -202,6 +203,54 @@ TEST_F(MatchEnd, BreakdownShowsEveryRowAsItStands) {
   EXPECT_EQ(p->totalScoreUI->Content(), "0") << "the total never goes below 0";
   EXPECT_FALSE(p->themeNameUI->Content().empty());
   EXPECT_EQ(h.platform->LastSubmittedScore(), 0);
+}
+
+// The score box ends below the total when calls found several patterns at once: the panel marks
+// the row that adds it and says what the box showed; a match whose box ended on the total says
+// nothing more. One match per case (one harness a test).
+struct GapCase {
+  const char* name;
+  int callsOfTwo;
+  const char* gapLine;
+  const char* multipleMark;
+  const char* total;
+};
+
+class ScoreGapOnThePanel : public MatchEnd, public ::testing::WithParamInterface<GapCase> {};
+
+TEST_P(ScoreGapOnThePanel, SaysWhyTheTotalIsNotWhatTheScoreBoxShowed) {
+  const GapCase& c = GetParam();
+  h.BeginAndStart();
+  for (int i = 0; i < c.callsOfTwo; ++i) ScoreManager::RecordBingoPatterns(2, 0);
+  ScoreManager::RecordDaub(DaubGrade::Normal);
+  GameManager::instance->EndTheGameImmediately();
+  h.Seconds(0.6f);
+  const auto* p = GameoverPanelController::instance;
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->scoreGapUI->Content(), c.gapLine);
+  EXPECT_EQ(p->multipleBingosMarkUI->Content(), c.multipleMark);
+  EXPECT_EQ(p->blackoutMarkUI->Content(), "");
+  EXPECT_EQ(p->penaltiesMarkUI->Content(), "");
+  EXPECT_EQ(p->totalScoreUI->Content(), c.total);
+  EXPECT_EQ(ScoreManager::instance->scoreUI->Content(), std::to_string(ScoreManager::gameScore));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matches, ScoreGapOnThePanel,
+    ::testing::Values(GapCase{"TwoCallsOfTwo", 2, "Score in play 4100, +300 from the rows marked *", "*",
+                              "4400"},
+                      GapCase{"SinglePatterns", 0, "", "", "100"}),
+    [](const ::testing::TestParamInfo<GapCase>& info) { return std::string(info.param.name); });
+
+TEST(ScoreGapText, SaysTheScoreInPlayAndWhatTheMarkedRowsAdd) {
+  EXPECT_EQ(GameoverPanelController::ScoreGapText({}, 900), "");
+  EXPECT_EQ(GameoverPanelController::ScoreGapText({.multipleBingos = 150, .blackouts = 5000}, 14000),
+            "Score in play 14000, +5150 from the rows marked *");
+  EXPECT_EQ(GameoverPanelController::ScoreGapText({.penalties = -25}, 100),
+            "Score in play 100, -25 from the rows marked *");
+  EXPECT_EQ(GameoverPanelController::ScoreGapText({.multipleBingos = 150, .penalties = -150}, 0),
+            "Score in play 0, +0 from the rows marked *")
+      << "rows that cancel out are still named";
 }
 
 TEST_F(MatchEnd, ZGameWithAPreparedInterstitialShowsItBeforeTheHandOver) {

@@ -168,6 +168,32 @@ TEST(MatchStart, StartButtonClosesTheIntroOnceAndSooner) {
   EXPECT_EQ(h.CountSound(31), 1) << "only the first press closes the intro";
 }
 
+// Alpha as drawn: the object's and every ancestor's.
+float DrawnAlpha(const SceneObject& object) {
+  float alpha = 1;
+  for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) alpha *= o->alpha;
+  return alpha;
+}
+
+// While the intro fades out over the board only the theme's picture shows through: its title,
+// mascot, theme name and START are gone from the fade's first fifth of a second.
+TEST(MatchStart, TheIntroFadesOutWithoutItsWordsOverTheBoard) {
+  MatchHarness h;
+  h.Begin();
+  h.Seconds(1);
+  const char* words[] = {"TitleCard", "IntroMascot", "IntroThemeName", "IntoThemeStartBtn"};
+  for (const char* name : words) {
+    ASSERT_NE(h.Find(name), nullptr) << name;
+    EXPECT_FLOAT_EQ(DrawnAlpha(*h.Find(name)), 1) << name << " shows until the fade begins";
+  }
+  ASSERT_EQ(h.Tap("IntoThemeStartBtn"), "IntoThemeStartBtn");
+  h.Seconds(0.25f);
+  const SceneObject& panel = *GameManager::instance->IntroThemePanel;
+  EXPECT_GT(DrawnAlpha(panel), 0.5f) << "the picture still fades";
+  EXPECT_LT(DrawnAlpha(panel), 1.0f);
+  for (const char* name : words) EXPECT_EQ(DrawnAlpha(*h.Find(name)), 0) << name;
+}
+
 TEST(MatchStart, LeavingTheSceneDuringTheCountdownGivesTapsBack) {
   MatchHarness h;
   h.Begin();

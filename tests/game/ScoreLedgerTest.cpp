@@ -187,6 +187,65 @@ TEST_F(ScoreLedger, EachScoringEventBooksItsOwnCountersAndPoints) {
   }
 }
 
+// The score box plus the gap is the total, whatever the match held, and each part of the gap
+// is booked to the row that makes it.
+TEST_F(ScoreLedger, TheScoreBoxAndItsGapMakeTheTotal) {
+  const struct {
+    const char* name;
+    std::function<void()> play;
+    ScoreManager::ScoreBoxGap gap;
+  } cases[] = {
+      {"daubs only",
+       [] {
+         ScoreManager::RecordDaub(DaubGrade::Perfect, 0.5f);
+         ScoreManager::RecordDaub(DaubGrade::Normal);
+       },
+       {}},
+      {"doubled scores",
+       [] {
+         BoosterController::isDoubleScoreEnabled = true;
+         ScoreManager::RecordDaub(DaubGrade::Fast, 0.4f);
+         BoosterController::isDoubleScoreEnabled = false;
+       },
+       {}},
+      {"two calls of two patterns",
+       [] {
+         ScoreManager::RecordBingoPatterns(2, 0);
+         ScoreManager::RecordBingoPatterns(2, 0);
+       },
+       {.multipleBingos = 300}},
+      {"blackout", [] { ScoreManager::RecordBlackout(12, 10); }, {.multipleBingos = 150, .blackouts = 5000}},
+      {"penalty at 0, then a daub",
+       [] {
+         ScoreManager::RecordDaubPenalty();
+         ScoreManager::RecordDaub(DaubGrade::Normal);
+       },
+       {.penalties = -25}},
+      {"penalties past the total's floor",
+       [] {
+         ScoreManager::RecordDaub(DaubGrade::Normal);
+         ScoreManager::RecordIncorrectBingoCheck();
+         ScoreManager::RecordIncorrectBingoCheck();
+       },
+       {.penalties = 0}},
+      {"a bonus under a penalty the box could not take",
+       [] {
+         ScoreManager::RecordIncorrectBingoCheck();
+         ScoreManager::RecordBingoPatterns(2, 0);
+       },
+       {.multipleBingos = 150, .penalties = -100}},
+  };
+  for (const auto& c : cases) {
+    ScoreManager::ResetLedger();
+    c.play();
+    const ScoreManager::ScoreBoxGap gap = ScoreManager::GetScoreBoxGap();
+    EXPECT_EQ(gap.multipleBingos, c.gap.multipleBingos) << c.name;
+    EXPECT_EQ(gap.blackouts, c.gap.blackouts) << c.name;
+    EXPECT_EQ(gap.penalties, c.gap.penalties) << c.name;
+    EXPECT_EQ(ScoreManager::gameScore + gap.Sum(), ScoreManager::GetTotalScore()) << c.name;
+  }
+}
+
 TEST_F(ScoreLedger, DoubleScoreDoublesATimedDaubWithItsSpeedBonus) {
   BoosterController::isDoubleScoreEnabled = true;
   ScoreManager::RecordDaub(DaubGrade::Perfect, 0.6f);

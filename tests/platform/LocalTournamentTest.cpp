@@ -83,6 +83,45 @@ TEST_F(LocalTournamentTest, LaunchOpensTheLobbyWithTheGamesCardChoice) {
   EXPECT_EQ(platform->Launches(), 1);
 }
 
+// The menu's card buttons store 1 or 2, its PLAY button 0: a count is taken, PLAY keeps the
+// lobby on the cards it offered last, and the player may still change them there.
+TEST_F(LocalTournamentTest, PlayFromTheMenuKeepsTheLobbysLastCardsAndACardButtonSetsThem) {
+  const struct {
+    const char* menu;
+    std::optional<int> stored;  // none: the key was never written
+    int lobbyCards;             // the lobby's choice before the launch
+    int cards;
+  } cases[] = {
+      {"2 CARDS", 2, 1, 2}, {"1 CARD", 1, 2, 1},      {"PLAY", 0, 2, 2},
+      {"PLAY", 0, 1, 1},    {"first PLAY", {}, 2, 2},
+  };
+  for (const auto& c : cases) {
+    engine.Settings().DeleteKey("GameMode");
+    if (c.stored) engine.Settings().SetInt("GameMode", *c.stored);
+    platform->GetChoice().cards = c.lobbyCards;
+    Launch();
+    EXPECT_EQ(platform->GetChoice().cards, c.cards) << c.menu << " over a lobby on " << c.lobbyCards;
+    platform->BackToGame();
+    Seconds(0.1f);
+  }
+}
+
+TEST_F(LocalTournamentTest, AFreshStartOffersTheCardsOfTheLastMatchPlayed) {
+  engine.Settings().SetInt("GameMode", 2);
+  Launch();
+  ASSERT_TRUE(platform->Play());
+  Seconds(0.1f);
+  PlayToTheEnd(500, false);
+  Seconds(2.0f);
+  ASSERT_FALSE(platform->History().Records().empty());
+  ASSERT_EQ(platform->History().Records().back().cards, 2);
+
+  Install(false);  // the next run of the game, on the same history
+  engine.Settings().SetInt("GameMode", 0);
+  Launch();
+  EXPECT_EQ(platform->GetChoice().cards, 2);
+}
+
 TEST_F(LocalTournamentTest, LobbyChoicesBecomeTheMatchRecordAndRulesTheGameReads) {
   struct Case {
     bool cash;
