@@ -39,13 +39,7 @@ class FairVerify : public ::testing::Test {
   static json IssuedRecord() { return {{"seed", seed_}, {"rules", {{"mode", "2Card"}}}, {"cash", false}}; }
   // The human log with its header changed by `edit`.
   static std::filesystem::path WithHeader(const std::string& name, const std::function<void(json&)>& edit) {
-    std::vector<std::string> lines = ReadLines(Log());
-    json header = json::parse(lines.front());
-    edit(header);
-    lines.front() = header.dump();
-    auto file = *dir_ / (name + ".jsonl");
-    test::WriteLines(file, lines);
-    return file;
+    return test::WithFirstLineEdited(Log(), *dir_ / (name + ".jsonl"), edit);
   }
 
   static test::TempDir* dir_;

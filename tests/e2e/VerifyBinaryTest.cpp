@@ -36,13 +36,7 @@ class VerifyBinary : public ::testing::Test {
   // A copy of a recorded log with its header changed by `edit`.
   static std::filesystem::path WithHeader(const std::string& from, const std::string& name,
                                           const std::function<void(json&)>& edit) {
-    std::vector<std::string> lines = ReadLines(*dir_ / from);
-    json header = json::parse(lines.front());
-    edit(header);
-    lines.front() = header.dump();
-    auto file = *dir_ / (name + ".jsonl");
-    test::WriteLines(file, lines);
-    return file;
+    return test::WithFirstLineEdited(*dir_ / from, *dir_ / (name + ".jsonl"), edit);
   }
   static std::filesystem::path RecordFile(const std::string& name, const json& record) {
     auto file = *dir_ / (name + ".record.json");

@@ -28,4 +28,14 @@ void WriteLines(const std::filesystem::path& file, const std::vector<std::string
   for (const std::string& line : lines) out << line << '\n';
 }
 
+std::filesystem::path WithFirstLineEdited(const std::filesystem::path& from, std::filesystem::path to,
+                                          const std::function<void(nlohmann::json&)>& edit) {
+  std::vector<std::string> lines = ReadLines(from);
+  nlohmann::json first = nlohmann::json::parse(lines.front());
+  edit(first);
+  lines.front() = first.dump();
+  WriteLines(to, lines);
+  return to;
+}
+
 }  // namespace daub::test

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace daub::test {
 
@@ -17,5 +20,9 @@ void WriteText(const std::filesystem::path& file, const std::string& text);
 std::vector<std::string> ReadLines(const std::filesystem::path& file);
 // Writes `lines` to `file`, each ended by a newline, replacing what it held.
 void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// Writes to `to` a copy of the JSON-lines file `from` whose first line (a log's header) `edit`
+// changed; returns `to`.
+std::filesystem::path WithFirstLineEdited(const std::filesystem::path& from, std::filesystem::path to,
+                                          const std::function<void(nlohmann::json&)>& edit);
 
 }  // namespace daub::test
