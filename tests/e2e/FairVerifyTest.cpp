@@ -14,7 +14,6 @@ namespace daub {
 namespace {
 
 using nlohmann::json;
-using test::ReadLines;
 using test::RunDaub;
 
 void Write(const std::filesystem::path& file, const std::string& text) {
