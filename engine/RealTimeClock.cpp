@@ -33,7 +33,6 @@ void RealTimeClock::StepUndrawn(float dt, int frames) {
     owed_ -= static_cast<double>(dt);
   }
   engine_.SetDrawer(drawer);
-  catchUpFrames_ += frames;
 }
 
 }  // namespace daub

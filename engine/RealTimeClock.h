@@ -28,8 +28,6 @@ class RealTimeClock {
   // whether to go on, and when it says no, the last frame is not stepped. Returns that answer.
   bool Advance(double elapsedSeconds, const std::function<bool()>& takeInput);
 
-  // Frames stepped to catch up, since the clock was made.
-  long CatchUpFrames() const { return catchUpFrames_; }
   // Real seconds not yet given to the game.
   double Owed() const { return owed_; }
 
@@ -38,7 +36,6 @@ class RealTimeClock {
 
   Engine& engine_;
   double owed_ = 0;
-  long catchUpFrames_ = 0;
 };
 
 }  // namespace daub

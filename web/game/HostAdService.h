@@ -31,7 +31,6 @@ class HostAdService : public LocalAdService {
 
   // The host's answer to the interstitial it was asked for; the reason it is not taken, or empty.
   std::string TakeAnswer(const std::string& result);
-  bool IsWaiting() const { return waiting_; }
 
  private:
   void Finish(bool closed, const std::string& why);

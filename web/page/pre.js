@@ -189,8 +189,6 @@ daubPage.onHostMessage = function (event) {
     if (event.data.protocol !== daubPage.hostProtocol) {
       refuse('the host speaks protocol ' + JSON.stringify(event.data.protocol) + '; this game speaks ' +
         daubPage.hostProtocol);
-    } else {
-      daubPage.hostHello = event.data;
     }
     return;
   }
