@@ -2,6 +2,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Settings.h"
+#include "local/PlatformScenes.h"
 #include "scenes/SceneCatalog.h"
 
 namespace daub {
@@ -52,6 +53,7 @@ void App::RegisterScenes() {
     config_.scenes(*engine_);
   } else {
     daub::RegisterScenes(*engine_);
+    RegisterPlatformScenes(*engine_);
   }
 }
 

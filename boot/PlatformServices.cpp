@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "local/DesktopAdService.h"
+#include "local/LocalTournament.h"
+#include "local/SimChallengeBot.h"
 #include "os/SelfPath.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/haptics/RecordingVibration.h"
 #include "platform/haptics/VibrationDevice.h"
-#include "platform/local/DesktopAdService.h"
-#include "platform/local/LocalTournament.h"
-#include "platform/local/SimChallengeBot.h"
 #include "platform/tournament/ScriptedTournament.h"
 #include "platform/tournament/TournamentPlatform.h"
 

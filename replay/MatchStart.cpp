@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/local/LocalTournament.h"
+#include "local/LocalTournament.h"
 #include "replay/JsonFields.h"
 
 namespace daub {

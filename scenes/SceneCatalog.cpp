@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "scenes/front/FrontScenes.h"
 #include "scenes/game/GameScene.h"
-#include "scenes/platform/PlatformScenes.h"
 
 namespace daub {
 
@@ -12,7 +11,6 @@ void RegisterScenes(Engine& engine) {
   engine.RegisterScene("Menu", &BuildMenuScene);
   engine.RegisterScene("Game", &BuildGameScene);
   engine.RegisterScene("Dummy", &BuildDummyScene);
-  RegisterPlatformScenes(engine);
 }
 
 }  // namespace daub

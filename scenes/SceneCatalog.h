@@ -1,4 +1,5 @@
-// Every scene of the game, registered by name with its builder.
+// The game's scenes, registered by name with their builders. The platform's own screens come
+// from the platform that shows them (local/PlatformScenes.h on the desktop).
 #pragma once
 
 namespace daub {

@@ -1,7 +1,7 @@
 #include "scenes/TurnUprightNotice.h"
 
 #include "engine/Engine.h"
-#include "platform/screen/SceneKit.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 

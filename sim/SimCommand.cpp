@@ -12,8 +12,8 @@
 
 #include "bots/BotFactory.h"
 #include "engine/Log.h"
+#include "local/LocalTournament.h"
 #include "os/OptionChecks.h"
-#include "platform/local/LocalTournament.h"
 #include "sim/BotMatch.h"
 #include "sim/InvariantReport.h"
 #include "sim/ScoreHistogram.h"

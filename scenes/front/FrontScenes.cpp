@@ -9,8 +9,6 @@
 #include "frontend/SettingsPanelController.h"
 #include "frontend/SettingsShortcut.h"
 #include "frontend/TutorialController.h"
-#include "platform/screen/SafeAreaLayer.h"
-#include "platform/screen/SceneKit.h"
 #include "presentation/AudioButtonStateController.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SfxPlayer.h"
@@ -19,6 +17,8 @@
 #include "scenes/front/SceneContent.h"
 #include "scenes/front/SettingsPanelBuilder.h"
 #include "scenes/front/TutorialPanelBuilder.h"
+#include "ui/SafeAreaLayer.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 

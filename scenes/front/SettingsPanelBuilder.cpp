@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "frontend/SettingsPanelController.h"
-#include "platform/screen/SafeAreaLayer.h"
-#include "platform/screen/SceneKit.h"
 #include "scenes/front/SceneContent.h"
 #include "scenes/front/Widgets.h"
+#include "ui/SafeAreaLayer.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 

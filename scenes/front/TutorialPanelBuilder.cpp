@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "frontend/TutorialController.h"
-#include "platform/screen/SafeAreaLayer.h"
-#include "platform/screen/SceneKit.h"
 #include "scenes/front/SceneContent.h"
+#include "ui/SafeAreaLayer.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 

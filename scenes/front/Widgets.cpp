@@ -1,8 +1,8 @@
 #include "scenes/front/Widgets.h"
 
 #include "engine/Engine.h"
-#include "platform/screen/SceneKit.h"
 #include "scenes/front/SliderLook.h"
+#include "ui/SceneKit.h"
 
 namespace daub::widgets {
 

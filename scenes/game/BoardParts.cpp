@@ -3,9 +3,9 @@
 #include "game/boards/BingoBoardController.h"
 #include "game/boards/BingoButtonController.h"
 #include "game/match/GameManager.h"
-#include "platform/screen/SceneKit.h"
 #include "scenes/game/CellDaubMark.h"
 #include "scenes/game/MatchPartsInternal.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 namespace {

@@ -15,10 +15,10 @@
 #include "game/boosters/DaubNowPanelController.h"
 #include "game/boosters/SelectExtraBallController.h"
 #include "game/match/Config.h"
-#include "platform/screen/SceneKit.h"
 #include "scenes/game/BoosterSlotName.h"
 #include "scenes/game/GameSceneParts.h"
 #include "scenes/game/SlicedBarFill.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 namespace {

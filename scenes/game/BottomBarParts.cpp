@@ -3,10 +3,10 @@
 #include "game/balls/UIController.h"
 #include "game/boards/BingoBoardController.h"
 #include "game/match/GameManager.h"
-#include "platform/screen/SceneKit.h"
 #include "scenes/game/BoardTabBadge.h"
 #include "scenes/game/ButtonStateTint.h"
 #include "scenes/game/MatchPartsInternal.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 namespace {

@@ -12,7 +12,6 @@
 #include "frontend/SettingsShortcut.h"
 #include "frontend/TutorialController.h"
 #include "game/balls/UIController.h"
-#include "platform/screen/SceneKit.h"
 #include "presentation/CamShake.h"
 #include "presentation/FastDestroy.h"
 #include "presentation/ParticleManager.h"
@@ -25,6 +24,7 @@
 #include "scenes/front/SettingsPanelBuilder.h"
 #include "scenes/front/TutorialPanelBuilder.h"
 #include "scenes/game/GameSceneParts.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 

@@ -2,11 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Ui.h"
-#include "platform/screen/SceneKit.h"
 #include "scenes/TurnUprightNotice.h"
 #include "scenes/game/GameSceneParts.h"
 #include "scenes/game/MatchPartsInternal.h"
 #include "scenes/game/MatchScreenFit.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 namespace {

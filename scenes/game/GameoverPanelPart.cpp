@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "game/match/GameManager.h"
 #include "game/scoring/GameoverPanelController.h"
-#include "platform/screen/SceneKit.h"
 #include "scenes/game/MatchPartsInternal.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 namespace {

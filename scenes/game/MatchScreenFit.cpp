@@ -4,7 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
-#include "platform/screen/SafeAreaLayer.h"
+#include "ui/SafeAreaLayer.h"
 
 namespace daub {
 namespace {

@@ -2,8 +2,8 @@
 #include "game/balls/AllNumbersGrid.h"
 #include "game/balls/TopBallController.h"
 #include "game/balls/UIController.h"
-#include "platform/screen/SceneKit.h"
 #include "scenes/game/MatchPartsInternal.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 namespace {

@@ -3,8 +3,8 @@
 #include "game/balls/BingoNumberGenerator.h"
 #include "game/balls/TopBallController.h"
 #include "game/match/Config.h"
-#include "platform/screen/SceneKit.h"
 #include "scenes/game/MatchPartsInternal.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 namespace {

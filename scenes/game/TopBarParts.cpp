@@ -5,10 +5,10 @@
 #include "game/balls/UIController.h"
 #include "game/match/GameManager.h"
 #include "game/scoring/ScoreManager.h"
-#include "platform/screen/SceneKit.h"
 #include "presentation/UITextEffect.h"
 #include "scenes/game/MatchPartsInternal.h"
 #include "scenes/game/ScoreChangeBadge.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "bots/BotFactory.h"
 #include "engine/Log.h"
-#include "platform/local/PlatformResultsController.h"
+#include "local/PlatformResultsController.h"
 #include "sim/BotMatch.h"
 #include "sim/SimCommand.h"
 #include "sim/SimSeeds.h"

@@ -14,7 +14,7 @@
 
 #include "engine/Log.h"
 #include "engine/Settings.h"
-#include "platform/local/MatchHistory.h"
+#include "local/MatchHistory.h"
 #include "tests/support/TempDir.h"
 
 namespace daub {

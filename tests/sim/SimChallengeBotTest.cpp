@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
-#include "platform/local/SimChallengeBot.h"
+#include "local/SimChallengeBot.h"
 #include "sim/SimSummary.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"

@@ -14,6 +14,7 @@
 #include "game/match/Config.h"
 #include "game/match/GameController.h"
 #include "game/match/GameManager.h"
+#include "local/PlatformScenes.h"
 #include "scenes/SceneCatalog.h"
 
 namespace daub {
@@ -30,6 +31,7 @@ MatchHarness::MatchHarness(Screen screen) {
   firstLogLine_ = Log::LastNumber();
   engine.SetScreen(std::move(screen));
   RegisterScenes(engine);
+  RegisterPlatformScenes(engine);
   platform = &services.Tournament();
   // Boots as the game does: the start-up scene, then the menu.
   engine.LoadScene("Init");

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "platform/local/SimChallengeBot.h"
+#include "local/SimChallengeBot.h"
 #include "sim/SimCommand.h"
 #include "sim/SimSummary.h"
 #include "web/game/PageBridge.h"

@@ -7,7 +7,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ui.h"
-#include "platform/screen/Palette.h"
+#include "ui/Palette.h"
 
 namespace daub {
 

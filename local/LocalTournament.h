@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "engine/Random.h"
-#include "platform/local/MatchHistory.h"
+#include "local/MatchHistory.h"
 #include "platform/tournament/ChallengeBot.h"
 #include "platform/tournament/ScriptedTournament.h"
 

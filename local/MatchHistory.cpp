@@ -1,4 +1,4 @@
-#include "platform/local/MatchHistory.h"
+#include "local/MatchHistory.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "platform/local/LocalTournament.h"
+#include "local/LocalTournament.h"
 
 #include <fmt/format.h>
 

@@ -1,15 +1,15 @@
-#include "scenes/platform/PlatformScenes.h"
+#include "local/PlatformScenes.h"
 
 #include <fmt/format.h>
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
-#include "platform/local/LocalTournament.h"
-#include "platform/local/PlatformLobbyController.h"
-#include "platform/local/PlatformResultsController.h"
-#include "platform/screen/SafeAreaLayer.h"
-#include "platform/screen/SceneKit.h"
+#include "local/LocalTournament.h"
+#include "local/PlatformLobbyController.h"
+#include "local/PlatformResultsController.h"
 #include "scenes/CanvasFit.h"
+#include "ui/SafeAreaLayer.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 namespace {

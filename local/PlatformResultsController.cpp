@@ -1,4 +1,4 @@
-#include "platform/local/PlatformResultsController.h"
+#include "local/PlatformResultsController.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "platform/local/LocalTournament.h"
+#include "local/LocalTournament.h"
 
 namespace daub {
 namespace {

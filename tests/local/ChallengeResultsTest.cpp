@@ -8,9 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
-#include "platform/local/LocalTournament.h"
-#include "platform/local/PlatformResultsController.h"
-#include "scenes/platform/PlatformScenes.h"
+#include "local/LocalTournament.h"
+#include "local/PlatformResultsController.h"
+#include "local/PlatformScenes.h"
 #include "tests/support/TempDir.h"
 
 namespace daub {

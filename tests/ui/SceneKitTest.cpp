@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "platform/screen/SceneKit.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 namespace {

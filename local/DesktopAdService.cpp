@@ -1,4 +1,4 @@
-#include "platform/local/DesktopAdService.h"
+#include "local/DesktopAdService.h"
 
 #include <cmath>
 #include <utility>
@@ -9,8 +9,8 @@
 #include "engine/Log.h"
 #include "platform/PlatformJournal.h"
 #include "platform/ads/AdsShowListener.h"
-#include "platform/screen/SafeAreaLayer.h"
-#include "platform/screen/SceneKit.h"
+#include "ui/SafeAreaLayer.h"
+#include "ui/SceneKit.h"
 
 namespace daub {
 

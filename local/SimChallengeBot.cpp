@@ -1,4 +1,4 @@
-#include "platform/local/SimChallengeBot.h"
+#include "local/SimChallengeBot.h"
 
 #include <limits>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/screen/SceneKit.h"
+#include "ui/SceneKit.h"
 
 #include "engine/Engine.h"
 

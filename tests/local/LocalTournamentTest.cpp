@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "platform/local/LocalTournament.h"
+#include "local/LocalTournament.h"
 #include "tests/support/TempDir.h"
 
 namespace daub {

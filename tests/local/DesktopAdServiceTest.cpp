@@ -5,10 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Ui.h"
+#include "local/DesktopAdService.h"
 #include "platform/ads/AdsInitializationListener.h"
 #include "platform/ads/AdsLoadListener.h"
 #include "platform/ads/AdsShowListener.h"
-#include "platform/local/DesktopAdService.h"
 
 namespace daub {
 namespace {

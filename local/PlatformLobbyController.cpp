@@ -1,11 +1,11 @@
-#include "platform/local/PlatformLobbyController.h"
+#include "local/PlatformLobbyController.h"
 
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "platform/local/LocalTournament.h"
-#include "platform/screen/Palette.h"
+#include "local/LocalTournament.h"
+#include "ui/Palette.h"
 
 namespace daub {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Ui.h"
-#include "platform/local/MatchHistory.h"
+#include "local/MatchHistory.h"
 
 namespace daub {
 

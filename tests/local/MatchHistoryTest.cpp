@@ -3,7 +3,7 @@
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
-#include "platform/local/MatchHistory.h"
+#include "local/MatchHistory.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextLines.h"
 

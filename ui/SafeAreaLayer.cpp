@@ -1,4 +1,4 @@
-#include "platform/screen/SafeAreaLayer.h"
+#include "ui/SafeAreaLayer.h"
 
 #include <algorithm>
 
