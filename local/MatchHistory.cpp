@@ -162,10 +162,12 @@ bool MatchHistory::Save() {
   return false;
 }
 
-std::optional<int> MatchHistory::BestScore() const {
+std::optional<int> MatchHistory::BestScore() const { return BestScoreBefore(lastNumber_ + 1); }
+
+std::optional<int> MatchHistory::BestScoreBefore(int number) const {
   std::optional<int> best;
   for (const auto& r : records_) {
-    if (r.submission == "failed") continue;
+    if (r.submission == "failed" || r.number >= number) continue;
     best = std::max(best.value_or(r.score), r.score);
   }
   return best;

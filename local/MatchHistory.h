@@ -49,7 +49,10 @@ class MatchHistory {
   // The platform's answer to a match's submission when it came after the match was recorded as
   // unanswered; false when no such record waits for it.
   bool SetLateAnswer(const std::string& matchId, const std::string& submission);
+  // The best score of the matches kept whose submission did not fail; of those numbered before
+  // `number` only, for the second.
   std::optional<int> BestScore() const;
+  std::optional<int> BestScoreBefore(int number) const;
   const std::filesystem::path& FilePath() const { return file_; }
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "local/LocalTournament.h"
+#include "ui/Palette.h"
 
 namespace daub {
 namespace {
@@ -127,11 +128,21 @@ void PlatformResultsController::Refresh() {
     if (detailText) detailText->SetContent(Describe(*last));
   }
   RefreshChallenge(last);
-  if (bestText) {
-    const auto best = p->History().BestScore();
-    bestText->SetContent(best ? fmt::format("Best score here: {}", FormatScore(*best)) : std::string());
-  }
+  if (bestText) RefreshBest(p->History(), last);
   RefreshHistory(records);
+}
+
+void PlatformResultsController::RefreshBest(const MatchHistory& history, const MatchRecord* last) {
+  const auto best = history.BestScore();
+  // A score that beats every earlier one here is news; the first match ever has nothing to beat.
+  const auto before = last != nullptr ? history.BestScoreBefore(last->number) : std::nullopt;
+  if (last != nullptr && last->submission != "failed" && before && last->score > *before) {
+    bestText->SetContent(fmt::format("New best score! (before: {})", FormatScore(*before)));
+    bestText->color = palette::kGold;
+  } else {
+    bestText->SetContent(best ? fmt::format("Best score here: {}", FormatScore(*best)) : std::string());
+    bestText->color = palette::kWhite;
+  }
 }
 
 void PlatformResultsController::RefreshHistory(const std::vector<MatchRecord>& records) {

@@ -57,6 +57,7 @@ class PlatformResultsController : public Component {
   void Click();
   void RefreshChallenge(const MatchRecord* last);
   void RefreshHistory(const std::vector<MatchRecord>& records);
+  void RefreshBest(const MatchHistory& history, const MatchRecord* last);
 };
 
 }  // namespace daub

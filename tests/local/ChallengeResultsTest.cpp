@@ -139,6 +139,25 @@ TEST_F(ChallengeResultsTest, ASeededMatchShowsHowTheBotDidOnTheSameSeed) {
   }
 }
 
+TEST_F(ChallengeResultsTest, TheResultsSayWhenAScoreBeatsEveryEarlierOne) {
+  struct Case {
+    int score;
+    const char* bestLine;
+  };
+  // Matches in order on one history: the first has nothing to beat, a tie is no news.
+  for (const Case& c : {
+           Case{500, "Best score here: 500"},
+           Case{400, "Best score here: 500"},
+           Case{1200, "New best score! (before: 500)"},
+           Case{1200, "Best score here: 1,200"},
+           Case{0, "Best score here: 1,200"},
+       }) {
+    SCOPED_TRACE(c.score);
+    PlayToTheResults({false, 1, std::nullopt}, c.score);
+    EXPECT_EQ(TextOf("BestText"), c.bestLine);
+  }
+}
+
 TEST_F(ChallengeResultsTest, TheBotPlaysTheSeedAndRulesOfTheMatchAsItBegins) {
   platform->Launch(delegate);
   Seconds(0.1f);
