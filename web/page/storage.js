@@ -123,6 +123,9 @@
       });
       transaction.oncomplete = function () { done(null); };
       transaction.onabort = function () { done(transaction.error || new Error('the write was aborted')); };
+      // Asks for the commit now rather than when the event loop comes back here: a write-back
+      // made as the tab closes may get no next turn.
+      if (typeof transaction.commit === 'function') transaction.commit();
     } catch (e) {
       if (transaction) {
         try { transaction.abort(); } catch (ignored) { /* already over */ }

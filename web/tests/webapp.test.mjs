@@ -110,7 +110,7 @@ test('after one visit the game starts with the network cut, its sounds too', { t
   await context.close();
 });
 
-test("a new build's files replace the old ones kept for offline", { timeout: 240000 }, async () => {
+test("a new build's files replace the old ones kept for offline", { timeout: 300000 }, async () => {
   // A copy of the page to build "again": the same files under a new build's name.
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'daub-site-'));
   fs.cpSync(site, folder, { recursive: true });
@@ -131,10 +131,12 @@ test("a new build's files replace the old ones kept for offline", { timeout: 240
       for (const packed of ['.gz', '.br']) fs.rmSync(file + packed, { force: true });
     }
     // The visit after it, online, still starts from the kept files and brings the new ones in.
+    // Chromium looks for the new worker about a minute after that visit (measured: 63 s whether
+    // the page asks for an update or not), so the wait allows three on a busy machine.
     await page.reload();
     for (const started = Date.now(); ; await page.waitForTimeout(250)) {
       if ((await page.evaluate(() => caches.keys())).join() === 'daub-rebuilt') break;
-      assert.ok(Date.now() - started < 120000, 'the new build was kept in time');
+      assert.ok(Date.now() - started < 200000, 'the new build was kept in time');
     }
     await page.reload();
     await page.waitForFunction(() => typeof Module !== 'undefined' && Module.daubBuild, null, { timeout: 60000 });
