@@ -392,7 +392,7 @@ class ButtonWalk {
     } else if (parent.canvas != nullptr) {
       here.canvas = parent.canvas;
       here.scale = parent.scale;
-      here.frame = UiLayout::ChildFrame(parent.frame, o.rect);
+      here.frame = UiLayout::ChildFrame(parent.frame, o.GetRect());
     }
     if (button) {
       // Outside any canvas an object has no rectangle: it counts as at the top left corner.

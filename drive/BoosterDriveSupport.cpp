@@ -21,7 +21,7 @@ nlohmann::json TextOf(const Handle<Text>& text) {
 }
 
 nlohmann::json FillOf(const Handle<Image>& image) {
-  return image ? DriveJson::Number(image->fillAmount) : nlohmann::json();
+  return image ? DriveJson::Number(image->FillAmount()) : nlohmann::json();
 }
 
 template <class T>

@@ -58,33 +58,34 @@ void Animator::Apply(const AnimationClip& clip, float t) {
     using P = AnimationTrack::Property;
     switch (track.property) {
       case P::Scale:
-        o.rect.localScale.x = v;
-        o.rect.localScale.y = v;
+        o.EditRect()->localScale.x = v;
+        o.EditRect()->localScale.y = v;
         break;
       case P::ScaleX:
-        o.rect.localScale.x = v;
+        o.EditRect()->localScale.x = v;
         break;
       case P::ScaleY:
-        o.rect.localScale.y = v;
+        o.EditRect()->localScale.y = v;
         break;
       case P::Alpha:
-        o.alpha = v;
+        o.SetAlpha(v);
         break;
       case P::ColorR:
       case P::ColorG:
       case P::ColorB:
         if (Graphic* g = ColoredGraphic()) {
-          float& channel = track.property == P::ColorR   ? g->color.r
-                           : track.property == P::ColorG ? g->color.g
-                                                         : g->color.b;
+          const auto color = g->EditColor();
+          float& channel = track.property == P::ColorR   ? color->r
+                           : track.property == P::ColorG ? color->g
+                                                         : color->b;
           channel = v;
         }
         break;
       case P::PositionX:
-        o.rect.anchoredPosition.x = v;
+        o.EditRect()->anchoredPosition.x = v;
         break;
       case P::PositionY:
-        o.rect.anchoredPosition.y = v;
+        o.EditRect()->anchoredPosition.y = v;
         break;
       case P::Active:
         o.SetActive(v >= 0.5f);

@@ -31,10 +31,13 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::SleepUntilChanged() {
+#if DAUB_SLEEPING
   if (sleeping_ || destroying_ || object_ == nullptr) return;
   sleeping_ = true;
   wakesOnKeys_ = false;
   ++object_->sleepers_;
+  ++GetEngine().sleeperCount_;
+#endif
 }
 
 void Component::SleepUntilKeyOrChanged() {

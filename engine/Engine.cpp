@@ -271,6 +271,7 @@ void Engine::WakeSleepers(SceneObject& object) {
 void Engine::WakeSleeper(Component& c) {
   if (!c.sleeping_) return;
   c.sleeping_ = false;
+  --sleeperCount_;
   if (c.object_ != nullptr) --c.object_->sleepers_;
   if (c.updating_ || c.unlisted_ || c.noUpdate_) return;  // still on the list, or leaving
   ListAgain(c);
@@ -328,6 +329,12 @@ void Engine::Unlist(const std::vector<Component*>& leaving) {
   for (Component* c : leaving) {
     if (c->unlisted_) continue;
     c->unlisted_ = true;
+    if (c->sleeping_) {
+      // A sleeper that goes is no longer counted: the count stays that of those who can wake.
+      c->sleeping_ = false;
+      --sleeperCount_;
+      if (c->object_ != nullptr) --c->object_->sleepers_;
+    }
     any = true;
     anyUpdating |= c->updating_;
     anyTimed |= c->timed_;

@@ -302,6 +302,7 @@ class Engine {
   std::size_t liveObjects_ = 0;
   std::size_t canvases_ = 0;
   int suppressWake_ = 0;
+  int sleeperCount_ = 0;  // components sleeping until a change, anywhere
   struct Service {
     int id;
     std::function<void(float)> tick;

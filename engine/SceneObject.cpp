@@ -49,9 +49,23 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::MarkChanged() {
+  // Nothing can be woken while nothing sleeps anywhere: no walk then.
+  if (engine_->sleeperCount_ == 0) return;
   for (SceneObject* o = this; o != nullptr; o = o->parent_) {
     if (o->sleepers_ > 0) engine_->WakeSleepers(*o);
   }
+}
+
+void SceneObject::SetRect(const RectTransform& rect) {
+  if (rect == rect_) return;
+  rect_ = rect;
+  MarkChanged();
+}
+
+void SceneObject::SetAlpha(float alpha) {
+  if (alpha == alpha_) return;
+  alpha_ = alpha;
+  MarkChanged();
 }
 
 void SceneObject::SetParent(SceneObject* parent) {

@@ -30,6 +30,30 @@ struct RectTransform {
   Vec2 sizeDelta{100, 100};
   Vec3 localScale{1, 1, 1};
   Vec3 localRotation{};  // Euler angles in degrees
+  friend bool operator==(const RectTransform&, const RectTransform&) = default;
+};
+
+class SceneObject;
+
+// Write access to a field that components look at (a rectangle, a colour): when the statement
+// (or scope) holding it ends, its object is marked changed if the field now differs from what
+// it was, so what sleeps until that object changes wakes. A write costs a copy and a compare.
+template <class T>
+class FieldEdit {
+ public:
+  FieldEdit(T& field, SceneObject* object) : field_(&field), before_(field), object_(object) {}
+  ~FieldEdit();
+  FieldEdit(const FieldEdit&) = delete;
+  FieldEdit& operator=(const FieldEdit&) = delete;
+  FieldEdit(FieldEdit&&) = delete;
+  FieldEdit& operator=(FieldEdit&&) = delete;
+  T* operator->() const { return field_; }
+  T& operator*() const { return *field_; }
+
+ private:
+  T* field_;
+  T before_;
+  SceneObject* object_;  // null: nobody can be watching yet
 };
 
 // The owning lists of the scene tree (children, components, the roots).
@@ -50,17 +74,22 @@ class SceneObject : public Tracked {
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag);
 
-  RectTransform rect;
-  float alpha = 1;  // multiplies the alpha of everything drawn in this subtree
+  // The rectangle and the alpha are private so that no writer can forget to mark the object
+  // changed: every write goes through a setter that compares first.
+  const RectTransform& GetRect() const { return rect_; }
+  void SetRect(const RectTransform& rect);
+  FieldEdit<RectTransform> EditRect() { return {rect_, this}; }
+  float Alpha() const { return alpha_; }  // multiplies the alpha of everything drawn in this subtree
+  void SetAlpha(float alpha);
 
   bool ActiveSelf() const { return active_; }
   // It and all its ancestors are active (and none is being destroyed). Kept up to date on every
   // change, since the engine asks it of every component every frame.
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
-  // Says that a field that components look at (a colour, a number) changed on this object:
-  // components sleeping until a change here or under them are updated again. Button and Text
-  // setters call it themselves.
+  // Says that something components look at changed on this object: components sleeping until a
+  // change here or under them are updated again. Every look setter of the engine and every
+  // change of the tree calls it; game code has no need to.
   void MarkChanged();
   bool IsDestroying() const { return destroying_; }
 
@@ -113,6 +142,8 @@ class SceneObject : public Tracked {
 
   Engine* engine_;
   std::string name_;
+  RectTransform rect_;
+  float alpha_ = 1;
   std::string tag_;
   bool active_ = true;
   bool activeInHierarchy_ = true;
@@ -214,6 +245,11 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
   }
   return nullptr;
+}
+
+template <class T>
+FieldEdit<T>::~FieldEdit() {
+  if (object_ != nullptr && !(*field_ == before_)) object_->MarkChanged();
 }
 
 // Asked of every component every frame, so it is inline.

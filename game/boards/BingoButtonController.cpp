@@ -62,7 +62,7 @@ void BingoButtonController::Init() {
     buttonChildImage->SetActive(free);
     if (auto* mark = buttonChildImage->GetComponent<Image>()) mark->SetEnabled(free);
   }
-  if (buttonImage) buttonImage->color = free ? Config::buttonCorrectColor : Config::buttonNormalColor;
+  if (buttonImage) buttonImage->SetColor(free ? Config::buttonCorrectColor : Config::buttonNormalColor);
   if (button) button->SetInteractable(!free);
   self.MarkChanged();  // the cell's look follows its button
 }
@@ -88,7 +88,7 @@ int BingoButtonController::CellIndex() const {
 // ---- looks ----
 
 void BingoButtonController::ShowDaubed() {
-  if (buttonImage) buttonImage->color = Config::buttonCorrectColor;
+  if (buttonImage) buttonImage->SetColor(Config::buttonCorrectColor);
   if (button) button->SetInteractable(false);
   Object().MarkChanged();
 }
@@ -103,7 +103,7 @@ void BingoButtonController::AnimateButtonColor() {
 }
 
 void BingoButtonController::MarkButtonAsBingoPattern() {
-  if (buttonImage) buttonImage->color = Config::buttonNormalColor;
+  if (buttonImage) buttonImage->SetColor(Config::buttonNormalColor);
   if (button) {
     button->SetEnabled(false);
     button->SetInteractable(true);
@@ -115,7 +115,7 @@ void BingoButtonController::MarkButtonAsBingoPattern() {
   if (buttonChildNumber) buttonChildNumber->SetActive(false);
   Object().MarkChanged();
   if (buttonImage && UIController::instance != nullptr) {
-    buttonImage->sprite = UIController::instance->bingoButtonFoundPatternSprite;
+    buttonImage->SetSprite(UIController::instance->bingoButtonFoundPatternSprite);
   }
 }
 

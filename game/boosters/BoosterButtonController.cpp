@@ -95,7 +95,7 @@ void BoosterButtonController::ShowDimmed(bool dimmed) {
     return;
   }
   for (const auto& [image, color] : undimmed_) {
-    if (Image* i = image.Get()) i->color = color;
+    if (Image* i = image.Get()) i->SetColor(color);
   }
   undimmed_.clear();
 }
@@ -107,10 +107,10 @@ void BoosterButtonController::DimImagesUnder(SceneObject& object) {
     const bool done = std::any_of(undimmed_.begin(), undimmed_.end(),
                                   [&](const auto& entry) { return entry.first == handle; });
     if (!done) {
-      undimmed_.emplace_back(handle, image->color);
-      image->color.r *= kDimmedShade;
-      image->color.g *= kDimmedShade;
-      image->color.b *= kDimmedShade;
+      undimmed_.emplace_back(handle, image->GetColor());
+      image->EditColor()->r *= kDimmedShade;
+      image->EditColor()->g *= kDimmedShade;
+      image->EditColor()->b *= kDimmedShade;
     }
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {

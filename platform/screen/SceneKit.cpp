@@ -7,11 +7,11 @@ namespace daub::kit {
 SceneObject& Place(Engine& engine, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pivot,
                    Vec2 position, Vec2 size) {
   SceneObject& o = engine.CreateObject(name, &parent);
-  o.rect.anchorMin = anchor;
-  o.rect.anchorMax = anchor;
-  o.rect.pivot = pivot;
-  o.rect.anchoredPosition = {position.x, position.y, 0};
-  o.rect.sizeDelta = size;
+  o.EditRect()->anchorMin = anchor;
+  o.EditRect()->anchorMax = anchor;
+  o.EditRect()->pivot = pivot;
+  o.EditRect()->anchoredPosition = {position.x, position.y, 0};
+  o.EditRect()->sizeDelta = size;
   return o;
 }
 
@@ -22,23 +22,23 @@ SceneObject& Centered(Engine& engine, const std::string& name, SceneObject& pare
 
 SceneObject& Stretch(Engine& engine, const std::string& name, SceneObject& parent, float margin) {
   SceneObject& o = engine.CreateObject(name, &parent);
-  o.rect.anchorMin = {0, 0};
-  o.rect.anchorMax = {1, 1};
-  o.rect.sizeDelta = {0 - 2 * margin, 0 - 2 * margin};  // +0 when there is no margin
+  o.EditRect()->anchorMin = {0, 0};
+  o.EditRect()->anchorMax = {1, 1};
+  o.EditRect()->sizeDelta = {0 - 2 * margin, 0 - 2 * margin};  // +0 when there is no margin
   return o;
 }
 
 Image& AddImage(SceneObject& object, const std::string& sprite, Color color, bool raycastTarget) {
   Image& image = object.AddComponent<Image>();
-  image.sprite = sprite;
-  image.color = color;
+  image.SetSprite(sprite);
+  image.SetColor(color);
   image.SetRaycastTarget(raycastTarget);
   return image;
 }
 
 Image& AddBox(SceneObject& object, const std::string& sprite, Color color, bool raycastTarget) {
   Image& image = AddImage(object, sprite, color, raycastTarget);
-  image.type = Image::Type::Sliced;
+  image.SetType(Image::Type::Sliced);
   return image;
 }
 
@@ -46,17 +46,17 @@ Text& AddText(SceneObject& object, const std::string& text, float fontSize, Colo
               Text::Align alignment) {
   Text& t = object.AddComponent<Text>();
   t.SetContent(text);
-  t.fontSize = fontSize;
-  t.color = color;
-  t.bold = bold;
-  t.alignment = alignment;
+  t.SetFontSize(fontSize);
+  t.SetColor(color);
+  t.SetBold(bold);
+  t.SetAlignment(alignment);
   return t;
 }
 
 void SetTouchSize(SceneObject& object, Vec2 size, Vec2 offset) {
   for (const auto& c : object.Components()) {
     if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic != nullptr && graphic->RaycastTarget())
-      graphic->touchArea = {size, offset};
+      graphic->SetTouchArea({size, offset});
   }
 }
 

@@ -72,13 +72,7 @@ TEST_F(SleepUntilChanged, EveryKindOfChangeOnTheObjectOrUnderItWakesIt) {
       {"a component under it disabled", [&] { image.SetEnabled(false); }, true},
       {"a component on it disabled", [&] { button.SetEnabled(false); }, true},
       {"a field said changed under it", [&] { grandchild.MarkChanged(); }, true},
-      {"a field on it said changed",
-       [&] {
-         image.color.r = 0.5f;
-         cell.MarkChanged();
-       },
-       true},
-      {"a field changed without saying so", [&] { image.color.g = 0.5f; }, false},
+      {"an object said changed", [&] { cell.MarkChanged(); }, true},
       // The setters say so themselves, and only for a new value.
       {"its button's interactable switched", [&] { button.SetInteractable(false); }, true},
       {"its button's interactable set as it is", [&] { button.SetInteractable(false); }, false},
@@ -176,10 +170,10 @@ TEST_F(SleepUntilChanged, AnIdleAnimatorSleepsAndPlayWakesItToTheEnd) {
   animator.Play("Pop");
   EXPECT_FALSE(animator.Sleeping());
   engine.StepFixed();
-  EXPECT_GT(ball.rect.localScale.x, 0);
-  EXPECT_LT(ball.rect.localScale.x, 2);
+  EXPECT_GT(ball.GetRect().localScale.x, 0);
+  EXPECT_LT(ball.GetRect().localScale.x, 2);
   for (int i = 0; i < 4; ++i) engine.StepFixed();
-  EXPECT_FLOAT_EQ(ball.rect.localScale.x, 2);
+  EXPECT_FLOAT_EQ(ball.GetRect().localScale.x, 2);
   EXPECT_FALSE(animator.IsPlaying());
   EXPECT_TRUE(animator.Sleeping());
 }
