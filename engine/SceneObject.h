@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -70,7 +71,7 @@ class SceneObject : public Tracked {
 
   Engine& GetEngine() const { return *engine_; }
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag);
 
@@ -152,6 +153,9 @@ class SceneObject : public Tracked {
   bool mayHoldCanvas_ = false;
   bool mayHoldGraphic_ = false;
   int sleepers_ = 0;  // components on this object sleeping until a change
+  // The engine's count of sleeps when a walk up from here last found no sleeper: until the next
+  // sleep anywhere, a change here has nobody to wake.
+  std::uint64_t noSleeperAboveSince_ = ~std::uint64_t{0};
   int raycastTargets_ = 0;
   SceneObject* parent_ = nullptr;
   OwnedList<SceneObject> children_;
@@ -249,7 +253,9 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
 
 template <class T>
 FieldEdit<T>::~FieldEdit() {
-  if (object_ != nullptr && !(*field_ == before_)) object_->MarkChanged();
+  // The fields edited are all floats: their bits compare at once (a zero's sign counts).
+  static_assert(std::is_trivially_copyable_v<T>);
+  if (object_ != nullptr && std::memcmp(field_, &before_, sizeof(T)) != 0) object_->MarkChanged();
 }
 
 // Asked of every component every frame, so it is inline.

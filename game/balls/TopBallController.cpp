@@ -129,8 +129,9 @@ void TopBallController::Update() {
     GameManager::pauseTimerOnTopBall = !GameManager::pauseTimerOnTopBall;
     Log::Info(std::string("pauseTimerOnTopBall: ") + (GameManager::pauseTimerOnTopBall ? "True" : "False"));
   }
-  // Nothing to follow until the row moves the ball on (UpdatePosition) or a key comes.
-  SleepUntilKeyOrChanged();
+  // Nothing to follow until the row moves the ball on (UpdatePosition) or a key comes; the ball's
+  // own moves and its timer ring need not wake it.
+  SleepUntilWoken(/*orKey=*/true);
 }
 
 Routine TopBallController::GoHiddenCo() {

@@ -12,6 +12,7 @@ UIController* UIController::instance = nullptr;
 
 void UIController::Awake() {
   instance = this;
+  GameManager::gameIsPaused.AddReader(*this);  // a pause shuts an open grid
   if (settingsPanel) settingsPanel->SetActive(false);
   UpdateBingoButton(0);
 }

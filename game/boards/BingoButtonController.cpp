@@ -64,7 +64,6 @@ void BingoButtonController::Init() {
   }
   if (buttonImage) buttonImage->SetColor(free ? Config::buttonCorrectColor : Config::buttonNormalColor);
   if (button) button->SetInteractable(!free);
-  self.MarkChanged();  // the cell's look follows its button
 }
 
 void BingoButtonController::UpdateButtonData() {
@@ -90,7 +89,6 @@ int BingoButtonController::CellIndex() const {
 void BingoButtonController::ShowDaubed() {
   if (buttonImage) buttonImage->SetColor(Config::buttonCorrectColor);
   if (button) button->SetInteractable(false);
-  Object().MarkChanged();
 }
 
 void BingoButtonController::ShowDaubMark() {
@@ -113,7 +111,6 @@ void BingoButtonController::MarkButtonAsBingoPattern() {
     buttonChildImage->SetActive(false);
   }
   if (buttonChildNumber) buttonChildNumber->SetActive(false);
-  Object().MarkChanged();
   if (buttonImage && UIController::instance != nullptr) {
     buttonImage->SetSprite(UIController::instance->bingoButtonFoundPatternSprite);
   }

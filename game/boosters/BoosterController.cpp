@@ -24,9 +24,9 @@ namespace daub {
 BoosterController* BoosterController::instance = nullptr;
 float BoosterController::boosterBallFillAmount = 0;
 bool BoosterController::isDoubleScoreEnabled = false;
-BoosterPanelFlag BoosterController::isDaubAnywhereEnabled;
-BoosterPanelFlag BoosterController::isExtraBallEnabled;
-BoosterPanelFlag BoosterController::isDaubNowEnabled;
+WatchedValue<bool> BoosterController::isDaubAnywhereEnabled;
+WatchedValue<bool> BoosterController::isExtraBallEnabled;
+WatchedValue<bool> BoosterController::isDaubNowEnabled;
 
 namespace {
 

@@ -29,8 +29,8 @@ GameManager* GameManager::instance = nullptr;
 int GameManager::gameMode = 1;
 int GameManager::activeBoardID = 0;
 bool GameManager::gameIsStarted = false;
-bool GameManager::gameIsFinished = false;
-bool GameManager::gameIsPaused = false;
+WatchedValue<bool> GameManager::gameIsFinished{false};
+WatchedValue<bool> GameManager::gameIsPaused{false};
 bool GameManager::pauseTimerOnTopBall = false;
 float GameManager::extraTime = 0;
 float GameManager::totalDecisionTime = 0;
@@ -439,7 +439,6 @@ void GameManager::FinishMatch() {
   // second end (the early end's last step after the clock ran out) must not switch taps off again.
   if (gameIsFinished) return;
   gameIsFinished = true;
-  BoosterButtonController::WakeSlots();  // no booster can be used any more
   DisableEventSystem();
   if (BoosterController::instance != nullptr) BoosterController::instance->CloseEveryPanel();
 }

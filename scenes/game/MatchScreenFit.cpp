@@ -30,7 +30,7 @@ void MatchScreenFit::Start() {
   started_ = true;
   // Woken when the screen changes (a browser's resize or rotation), it refits in the update pass,
   // as it did when it looked every frame.
-  screenChanged_ = GetEngine().ScreenChanged().Subscribe([this] { WakeUp(); });
+  GetEngine().WatchedScreen().AddReader(*this);
   Apply();
 }
 
