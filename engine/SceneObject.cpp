@@ -7,7 +7,8 @@
 
 namespace daub {
 
-SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
+SceneObject::SceneObject(Engine& engine, std::string name)
+    : engine_(&engine), engineSleeps_(&engine.sleeps_), name_(std::move(name)) {
   ++engine_->liveObjects_;
 }
 

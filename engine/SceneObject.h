@@ -42,7 +42,7 @@ class SceneObject;
 template <class T>
 class FieldEdit {
  public:
-  FieldEdit(T& field, SceneObject* object) : field_(&field), before_(field), object_(object) {}
+  FieldEdit(T& field, SceneObject* object);
   ~FieldEdit();
   FieldEdit(const FieldEdit&) = delete;
   FieldEdit& operator=(const FieldEdit&) = delete;
@@ -92,6 +92,9 @@ class SceneObject : public Tracked {
   // change here or under them are updated again. Every look setter of the engine and every
   // change of the tree calls it; game code has no need to.
   void MarkChanged();
+  // False when MarkChanged would find nobody to wake (known without a walk): an edit then need
+  // not compare.
+  bool MayWake() const { return noSleeperAboveSince_ != *engineSleeps_; }
   bool IsDestroying() const { return destroying_; }
 
   SceneObject* Parent() const { return parent_; }
@@ -142,6 +145,7 @@ class SceneObject : public Tracked {
   void RefreshActiveInHierarchy();
 
   Engine* engine_;
+  const std::uint64_t* engineSleeps_;  // the engine's count of sleeps (Engine::sleeps_)
   std::string name_;
   RectTransform rect_;
   float alpha_ = 1;
@@ -252,10 +256,23 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
+FieldEdit<T>::FieldEdit(T& field, SceneObject* object)
+    : field_(&field), before_(field), object_(object != nullptr && object->MayWake() ? object : nullptr) {}
+
+template <class T>
 FieldEdit<T>::~FieldEdit() {
-  // The fields edited are all floats: their bits compare at once (a zero's sign counts).
-  static_assert(std::is_trivially_copyable_v<T>);
-  if (object_ != nullptr && std::memcmp(field_, &before_, sizeof(T)) != 0) object_->MarkChanged();
+  if (object_ == nullptr) return;  // nobody to wake: no compare
+  // The fields edited are all floats: their bits compare word by word, inline and without a
+  // branch per field (a zero's sign counts as a change).
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(std::uint32_t) == 0);
+  constexpr std::size_t kWords = sizeof(T) / sizeof(std::uint32_t);
+  std::uint32_t now[kWords];
+  std::uint32_t before[kWords];
+  std::memcpy(now, field_, sizeof(T));
+  std::memcpy(before, &before_, sizeof(T));
+  std::uint32_t differs = 0;
+  for (std::size_t i = 0; i < kWords; ++i) differs |= now[i] ^ before[i];
+  if (differs != 0) object_->MarkChanged();
 }
 
 // Asked of every component every frame, so it is inline.

@@ -7,11 +7,12 @@ namespace daub::kit {
 SceneObject& Place(Engine& engine, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pivot,
                    Vec2 position, Vec2 size) {
   SceneObject& o = engine.CreateObject(name, &parent);
-  o.EditRect()->anchorMin = anchor;
-  o.EditRect()->anchorMax = anchor;
-  o.EditRect()->pivot = pivot;
-  o.EditRect()->anchoredPosition = {position.x, position.y, 0};
-  o.EditRect()->sizeDelta = size;
+  const auto rect = o.EditRect();
+  rect->anchorMin = anchor;
+  rect->anchorMax = anchor;
+  rect->pivot = pivot;
+  rect->anchoredPosition = {position.x, position.y, 0};
+  rect->sizeDelta = size;
   return o;
 }
 
@@ -22,9 +23,10 @@ SceneObject& Centered(Engine& engine, const std::string& name, SceneObject& pare
 
 SceneObject& Stretch(Engine& engine, const std::string& name, SceneObject& parent, float margin) {
   SceneObject& o = engine.CreateObject(name, &parent);
-  o.EditRect()->anchorMin = {0, 0};
-  o.EditRect()->anchorMax = {1, 1};
-  o.EditRect()->sizeDelta = {0 - 2 * margin, 0 - 2 * margin};  // +0 when there is no margin
+  const auto rect = o.EditRect();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0 - 2 * margin, 0 - 2 * margin};  // +0 when there is no margin
   return o;
 }
 

@@ -36,7 +36,7 @@ void MatchScreenFit::Start() {
 
 void MatchScreenFit::Update() {
   if (SafeRoom::Changed(applied_, GetEngine().GetScreen())) Apply();
-  SleepUntilChanged();
+  SleepUntilWoken();  // only a new screen (a watched value) changes what it does
 }
 
 void MatchScreenFit::Apply() {

@@ -46,9 +46,12 @@ void SlicedBarFill::LayOut() {
   laidOut_ = inputs;
   laidOutAny_ = true;
   const float share = Share(inputs.amount, inputs.width, inputs.height, margin);
-  o.EditRect()->anchorMin = {0, 0};
-  o.EditRect()->anchorMax = {share, 1};
-  o.EditRect()->sizeDelta = {-2 * margin, -2 * margin};
+  {
+    const auto rect = o.EditRect();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {share, 1};
+    rect->sizeDelta = {-2 * margin, -2 * margin};
+  }
   // An empty bar shows its track only, not a sliver.
   if (enabled != (share > 0)) image->SetEnabled(share > 0);
   laidOutEnabled_ = image->Enabled();
