@@ -29,7 +29,7 @@ class Spinner : public Component {
  public:
   float degreesPerSecond = 90;
   void Update() override {
-    Object().rect.localRotation.z += degreesPerSecond * GetEngine().GetTime().deltaTime;
+    Object().EditRect()->localRotation.z += degreesPerSecond * GetEngine().GetTime().deltaTime;
   }
 };
 
@@ -37,9 +37,10 @@ class Spinner : public Component {
 class Bobber : public Component {
  public:
   float baseY = 0;
-  void Start() override { baseY = Object().rect.anchoredPosition.y; }
+  void Start() override { baseY = Object().GetRect().anchoredPosition.y; }
   void Update() override {
-    Object().rect.anchoredPosition.y = baseY + 4 * std::sin(GetEngine().GetTime().timeSinceLevelLoad * 3);
+    Object().EditRect()->anchoredPosition.y =
+        baseY + 4 * std::sin(GetEngine().GetTime().timeSinceLevelLoad * 3);
   }
 };
 

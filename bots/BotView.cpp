@@ -191,7 +191,7 @@ void BotView::ResolveGlance() const {
   glance_.introNow = gm.IntroThemePanel.Get();
   glance_.slotHolds.fill(&kHoldsNothing);
   for (std::size_t i = 0; i < slots_.size() && i < kGlanceSlots; ++i) {
-    if (slots_[i].now != nullptr) glance_.slotHolds[i] = &slots_[i].now->hasAlreadyBooster;
+    if (slots_[i].now != nullptr) glance_.slotHolds[i] = &slots_[i].now->hasAlreadyBooster.Get();
   }
   glance_.boards.fill(nullptr);
   for (std::size_t b = 0; b < glance_.boards.size() && b < boards_.size(); ++b)
@@ -392,7 +392,7 @@ class ButtonWalk {
     } else if (parent.canvas != nullptr) {
       here.canvas = parent.canvas;
       here.scale = parent.scale;
-      here.frame = UiLayout::ChildFrame(parent.frame, o.rect);
+      here.frame = UiLayout::ChildFrame(parent.frame, o.GetRect());
     }
     if (button) {
       // Outside any canvas an object has no rectangle: it counts as at the top left corner.

@@ -17,7 +17,7 @@ const char* LookOf(const BingoButtonController& cell) {
   const std::string foundSprite = UIController::instance != nullptr
                                       ? UIController::instance->bingoButtonFoundPatternSprite
                                       : "board/pattern";
-  if (cell.buttonImage && cell.buttonImage->sprite == foundSprite) return "pattern";
+  if (cell.buttonImage && cell.buttonImage->Sprite() == foundSprite) return "pattern";
   if (cell.button && !cell.button->Interactable()) return "daubed";
   return "open";
 }
@@ -47,8 +47,8 @@ nlohmann::json FreeNumbers(const BingoBoardController& board) {
 nlohmann::json Board(const SceneObject& object, const BingoBoardController& board) {
   nlohmann::json entry = GameStateJson(DriveJson::Number).Board(board);
   entry["shown"] = object.ActiveInHierarchy();
-  entry["x"] = DriveJson::Number(object.rect.anchoredPosition.x);
-  entry["y"] = DriveJson::Number(object.rect.anchoredPosition.y);
+  entry["x"] = DriveJson::Number(object.GetRect().anchoredPosition.x);
+  entry["y"] = DriveJson::Number(object.GetRect().anchoredPosition.y);
   entry["cells"] = Cells(board);
   entry["freeNumbers"] = FreeNumbers(board);
   return entry;

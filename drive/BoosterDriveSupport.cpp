@@ -21,7 +21,7 @@ nlohmann::json TextOf(const Handle<Text>& text) {
 }
 
 nlohmann::json FillOf(const Handle<Image>& image) {
-  return image ? DriveJson::Number(image->fillAmount) : nlohmann::json();
+  return image ? DriveJson::Number(image->FillAmount()) : nlohmann::json();
 }
 
 template <class T>
@@ -34,8 +34,8 @@ nlohmann::json Slots(const BoosterController& boosters) {
   for (const auto& handle : boosters.availableBoosterButtonList) {
     const BoosterButtonController* slot = handle.Get();
     if (slot == nullptr) continue;
-    slots.push_back({{"hasAlreadyBooster", slot->hasAlreadyBooster},
-                     {"associatedID", slot->associatedID},
+    slots.push_back({{"hasAlreadyBooster", slot->hasAlreadyBooster.Get()},
+                     {"associatedID", slot->associatedID.Get()},
                      {"dimmed", slot->LooksDimmed()}});
   }
   return slots;

@@ -270,7 +270,7 @@ nlohmann::json Driver::Slide(const DriveRequest& request) {
   if (slider == nullptr) throw DriveFailure::BadRequest(fmt::format("'{}' has no slider", object.Path()));
   // A drag does nothing on a slider that cannot take it.
   if (!engine_.Input().Enabled()) throw DriveFailure::Unavailable("input is switched off");
-  if (!slider->IsActiveAndEnabled() || !slider->interactable) {
+  if (!slider->IsActiveAndEnabled() || !slider->Interactable()) {
     throw DriveFailure::Unavailable(fmt::format("the slider '{}' is not interactable", object.Path()));
   }
   slider->SetValue(static_cast<float>(value));
@@ -294,8 +294,8 @@ namespace {
 double Opacity(const SceneObject& object, const Graphic* graphic) {
   if (!object.ActiveInHierarchy()) return 0;
   double opacity = 1;
-  if (graphic != nullptr) opacity = graphic->Enabled() ? graphic->color.a : 0;
-  for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) opacity *= o->alpha;
+  if (graphic != nullptr) opacity = graphic->Enabled() ? graphic->GetColor().a : 0;
+  for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) opacity *= o->Alpha();
   return opacity;
 }
 
@@ -324,22 +324,22 @@ nlohmann::json Driver::Object(const DriveRequest& request) {
       DriveJson::Number(Opacity(object, image != nullptr ? static_cast<const Graphic*>(image) : text));
   if (text != nullptr) reply["text"] = text->Content();
   if (image != nullptr) {
-    reply["sprite"] = image->sprite;
-    reply["fill"] = DriveJson::Number(image->fillAmount);
+    reply["sprite"] = image->Sprite();
+    reply["fill"] = DriveJson::Number(image->FillAmount());
   }
   if (image != nullptr || text != nullptr) {
-    reply["color"] = DriveJson::FromColor(image != nullptr ? image->color : text->color);
+    reply["color"] = DriveJson::FromColor(image != nullptr ? image->GetColor() : text->GetColor());
   }
   if (const auto* button = object.GetComponent<Button>()) {
     reply["interactable"] = button->Interactable();
     reply["enabled"] = button->Enabled();
     reply["pressed"] = button->Pressed();
   } else if (const auto* slider = object.GetComponent<Slider>()) {
-    reply["interactable"] = slider->interactable;
+    reply["interactable"] = slider->Interactable();
     reply["enabled"] = slider->Enabled();
     reply["value"] = DriveJson::Number(slider->Value());
   } else if (const auto* dropdown = object.GetComponent<Dropdown>()) {
-    reply["interactable"] = dropdown->interactable;
+    reply["interactable"] = dropdown->Interactable();
     reply["enabled"] = dropdown->Enabled();
     reply["value"] = dropdown->Value();
   }

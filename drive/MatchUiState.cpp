@@ -14,7 +14,7 @@ bool Shown(const Handle<SceneObject>& object) { return object && object->ActiveI
 bool CountdownShown(const GameManager& gm) {
   if (!Shown(gm.countdownPanel) || !gm.Go) return false;
   const auto* go = gm.Go->GetComponent<Text>();
-  return go == nullptr || go->color.a > 0;
+  return go == nullptr || go->GetColor().a > 0;
 }
 
 }  // namespace

@@ -26,9 +26,10 @@ void Animator::Play(const std::string& state) {
 }
 
 void Animator::Update() {
-  // Most animators stand still most of the time; Play wakes them.
+  // Most animators stand still most of the time; Play wakes them. Nothing else can set them going,
+  // so what changes under a still one (a ball's timer ring) need not wake it.
   if (!playing_) {
-    SleepUntilChanged();
+    SleepUntilWoken();
     return;
   }
   const AnimationClip& clip = clip_.Get();
@@ -51,6 +52,8 @@ Graphic* Animator::ColoredGraphic() {
 
 void Animator::Apply(const AnimationClip& clip, float t) {
   SceneObject& o = Object();
+  // One edit for every track of the rectangle: the object is marked once, if anything moved.
+  const auto rect = o.EditRect();
   // Every track is set on every frame, even one that holds still: other code may set the same
   // property between frames, and the clip has the last word while it plays.
   for (const auto& track : clip.tracks) {
@@ -58,33 +61,34 @@ void Animator::Apply(const AnimationClip& clip, float t) {
     using P = AnimationTrack::Property;
     switch (track.property) {
       case P::Scale:
-        o.rect.localScale.x = v;
-        o.rect.localScale.y = v;
+        rect->localScale.x = v;
+        rect->localScale.y = v;
         break;
       case P::ScaleX:
-        o.rect.localScale.x = v;
+        rect->localScale.x = v;
         break;
       case P::ScaleY:
-        o.rect.localScale.y = v;
+        rect->localScale.y = v;
         break;
       case P::Alpha:
-        o.alpha = v;
+        o.SetAlpha(v);
         break;
       case P::ColorR:
       case P::ColorG:
       case P::ColorB:
         if (Graphic* g = ColoredGraphic()) {
-          float& channel = track.property == P::ColorR   ? g->color.r
-                           : track.property == P::ColorG ? g->color.g
-                                                         : g->color.b;
+          const auto color = g->EditColor();
+          float& channel = track.property == P::ColorR   ? color->r
+                           : track.property == P::ColorG ? color->g
+                                                         : color->b;
           channel = v;
         }
         break;
       case P::PositionX:
-        o.rect.anchoredPosition.x = v;
+        rect->anchoredPosition.x = v;
         break;
       case P::PositionY:
-        o.rect.anchoredPosition.y = v;
+        rect->anchoredPosition.y = v;
         break;
       case P::Active:
         o.SetActive(v >= 0.5f);

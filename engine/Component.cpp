@@ -31,10 +31,26 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::SleepUntilChanged() {
+#if DAUB_SLEEPING
   if (sleeping_ || destroying_ || object_ == nullptr) return;
   sleeping_ = true;
   wakesOnKeys_ = false;
+  wakesOnChange_ = true;
   ++object_->sleepers_;
+  ++GetEngine().sleeperCount_;
+  ++GetEngine().sleeps_;
+#endif
+}
+
+void Component::SleepUntilWoken(bool orKey) {
+#if DAUB_SLEEPING
+  if (sleeping_ || destroying_ || object_ == nullptr) return;
+  sleeping_ = true;
+  wakesOnKeys_ = orKey;
+  wakesOnChange_ = false;
+#else
+  (void)orKey;
+#endif
 }
 
 void Component::SleepUntilKeyOrChanged() {

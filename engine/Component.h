@@ -5,11 +5,14 @@
 //   Update     every frame while active and enabled, in creation order; a component whose
 //              Update only follows what it sees on its object may call SleepUntilChanged(),
 //              and is then not updated again until its object or an object under it changes
-//              (activated or deactivated, a component enabled or disabled, a button's
-//              interactable or a text's content set to a new value through its setter, or
-//              MarkChanged() called by code that changed another field it reads);
-//              one whose Update only answers keys may call SleepUntilKeyOrChanged(), and is
-//              then updated again on the first frame with keys as well
+//              (activated or deactivated, a component enabled or disabled, any
+//              a look field set to a new value through its setter, the tree changed under
+//              it: a child created, destroyed, moved in or out or reordered, a component
+//              added or destroyed); one whose Update only answers keys may call
+//              SleepUntilKeyOrChanged(), and is then updated again on the first frame with
+//              keys as well; one whose Update follows only its own fields may call
+//              SleepUntilWoken(), and is updated again only when its own code calls WakeUp()
+//              (or a value it reads, a WatchedValue, changes)
 //   OnDisable  each time it stops being active and enabled
 //   OnDestroy  when it or its object is destroyed (after OnDisable)
 // Routines stop when the object becomes inactive in hierarchy or the component is destroyed;
@@ -84,6 +87,9 @@ class Component : public Tracked {
   // The same, and also woken on every frame that has keys (development or player keys), before
   // the update pass: for a component whose Update only asks whether a key was pressed.
   void SleepUntilKeyOrChanged();
+  // No more Updates until WakeUp (or, with `orKey`, a frame with keys): for a component whose
+  // Update follows only its own fields, so that changes under its object need not wake it.
+  void SleepUntilWoken(bool orKey = false);
   // Ends the sleep at once (a component that was asked to do something new).
   void WakeUp();
   bool Sleeping() const { return sleeping_; }
@@ -147,10 +153,11 @@ class Component : public Tracked {
   bool startCandidate_ = false;
   bool updating_ = false;
   bool timed_ = false;
-  bool unlisted_ = false;     // about to be freed: out of every list
-  bool sleeping_ = false;     // off the update list until its object changes
-  bool parked_ = false;       // off the update list while not active and enabled
-  bool wakesOnKeys_ = false;  // and until a frame with keys
+  bool unlisted_ = false;       // about to be freed: out of every list
+  bool sleeping_ = false;       // off the update list until its object changes
+  bool parked_ = false;         // off the update list while not active and enabled
+  bool wakesOnKeys_ = false;    // and until a frame with keys
+  bool wakesOnChange_ = false;  // counted among its object's sleepers until a change
   std::vector<RoutineEntry> routines_;
   bool anyRoutineStopped_ = false;  // an entry waits for PurgeRoutines
   std::vector<InvokeEntry> invokes_;

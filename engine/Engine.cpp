@@ -259,8 +259,8 @@ void Engine::AddUpdater(Component& c) {
 }
 
 void Engine::SetScreen(Screen screen) {
-  if (screen == screen_) return;
-  screen_ = std::move(screen);
+  if (screen == screen_.Get()) return;
+  screen_ = screen;
   screenChanged_.Raise();
 }
 
@@ -271,9 +271,16 @@ void Engine::WakeSleepers(SceneObject& object) {
 void Engine::WakeSleeper(Component& c) {
   if (!c.sleeping_) return;
   c.sleeping_ = false;
-  if (c.object_ != nullptr) --c.object_->sleepers_;
+  ForgetSleeper(c);
   if (c.updating_ || c.unlisted_ || c.noUpdate_) return;  // still on the list, or leaving
   ListAgain(c);
+}
+
+void Engine::ForgetSleeper(Component& c) {
+  if (!c.wakesOnChange_) return;
+  c.wakesOnChange_ = false;
+  --sleeperCount_;
+  if (c.object_ != nullptr) --c.object_->sleepers_;
 }
 
 void Engine::ListAgain(Component& c) {
@@ -328,6 +335,11 @@ void Engine::Unlist(const std::vector<Component*>& leaving) {
   for (Component* c : leaving) {
     if (c->unlisted_) continue;
     c->unlisted_ = true;
+    if (c->sleeping_) {
+      // A sleeper that goes is no longer counted: the count stays that of those who can wake.
+      c->sleeping_ = false;
+      ForgetSleeper(*c);
+    }
     any = true;
     anyUpdating |= c->updating_;
     anyTimed |= c->timed_;
@@ -502,6 +514,7 @@ void Engine::Destroy(SceneObject& object) {
   if (object.destroying_) return;
   // From now on the subtree gets no calls, is not found and its handles read empty; the
   // OnDisable / OnDestroy callbacks and the memory go at the end of the frame.
+  if (object.parent_ != nullptr) object.parent_->MarkChanged();
   ScratchList scratch(*this);
   std::vector<Component*>& components = scratch.list;
   MarkDestroying(object, components);
@@ -525,6 +538,7 @@ void Engine::Destroy(SceneObject& object, float delaySeconds) {
 
 void Engine::Destroy(Component& component) {
   if (component.destroying_) return;
+  if (component.object_ != nullptr) component.object_->MarkChanged();
   component.destroying_ = true;
   component.StopAllRoutines();
   component.CancelAllInvokes();
@@ -609,6 +623,7 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     // A parent usually gets a few children: growing from four saves reallocations.
     if (parent->children_.empty()) parent->children_.reserve(4);
     parent->children_.push_back(std::move(object));
+    parent->MarkChanged();
   } else {
     roots_.push_back(std::move(object));
   }

@@ -38,6 +38,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "engine/WatchedValue.h"
 
 namespace daub {
 
@@ -94,6 +95,8 @@ class Engine {
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }
   const Screen& GetScreen() const { return screen_; }
+  // The same, for a sleeping component to watch (WatchedValue::AddReader).
+  const WatchedValue<Screen>& WatchedScreen() const { return screen_; }
   // A new screen to lay out on (a resize, a rotation, other insets): when it differs from the one
   // before, ScreenChanged is raised, so what fits itself to the screen need not look every frame.
   void SetScreen(Screen screen);
@@ -216,6 +219,8 @@ class Engine {
   // Puts the sleeping components of `object` back on the update list.
   void WakeSleepers(SceneObject& object);
   void WakeSleeper(Component& c);
+  // Takes a sleeper that is waking or leaving out of the counts of those a change wakes.
+  void ForgetSleeper(Component& c);
   // Puts a started component taken off the update list while it was not active and enabled back
   // on it; called wherever it may have become both.
   void Unpark(Component& c);
@@ -256,7 +261,7 @@ class Engine {
   class ScratchList;
 
   Time time_;
-  Screen screen_;
+  WatchedValue<Screen> screen_;
   Event<> screenChanged_;
   InputDispatcher input_;
   TweenManager tweens_;
@@ -302,6 +307,10 @@ class Engine {
   std::size_t liveObjects_ = 0;
   std::size_t canvases_ = 0;
   int suppressWake_ = 0;
+  int sleeperCount_ = 0;  // components sleeping until a change, anywhere
+  // Grows with every sleep until a change and every move in the tree: an object's memory that
+  // nothing above it sleeps holds only while it stands still.
+  std::uint64_t sleeps_ = 0;
   struct Service {
     int id;
     std::function<void(float)> tick;

@@ -75,7 +75,7 @@ class HitWalk {
       if (target == nullptr && o.ChildCount() == 0) return;
       here.canvas = parent.canvas;
       here.scale = parent.scale;
-      here.frame = UiLayout::ChildFrame(parent.frame, o.rect);
+      here.frame = UiLayout::ChildFrame(parent.frame, o.GetRect());
       VisitChildren(o, here);  // drawn over their parent
       if (target != nullptr) Consider(o, *target, here);
       return;
@@ -99,7 +99,7 @@ class HitWalk {
     if (done_) return;
     // Something scaled down to nothing (a button before it pops in) is not there to be tapped.
     const Rect rect = UiLayout::ScreenRectOf(
-        touch_ ? UiLayout::GrownFrame(here.frame, target.touchArea) : here.frame, here.scale, height_);
+        touch_ ? UiLayout::GrownFrame(here.frame, target.GetTouchArea()) : here.frame, here.scale, height_);
     if (rect.width <= 0 || rect.height <= 0 || !rect.Contains(point_)) return;
     // Later in draw order is on top, and this walk meets it first; a canvas with a higher sort
     // order is above all of a lower one.
@@ -154,7 +154,7 @@ Rect InputDispatcher::TouchRect(const SceneObject& object) const {
   if (target == nullptr) return {};
   const auto& screen = engine_.GetScreen();
   return UiLayout::ScreenRect(object, static_cast<float>(screen.width), static_cast<float>(screen.height),
-                              target->touchArea);
+                              target->GetTouchArea());
 }
 
 TapResult InputDispatcher::DispatchTap(Vec2 point, TapKind kind) {
@@ -174,7 +174,7 @@ TapResult InputDispatcher::DispatchTap(Vec2 point, TapKind kind) {
       if (o->GetComponent<Button>()->Click()) result.fired = o;
       break;
     case TapHandler::Kind::Slider:
-      if (auto* slider = o->GetComponent<Slider>(); slider->interactable) {
+      if (auto* slider = o->GetComponent<Slider>(); slider->Interactable()) {
         const Rect r = DrawnRect(*o);
         slider->SetValue(slider->ValueAt(r.width > 0 ? (point.x - r.x) / r.width : 0));
         result.fired = o;
@@ -182,8 +182,8 @@ TapResult InputDispatcher::DispatchTap(Vec2 point, TapKind kind) {
       break;
     case TapHandler::Kind::Dropdown:
       if (auto* dropdown = o->GetComponent<Dropdown>();
-          dropdown->interactable && !dropdown->options.empty()) {
-        dropdown->SetValue((dropdown->Value() + 1) % static_cast<int>(dropdown->options.size()));
+          dropdown->Interactable() && !dropdown->Options().empty()) {
+        dropdown->SetValue((dropdown->Value() + 1) % static_cast<int>(dropdown->Options().size()));
         result.fired = o;
       }
       break;

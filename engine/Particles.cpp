@@ -32,9 +32,9 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-  // A burst that has faded waits for the next Emit.
+  // A burst that has faded waits for the next Emit; nothing under it can start one.
   if (particles_.empty()) {
-    SleepUntilChanged();
+    SleepUntilWoken();
     return;
   }
   const float dt = GetEngine().GetTime().deltaTime;

@@ -97,7 +97,7 @@ bool PointerInput::Over(const SceneObject& control, Vec2 point) const {
 void PointerInput::Drag(const Hold& hold, Vec2 point) const {
   SceneObject* object = hold.control.Get();
   auto* slider = object != nullptr ? object->GetComponent<Slider>() : nullptr;
-  if (slider == nullptr || !input_.Enabled() || !slider->IsActiveAndEnabled() || !slider->interactable)
+  if (slider == nullptr || !input_.Enabled() || !slider->IsActiveAndEnabled() || !slider->Interactable())
     return;
   const Rect r = input_.DrawnRect(*object);
   slider->SetValue(slider->ValueAt(r.width > 0 ? (point.x - r.x) / r.width : 0));

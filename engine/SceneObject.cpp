@@ -7,7 +7,8 @@
 
 namespace daub {
 
-SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
+SceneObject::SceneObject(Engine& engine, std::string name)
+    : engine_(&engine), engineSleeps_(&engine.sleeps_), name_(std::move(name)) {
   ++engine_->liveObjects_;
 }
 
@@ -24,10 +25,17 @@ SceneObject::~SceneObject() {
   --engine_->liveObjects_;
 }
 
+void SceneObject::SetName(std::string name) {
+  if (name == name_) return;
+  name_ = std::move(name);
+  MarkChanged();  // found by name
+}
+
 void SceneObject::SetTag(std::string tag) {
   if (tag == tag_) return;
   engine_->Retag(*this, tag_, tag);
   tag_ = std::move(tag);
+  MarkChanged();
 }
 
 void SceneObject::RefreshActiveInHierarchy() {
@@ -49,9 +57,29 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::MarkChanged() {
+  // Nothing can be woken while nothing sleeps anywhere, nor while nothing fell asleep since a
+  // walk from here found nobody: no walk then. Animated objects are marked every frame.
+  if (engine_->sleeperCount_ == 0 || noSleeperAboveSince_ == engine_->sleeps_) return;
+  bool any = false;
   for (SceneObject* o = this; o != nullptr; o = o->parent_) {
-    if (o->sleepers_ > 0) engine_->WakeSleepers(*o);
+    if (o->sleepers_ > 0) {
+      any = true;
+      engine_->WakeSleepers(*o);
+    }
   }
+  if (!any) noSleeperAboveSince_ = engine_->sleeps_;
+}
+
+void SceneObject::SetRect(const RectTransform& rect) {
+  if (rect == rect_) return;
+  rect_ = rect;
+  MarkChanged();
+}
+
+void SceneObject::SetAlpha(float alpha) {
+  if (alpha == alpha_) return;
+  alpha_ = alpha;
+  MarkChanged();
 }
 
 void SceneObject::SetParent(SceneObject* parent) {
@@ -65,6 +93,7 @@ void SceneObject::SetParent(SceneObject* parent) {
   if (it == from.end()) return;
   std::unique_ptr<SceneObject> self = std::move(*it);
   from.erase(it);
+  SceneObject* const fromParent = parent_;
   if (parent_ != nullptr) parent_->CountRaycastTargets(-raycastTargets_);
   parent_ = parent;
   if (parent_ != nullptr) parent_->CountRaycastTargets(raycastTargets_);
@@ -73,6 +102,11 @@ void SceneObject::SetParent(SceneObject* parent) {
   RefreshActiveInHierarchy();
   const bool now = ActiveInHierarchy();
   if (was != now) engine_->OnActivationChanged(*this, now);
+  // Both parents' subtrees changed, and what lies above this object: each object's memory of
+  // having nobody above to wake holds no more.
+  ++engine_->sleeps_;
+  if (fromParent != nullptr) fromParent->MarkChanged();
+  MarkChanged();
 }
 
 int SceneObject::SiblingIndex() const {
@@ -91,6 +125,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
   list.erase(list.begin() + current);
   index = std::min(index, list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+  if (parent_ != nullptr && index != static_cast<std::size_t>(current)) parent_->MarkChanged();
 }
 
 SceneObject* SceneObject::FindChild(const std::string& name) const {
@@ -139,6 +174,7 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component, bo
   if (components_.empty()) components_.reserve(2);
   components_.push_back(std::move(component));
   engine_->RegisterComponent(c);
+  MarkChanged();
   if (engine_->Waking() && ActiveInHierarchy()) {
     engine_->WakeComponent(c);
     engine_->DeliverEnable(c);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -30,6 +31,30 @@ struct RectTransform {
   Vec2 sizeDelta{100, 100};
   Vec3 localScale{1, 1, 1};
   Vec3 localRotation{};  // Euler angles in degrees
+  friend bool operator==(const RectTransform&, const RectTransform&) = default;
+};
+
+class SceneObject;
+
+// Write access to a field that components look at (a rectangle, a colour): when the statement
+// (or scope) holding it ends, its object is marked changed if the field now differs from what
+// it was, so what sleeps until that object changes wakes. A write costs a copy and a compare.
+template <class T>
+class FieldEdit {
+ public:
+  FieldEdit(T& field, SceneObject* object);
+  ~FieldEdit();
+  FieldEdit(const FieldEdit&) = delete;
+  FieldEdit& operator=(const FieldEdit&) = delete;
+  FieldEdit(FieldEdit&&) = delete;
+  FieldEdit& operator=(FieldEdit&&) = delete;
+  T* operator->() const { return field_; }
+  T& operator*() const { return *field_; }
+
+ private:
+  T* field_;
+  T before_;
+  SceneObject* object_;  // null: nobody can be watching yet
 };
 
 // The owning lists of the scene tree (children, components, the roots).
@@ -46,22 +71,30 @@ class SceneObject : public Tracked {
 
   Engine& GetEngine() const { return *engine_; }
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag);
 
-  RectTransform rect;
-  float alpha = 1;  // multiplies the alpha of everything drawn in this subtree
+  // The rectangle and the alpha are private so that no writer can forget to mark the object
+  // changed: every write goes through a setter that compares first.
+  const RectTransform& GetRect() const { return rect_; }
+  void SetRect(const RectTransform& rect);
+  FieldEdit<RectTransform> EditRect() { return {rect_, this}; }
+  float Alpha() const { return alpha_; }  // multiplies the alpha of everything drawn in this subtree
+  void SetAlpha(float alpha);
 
   bool ActiveSelf() const { return active_; }
   // It and all its ancestors are active (and none is being destroyed). Kept up to date on every
   // change, since the engine asks it of every component every frame.
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
-  // Says that a field that components look at (a colour, a number) changed on this object:
-  // components sleeping until a change here or under them are updated again. Button and Text
-  // setters call it themselves.
+  // Says that something components look at changed on this object: components sleeping until a
+  // change here or under them are updated again. Every look setter of the engine and every
+  // change of the tree calls it; game code has no need to.
   void MarkChanged();
+  // False when MarkChanged would find nobody to wake (known without a walk): an edit then need
+  // not compare.
+  bool MayWake() const { return noSleeperAboveSince_ != *engineSleeps_; }
   bool IsDestroying() const { return destroying_; }
 
   SceneObject* Parent() const { return parent_; }
@@ -112,7 +145,10 @@ class SceneObject : public Tracked {
   void RefreshActiveInHierarchy();
 
   Engine* engine_;
+  const std::uint64_t* engineSleeps_;  // the engine's count of sleeps (Engine::sleeps_)
   std::string name_;
+  RectTransform rect_;
+  float alpha_ = 1;
   std::string tag_;
   bool active_ = true;
   bool activeInHierarchy_ = true;
@@ -121,6 +157,9 @@ class SceneObject : public Tracked {
   bool mayHoldCanvas_ = false;
   bool mayHoldGraphic_ = false;
   int sleepers_ = 0;  // components on this object sleeping until a change
+  // The engine's count of sleeps when a walk up from here last found no sleeper: until the next
+  // sleep anywhere, a change here has nobody to wake.
+  std::uint64_t noSleeperAboveSince_ = ~std::uint64_t{0};
   int raycastTargets_ = 0;
   SceneObject* parent_ = nullptr;
   OwnedList<SceneObject> children_;
@@ -214,6 +253,26 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
   }
   return nullptr;
+}
+
+template <class T>
+FieldEdit<T>::FieldEdit(T& field, SceneObject* object)
+    : field_(&field), before_(field), object_(object != nullptr && object->MayWake() ? object : nullptr) {}
+
+template <class T>
+FieldEdit<T>::~FieldEdit() {
+  if (object_ == nullptr) return;  // nobody to wake: no compare
+  // The fields edited are all floats: their bits compare word by word, inline and without a
+  // branch per field (a zero's sign counts as a change).
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(std::uint32_t) == 0);
+  constexpr std::size_t kWords = sizeof(T) / sizeof(std::uint32_t);
+  std::uint32_t now[kWords];
+  std::uint32_t before[kWords];
+  std::memcpy(now, field_, sizeof(T));
+  std::memcpy(before, &before_, sizeof(T));
+  std::uint32_t differs = 0;
+  for (std::size_t i = 0; i < kWords; ++i) differs |= now[i] ^ before[i];
+  if (differs != 0) object_->MarkChanged();
 }
 
 // Asked of every component every frame, so it is inline.

@@ -118,13 +118,13 @@ Sequence& Sequence::AppendValue(float from, float to, float duration, Ease ease,
 
 Sequence& Sequence::AppendScale(SceneObject& target, Vec3 to, float duration, Ease ease) {
   const Handle<SceneObject> object(&target);
-  auto from = std::make_shared<Vec3>(target.rect.localScale);
+  auto from = std::make_shared<Vec3>(target.GetRect().localScale);
   Step step{duration, ease, nullptr, nullptr};
   step.begin = [object, from] {
-    if (SceneObject* o = object.Get()) *from = o->rect.localScale;
+    if (SceneObject* o = object.Get()) *from = o->GetRect().localScale;
   };
   step.apply = [object, from, to](float e) {
-    if (SceneObject* o = object.Get()) o->rect.localScale = LerpTo(*from, to, e);
+    if (SceneObject* o = object.Get()) o->EditRect()->localScale = LerpTo(*from, to, e);
   };
   steps_.push_back(std::move(step));
   return *this;
@@ -132,14 +132,14 @@ Sequence& Sequence::AppendScale(SceneObject& target, Vec3 to, float duration, Ea
 
 Sequence& Sequence::AppendTextAlpha(Text& target, float to, float duration, Ease ease) {
   const Handle<Text> text(&target);
-  auto from = std::make_shared<float>(target.color.a);
+  auto from = std::make_shared<float>(target.GetColor().a);
   Step step{duration, ease, nullptr, nullptr};
   step.begin = [text, from] {
-    if (Text* t = text.Get()) *from = t->color.a;
+    if (Text* t = text.Get()) *from = t->GetColor().a;
   };
   // Overshooting curves would push alpha outside its range.
   step.apply = [text, from, to](float e) {
-    if (Text* t = text.Get()) t->color.a = Clamp01(LerpTo(*from, to, e));
+    if (Text* t = text.Get()) t->EditColor()->a = Clamp01(LerpTo(*from, to, e));
   };
   steps_.push_back(std::move(step));
   return *this;

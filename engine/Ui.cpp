@@ -1,5 +1,6 @@
 #include "engine/Ui.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/SceneObject.h"
@@ -14,28 +15,49 @@ float CanvasScaler::ScaleFactor(float screenWidth, float screenHeight) const {
   return std::exp2(Lerp(logWidth, logHeight, matchWidthOrHeight));
 }
 
+namespace {
+
+// Marks the component's object changed, when it has one that is staying.
+void MarkChangedUnder(Component& component) {
+  if (component.HasObject() && !component.IsDestroying()) component.Object().MarkChanged();
+}
+
+}  // namespace
+
 void Graphic::SetRaycastTarget(bool target) {
   if (target == raycastTarget) return;
   raycastTarget = target;
   if (HasObject()) Object().CountRaycastTargets(target ? 1 : -1);
 }
 
+void Graphic::SetColor(const Color& color) { Change(color_, color); }
+
+void Graphic::SetTouchArea(const TouchArea& area) { Change(touchArea_, area); }
+
+void Graphic::MarkObjectChanged() { MarkChangedUnder(*this); }
+
+void Image::SetSprite(std::string_view sprite) {
+  if (sprite == sprite_) return;
+  sprite_.assign(sprite);
+  MarkObjectChanged();
+}
+
 void Text::SetContent(std::string_view content) {
   if (content == content_) return;
   content_.assign(content);
-  if (HasObject() && !IsDestroying()) Object().MarkChanged();
+  MarkObjectChanged();
 }
 
 void Button::SetInteractable(bool interactable) {
   if (interactable == interactable_) return;
   interactable_ = interactable;
-  if (HasObject() && !IsDestroying()) Object().MarkChanged();
+  MarkChangedUnder(*this);
 }
 
 void Button::SetPressed(bool pressed) {
   if (pressed == pressed_) return;
   pressed_ = pressed;
-  if (HasObject() && !IsDestroying()) Object().MarkChanged();
+  MarkChangedUnder(*this);
 }
 
 bool Button::CanClick() const { return interactable_ && IsActiveAndEnabled(); }
@@ -50,31 +72,61 @@ bool Button::Click() {
   return true;
 }
 
-void Slider::SetValue(float v) {
-  const float clamped = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
-  if (clamped == value_) return;
+void Slider::SetRange(float minValue, float maxValue) {
+  if (minValue == minValue_ && maxValue == maxValue_) return;
+  minValue_ = minValue;
+  maxValue_ = maxValue;
+  MarkChangedUnder(*this);
+}
+
+bool Slider::StoreValue(float v) {
+  const float clamped = std::clamp(v, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
+  if (clamped == value_) return false;
   value_ = clamped;
+  MarkChangedUnder(*this);
+  return true;
+}
+
+void Slider::SetValue(float v) {
+  if (!StoreValue(v)) return;
   const auto handlers = onValueChanged;
   for (const auto& h : handlers) {
     if (h) h(value_);
   }
 }
 
-void Slider::SetValueWithoutNotify(float v) {
-  value_ = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+void Slider::SetValueWithoutNotify(float v) { StoreValue(v); }
+
+float Slider::ValueAt(float normalisedX) const { return Lerp(minValue_, maxValue_, Clamp01(normalisedX)); }
+
+void Slider::SetInteractable(bool interactable) {
+  if (interactable == interactable_) return;
+  interactable_ = interactable;
+  MarkChangedUnder(*this);
 }
 
-float Slider::ValueAt(float normalisedX) const { return Lerp(minValue, maxValue, Clamp01(normalisedX)); }
+void Dropdown::SetOptions(std::vector<std::string> options) {
+  if (options == options_) return;
+  options_ = std::move(options);
+  MarkChangedUnder(*this);
+}
 
 void Dropdown::SetValue(int v) {
-  if (options.empty()) return;
-  const int clamped = std::clamp(v, 0, static_cast<int>(options.size()) - 1);
+  if (options_.empty()) return;
+  const int clamped = std::clamp(v, 0, static_cast<int>(options_.size()) - 1);
   if (clamped == value_) return;
   value_ = clamped;
+  MarkChangedUnder(*this);
   const auto handlers = onValueChanged;
   for (const auto& h : handlers) {
     if (h) h(value_);
   }
+}
+
+void Dropdown::SetInteractable(bool interactable) {
+  if (interactable == interactable_) return;
+  interactable_ = interactable;
+  MarkChangedUnder(*this);
 }
 
 namespace {
@@ -93,7 +145,7 @@ bool ComputeFrame(const SceneObject& object, float canvasWidth, float canvasHeig
   if (object.Parent() == nullptr) return false;
   Frame parent;
   if (!ComputeFrame(*object.Parent(), canvasWidth, canvasHeight, parent)) return false;
-  out = UiLayout::ChildFrame(parent, object.rect);
+  out = UiLayout::ChildFrame(parent, object.GetRect());
   return true;
 }
 
@@ -206,7 +258,8 @@ Vec2 UiLayout::ScreenToLocal(const SceneObject& object, Vec2 point, float screen
 void UiLayout::AlignTopLeft(SceneObject& object) {
   // Like setting the insets from the parent's left and top edges to 0 with the size kept:
   // anchors go to the top-left corner and the pivot keeps its place inside the rectangle.
-  RectTransform& rt = object.rect;
+  const auto edit = object.EditRect();
+  RectTransform& rt = *edit;
   const Vec2 size = rt.sizeDelta;
   rt.anchorMin = {0, 1};
   rt.anchorMax = {0, 1};

@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/SceneObject.h"
 
 namespace daub {
 
@@ -33,48 +34,94 @@ class CanvasScaler : public Component {
 struct TouchArea {
   Vec2 minSize{0, 0};
   Vec2 offset{0, 0};
+  friend bool operator==(const TouchArea&, const TouchArea&) = default;
 };
+
+// Every field a component could look at is private behind a setter that compares first and
+// marks the object changed when the value really changes, so what sleeps until that object
+// changes wakes. A writer that forgets to wake the sleepers cannot be written: there is no
+// other way in. Edit* gives write access to one part of a value (a colour's alpha) that marks
+// the object at the end of the statement when the part changed.
 
 // Anything drawn: images and texts. Only raycast targets receive taps.
 class Graphic : public Component {
  public:
-  Color color{};
-  TouchArea touchArea;
+  const Color& GetColor() const { return color_; }
+  void SetColor(const Color& color);
+  FieldEdit<Color> EditColor() { return {color_, Watcher()}; }
+  const TouchArea& GetTouchArea() const { return touchArea_; }
+  void SetTouchArea(const TouchArea& area);
   bool RaycastTarget() const { return raycastTarget; }
   // Each object counts the raycast targets in its subtree, so a tap passes by the subtrees
   // without any; the setter keeps that count.
   void SetRaycastTarget(bool target);
 
  protected:
+  // The object to mark when a field changes; null while nobody can be watching.
+  SceneObject* Watcher() { return HasObject() && !IsDestroying() ? &Object() : nullptr; }
+  // Sets `field` to `value` and marks the object when it changed.
+  template <class T>
+  void Change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    MarkObjectChanged();
+  }
+  void MarkObjectChanged();
   bool raycastTarget = true;
+
+ private:
+  Color color_{};
+  TouchArea touchArea_;
 };
 
 class Image : public Graphic {
  public:
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
-  std::string sprite;  // sprite id, drawn by the renderer; empty draws a plain rectangle
-  Type type = Type::Simple;
-  FillMethod fillMethod = FillMethod::Radial360;
-  float fillAmount = 1;
-  bool fillClockwise = true;
-  float pixelsPerUnitMultiplier = 1;
-  bool preserveAspect = false;
+  // Sprite id, drawn by the renderer; empty draws a plain rectangle.
+  const std::string& Sprite() const { return sprite_; }
+  void SetSprite(std::string_view sprite);
+  Type GetType() const { return type_; }
+  void SetType(Type type) { Change(type_, type); }
+  FillMethod GetFillMethod() const { return fillMethod_; }
+  void SetFillMethod(FillMethod method) { Change(fillMethod_, method); }
+  float FillAmount() const { return fillAmount_; }
+  void SetFillAmount(float amount) { Change(fillAmount_, amount); }
+  bool FillClockwise() const { return fillClockwise_; }
+  void SetFillClockwise(bool clockwise) { Change(fillClockwise_, clockwise); }
+  float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+  void SetPixelsPerUnitMultiplier(float multiplier) { Change(pixelsPerUnitMultiplier_, multiplier); }
+  bool PreserveAspect() const { return preserveAspect_; }
+  void SetPreserveAspect(bool preserve) { Change(preserveAspect_, preserve); }
+
+ private:
+  std::string sprite_;
+  Type type_ = Type::Simple;
+  FillMethod fillMethod_ = FillMethod::Radial360;
+  float fillAmount_ = 1;
+  bool fillClockwise_ = true;
+  float pixelsPerUnitMultiplier_ = 1;
+  bool preserveAspect_ = false;
 };
 
 class Text : public Graphic {
  public:
   enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-  float fontSize = 40;
-  Align alignment = Align::Center;
-  bool bold = false;
   Text() { raycastTarget = false; }
+  float FontSize() const { return fontSize_; }
+  void SetFontSize(float size) { Change(fontSize_, size); }
+  Align Alignment() const { return alignment_; }
+  void SetAlignment(Align alignment) { Change(alignment_, alignment); }
+  bool Bold() const { return bold_; }
+  void SetBold(bool bold) { Change(bold_, bold); }
   const std::string& Content() const { return content_; }
-  // Marks the object changed when the content really changes, so what sleeps until this text
-  // changes wakes; writing what it already says costs a compare.
+  // Writing what it already says costs a compare.
   void SetContent(std::string_view content);
 
  private:
+  float fontSize_ = 40;
+  Align alignment_ = Align::Center;
+  bool bold_ = false;
   std::string content_;
 };
 
@@ -102,8 +149,10 @@ class Button : public Component {
 
 class Slider : public Component {
  public:
-  float minValue = 0;
-  float maxValue = 1;
+  float MinValue() const { return minValue_; }
+  float MaxValue() const { return maxValue_; }
+  // The range the next value set is clamped into.
+  void SetRange(float minValue, float maxValue);
   std::vector<std::function<void(float)>> onValueChanged;
   float Value() const { return value_; }
   // Sets the value (clamped) and notifies when it changed.
@@ -111,22 +160,32 @@ class Slider : public Component {
   void SetValueWithoutNotify(float v);
   // The value a press at normalised x (0 left, 1 right) gives.
   float ValueAt(float normalisedX) const;
-  bool interactable = true;
+  bool Interactable() const { return interactable_; }
+  void SetInteractable(bool interactable);
 
  private:
+  // Stores a new value (clamped); returns whether it changed, having marked the object then.
+  bool StoreValue(float v);
+  float minValue_ = 0;
+  float maxValue_ = 1;
   float value_ = 0;
+  bool interactable_ = true;
 };
 
 class Dropdown : public Component {
  public:
-  std::vector<std::string> options;
+  const std::vector<std::string>& Options() const { return options_; }
+  void SetOptions(std::vector<std::string> options);
   std::vector<std::function<void(int)>> onValueChanged;
   int Value() const { return value_; }
   void SetValue(int v);
-  bool interactable = true;
+  bool Interactable() const { return interactable_; }
+  void SetInteractable(bool interactable);
 
  private:
+  std::vector<std::string> options_;
   int value_ = 0;
+  bool interactable_ = true;
 };
 
 // Screen-space layout of the UI (pixels, origin top left, y down).

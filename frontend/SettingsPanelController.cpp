@@ -154,7 +154,7 @@ void SettingsPanelController::ShowHapticState() {
   if (!hapticFeedbackButton) return;
   auto* image = hapticFeedbackButton->GetComponent<Image>();
   const std::string* icon = Entry(availableHapticToggleIcons, isHapticFeedbackEnabled);
-  if (image != nullptr && icon != nullptr) image->sprite = *icon;
+  if (image != nullptr && icon != nullptr) image->SetSprite(*icon);
 }
 
 void SettingsPanelController::ShowHapticSwitchIfUseful() {
@@ -168,12 +168,12 @@ void SettingsPanelController::ShowHapticSwitchIfUseful() {
 void SettingsPanelController::PlaceRowsUnderHapticSwitch(bool switchShown) {
   const float raise = switchShown ? 0 : hapticRowHeight;
   for (const RowUnderSwitch& row : rowsUnderHapticSwitch) {
-    if (SceneObject* object = row.object.Get()) object->rect.anchoredPosition.y = row.shownY + raise;
+    if (SceneObject* object = row.object.Get()) object->EditRect()->anchoredPosition.y = row.shownY + raise;
   }
   if (SceneObject* back = backdrop.Get()) {
     // Its top stays, its bottom comes up with the last row.
-    back->rect.anchoredPosition.y = backdropShownY + raise / 2;
-    back->rect.sizeDelta.y = backdropShownHeight - raise;
+    back->EditRect()->anchoredPosition.y = backdropShownY + raise / 2;
+    back->EditRect()->sizeDelta.y = backdropShownHeight - raise;
   }
 }
 

@@ -88,7 +88,7 @@ void TutorialController::Skip() {
 
 void TutorialController::ShowPage(int index) {
   if (tutorialSlidePlaceholder)
-    tutorialSlidePlaceholder->sprite = availableSlides[static_cast<std::size_t>(index)];
+    tutorialSlidePlaceholder->SetSprite(availableSlides[static_cast<std::size_t>(index)]);
   SetText(headerUI, headers, index);
   SetText(topTipUI, topTips, index);
   SetText(bottomTipUI, bottomTips, index);

@@ -92,7 +92,7 @@ void DesktopAdService::Open() {
   kit::MakeLabel(*engine, "AdTitle", card, {0, 470}, {820, 110}, "Daub Tournaments", 70, palette::kAdTitle,
                  true);
   kit::AddImage(kit::Centered(*engine, "AdPicture", card, {0, 80}, {640, 640}), "theme/1/intro")
-      .preserveAspect = true;
+      .SetPreserveAspect(true);
   kit::AddImage(kit::Centered(*engine, "AdMascot", card, {230, -120}, {300, 300}), "theme/1/mascot");
   kit::MakeLabel(*engine, "AdLine", card, {0, -360}, {820, 70}, "Free bingo tournaments every day!", 40,
                  palette::kAdText, true);

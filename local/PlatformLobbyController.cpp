@@ -15,7 +15,7 @@ constexpr Color kChosen = palette::kOrange;
 constexpr Color kOther = palette::kMutedViolet;
 
 void Mark(const Handle<Image>& image, bool chosen) {
-  if (image) image->color = chosen ? kChosen : kOther;
+  if (image) image->SetColor(chosen ? kChosen : kOther);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void PlatformResultsController::RefreshChallenge(const MatchRecord* last) {
   if (botText) botText->SetContent(bot);
   if (verdictText) {
     verdictText->SetContent(verdict);
-    verdictText->color = colour;
+    verdictText->SetColor(colour);
   }
 }
 
@@ -116,13 +116,13 @@ void PlatformResultsController::Refresh() {
     if (statusText) {
       if (last->submission == "accepted") {
         statusText->SetContent("Score submitted");
-        statusText->color = kGood;
+        statusText->SetColor(kGood);
       } else if (last->submission == "failed") {
         statusText->SetContent("The platform could not take the score");
-        statusText->color = kBad;
+        statusText->SetColor(kBad);
       } else {
         statusText->SetContent("No answer from the platform yet");
-        statusText->color = kNeutral;
+        statusText->SetColor(kNeutral);
       }
     }
     if (detailText) detailText->SetContent(Describe(*last));
@@ -161,7 +161,7 @@ void PlatformResultsController::RefreshHistory(const std::vector<MatchRecord>& r
   }
   // The card ends under its last entry rather than showing empty rows.
   if (SceneObject* card = historyCard.Get())
-    card->rect.sizeDelta.y = historyHeaderHeight + historyEntryHeight * static_cast<float>(shown);
+    card->EditRect()->sizeDelta.y = historyHeaderHeight + historyEntryHeight * static_cast<float>(shown);
 }
 
 }  // namespace daub

@@ -30,7 +30,7 @@ SceneObject& ControlsLayer(Engine& engine) {
 SceneObject& Card(Engine& engine, const std::string& name, SceneObject& parent, Vec2 position, Vec2 size,
                   const std::string& title) {
   SceneObject& card = Centered(engine, name, parent, position, size);
-  AddImage(card, "ui/panel", kLobbyCard, false).type = Image::Type::Sliced;
+  AddImage(card, "ui/panel", kLobbyCard, false).SetType(Image::Type::Sliced);
   if (!title.empty()) {
     MakeLabel(engine, "Title", card, {0, size.y * 0.5f - 50}, {size.x - 60, 60}, title, 40, kPaleLilac, true);
   }
@@ -57,10 +57,10 @@ void BuildHistoryCard(Engine& engine, SceneObject& safe, PlatformResultsControll
   constexpr float kHeader = 106;
   constexpr float kEntry = 100;
   SceneObject& card = Centered(engine, "HistoryCard", safe, {0, kTop}, {980, kHeader});
-  card.rect.pivot = {0.5f, 1};
-  AddImage(card, "ui/panel", kLobbyCard, false).type = Image::Type::Sliced;
+  card.EditRect()->pivot = {0.5f, 1};
+  AddImage(card, "ui/panel", kLobbyCard, false).SetType(Image::Type::Sliced);
   SceneObject& title = Centered(engine, "Title", card, {0, -48}, {920, 60});
-  title.rect.anchorMin = title.rect.anchorMax = {0.5f, 1};
+  title.EditRect()->anchorMin = title.EditRect()->anchorMax = {0.5f, 1};
   AddText(title, "RECENT MATCHES", 40, kPaleLilac, true);
   results.historyCard = &card;
   results.historyHeaderHeight = kHeader;
@@ -69,17 +69,17 @@ void BuildHistoryCard(Engine& engine, SceneObject& safe, PlatformResultsControll
     const bool newest = i == 0;
     SceneObject& entry = Centered(engine, fmt::format("HistoryEntry_{}", i), card,
                                   {0, -94 - kEntry * (static_cast<float>(i) + 0.5f)}, {920, kEntry - 8});
-    entry.rect.anchorMin = entry.rect.anchorMax = {0.5f, 1};
-    AddImage(entry, "ui/rounded", {1, 1, 1, newest ? 0.12f : 0.06f}, false).type = Image::Type::Sliced;
+    entry.EditRect()->anchorMin = entry.EditRect()->anchorMax = {0.5f, 1};
+    AddImage(entry, "ui/rounded", {1, 1, 1, newest ? 0.12f : 0.06f}, false).SetType(Image::Type::Sliced);
     Text& row = MakeLabel(engine, fmt::format("HistoryRow_{}", i), entry, {-90, 18}, {700, 48}, "", 38,
                           newest ? kWhite : kPaleLilac, newest);
-    row.alignment = Text::Align::Left;
+    row.SetAlignment(Text::Align::Left);
     Text& detail =
         MakeLabel(engine, fmt::format("HistoryDetail_{}", i), entry, {0, -24}, {880, 36}, "", 31, kPaleLilac);
-    detail.alignment = Text::Align::Left;
+    detail.SetAlignment(Text::Align::Left);
     Text& score = MakeLabel(engine, fmt::format("HistoryScore_{}", i), entry, {330, 16}, {220, 50}, "", 44,
                             kPaleGold, true);
-    score.alignment = Text::Align::Right;
+    score.SetAlignment(Text::Align::Right);
     results.historyEntries.emplace_back(&entry);
     results.historyRows.emplace_back(&row);
     results.historyDetails.emplace_back(&detail);
@@ -115,7 +115,7 @@ void BuildPlatformLobbyScene(Engine& engine) {
   Button& plus =
       MakeButton(engine, "SeedPlusButton", seed, {380, 40}, {140, 140}, "ui/button", kBlue, "+", 80);
   SceneObject& seedBox = Centered(engine, "SeedValue", seed, {0, 40}, {560, 130});
-  AddImage(seedBox, "ui/rounded", {0, 0, 0, 0.35f}, false).type = Image::Type::Sliced;
+  AddImage(seedBox, "ui/rounded", {0, 0, 0, 0.35f}, false).SetType(Image::Type::Sliced);
   Text& seedText = MakeLabel(engine, "SeedText", seedBox, {0, 0}, {540, 120}, "", 56, kWhite, true);
   Button& random = MakeButton(engine, "SeedRandomButton", seed, {-235, -120}, {430, 110}, "ui/button", kBlue,
                               "RANDOM", 44);

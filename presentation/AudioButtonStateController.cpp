@@ -25,7 +25,7 @@ void AudioButtonStateController::ChangeMusicState() { AudioManager::globalMusicS
 void AudioButtonStateController::ShowState() {
   if (buttonImage && r && currentState >= 0 &&
       static_cast<std::size_t>(currentState) < availableStates.size()) {
-    r->sprite = availableStates[static_cast<std::size_t>(currentState)];
+    r->SetSprite(availableStates[static_cast<std::size_t>(currentState)]);
   }
   if (labelTextUI) labelTextUI->SetContent(currentState == 1 ? "On" : "Off");
 }

@@ -10,8 +10,8 @@ void CamShake::Awake() {
   instance = this;
   isShaking = false;
   camTransform = &Object();
-  originalPos = Object().rect.anchoredPosition;
-  if (SceneObject* holder = canvasHolder.Get()) canvasOriginalPos = holder->rect.anchoredPosition;
+  originalPos = Object().GetRect().anchoredPosition;
+  if (SceneObject* holder = canvasHolder.Get()) canvasOriginalPos = holder->GetRect().anchoredPosition;
 }
 
 void CamShake::OnDestroy() {
@@ -28,11 +28,11 @@ Vec3 CamShake::RandomInsideUnitSphere() {
 
 void CamShake::Rest() {
   if (SceneObject* cam = camTransform.Get()) {
-    cam->rect.anchoredPosition.x = originalPos.x;
-    cam->rect.anchoredPosition.y = originalPos.y;
+    cam->EditRect()->anchoredPosition.x = originalPos.x;
+    cam->EditRect()->anchoredPosition.y = originalPos.y;
   }
   isShaking = false;
-  if (SceneObject* holder = canvasHolder.Get()) holder->rect.anchoredPosition = canvasOriginalPos;
+  if (SceneObject* holder = canvasHolder.Get()) holder->EditRect()->anchoredPosition = canvasOriginalPos;
 }
 
 Routine CamShake::Shake(float duration, float power) {
@@ -42,7 +42,7 @@ Routine CamShake::Shake(float duration, float power) {
   // A forced shake beside a running one keeps the true rest position, or the camera would come
   // to rest where the first shake had pushed it.
   if (SceneObject* cam = camTransform.Get(); cam != nullptr && runningShakes_ == 0) {
-    originalPos = cam->rect.anchoredPosition;
+    originalPos = cam->GetRect().anchoredPosition;
   }
   const RunningGuard running(runningShakes_);
   float t = 0;
@@ -53,14 +53,15 @@ Routine CamShake::Shake(float duration, float power) {
     if (SceneObject* cam = camTransform.Get()) {
       const float a = RandomInsideUnitSphere().x;
       const float b = RandomInsideUnitSphere().y;
-      cam->rect.anchoredPosition.x = originalPos.x + a * p;
-      cam->rect.anchoredPosition.y = originalPos.y + b * p;
+      cam->EditRect()->anchoredPosition.x = originalPos.x + a * p;
+      cam->EditRect()->anchoredPosition.y = originalPos.y + b * p;
     }
     if (SceneObject* holder = canvasHolder.Get()) {
       const float c = RandomInsideUnitSphere().x;
       const float d = RandomInsideUnitSphere().y;
-      holder->rect.anchoredPosition = {canvasOriginalPos.x + c * p * kCanvasAmplitude,
-                                       canvasOriginalPos.y + d * p * kCanvasAmplitude, canvasOriginalPos.z};
+      holder->EditRect()->anchoredPosition = {canvasOriginalPos.x + c * p * kCanvasAmplitude,
+                                              canvasOriginalPos.y + d * p * kCanvasAmplitude,
+                                              canvasOriginalPos.z};
     }
     co_await NextFrame{};
   }

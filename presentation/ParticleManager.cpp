@@ -37,8 +37,8 @@ void ParticleManager::CreateParticle(int pID, float pos_x, float pos_y, float po
   // Only what lies under a canvas is drawn, so a loose particle goes on the HUD.
   SceneObject* holder = makeParent ? parent : GetEngine().FindWithTag("HUD");
   if (holder != nullptr) clone.SetParent(holder);
-  clone.rect.anchoredPosition = {pos_x, pos_y, pos_z};
-  clone.rect.localRotation = {customRot, 0, 0};
+  clone.EditRect()->anchoredPosition = {pos_x, pos_y, pos_z};
+  clone.EditRect()->localRotation = {customRot, 0, 0};
   clone.SetName("Particle");
   GetEngine().Events().Record([&] { return nlohmann::json{{"particle", pID}}; });
   StartRoutine(EnableCreation());
@@ -46,7 +46,7 @@ void ParticleManager::CreateParticle(int pID, float pos_x, float pos_y, float po
 
 Vec3 ParticleManager::PositionOf(const SceneObject& object) {
   const Canvas* canvas = UiLayout::FindCanvas(object);
-  if (canvas == nullptr) return object.rect.anchoredPosition;
+  if (canvas == nullptr) return object.GetRect().anchoredPosition;
   Engine& engine = object.GetEngine();
   const Screen& screen = engine.GetScreen();
   const auto w = static_cast<float>(screen.width);
@@ -55,7 +55,7 @@ Vec3 ParticleManager::PositionOf(const SceneObject& object) {
   // In the HUD's units, where the particle goes; the canvas's when there is no HUD.
   const SceneObject* hud = engine.FindWithTag("HUD");
   const Vec2 local = UiLayout::ScreenToLocal(hud != nullptr ? *hud : canvas->Object(), centre, w, h);
-  return {local.x, local.y, object.rect.anchoredPosition.z};
+  return {local.x, local.y, object.GetRect().anchoredPosition.z};
 }
 
 }  // namespace daub

@@ -18,7 +18,7 @@ const std::string* Entry(const std::vector<std::string>& list, int index) {
 
 void ShowSprite(const Handle<Image>& image, const std::vector<std::string>& sprites, int index) {
   const std::string* sprite = Entry(sprites, index);
-  if (image && sprite != nullptr) image->sprite = *sprite;
+  if (image && sprite != nullptr) image->SetSprite(*sprite);
 }
 
 }  // namespace

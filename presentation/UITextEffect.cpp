@@ -29,8 +29,8 @@ void UITextEffect::Awake() {
   // A text made without a parent is shown on the HUD; its spawner may place it afterwards.
   if (SceneObject* h = hud.Get(); h != nullptr && Object().Parent() == nullptr) {
     Object().SetParent(h);
-    rt().anchoredPosition.x = 0;
-    rt().anchoredPosition.y = 20;
+    Object().EditRect()->anchoredPosition.x = 0;
+    Object().EditRect()->anchoredPosition.y = 20;
   }
 }
 
@@ -48,26 +48,27 @@ void UITextEffect::Start() {
 
 float UITextEffect::ShownY() const {
   float y = rt().anchoredPosition.y;
-  if (t && &t->Object() != &Object()) y += t->Object().rect.anchoredPosition.y;
+  if (t && &t->Object() != &Object()) y += t->Object().GetRect().anchoredPosition.y;
   return y;
 }
 
 float UITextEffect::HalfWidth() const {
   if (!t) return 0;
-  return 0.5f * kCharWidth * t->fontSize * static_cast<float>(t->Content().size());
+  return 0.5f * kCharWidth * t->FontSize() * static_cast<float>(t->Content().size());
 }
 
-float UITextEffect::LineHeight() const { return t ? t->fontSize * 1.3f : 0; }
+float UITextEffect::LineHeight() const { return t ? t->FontSize() * 1.3f : 0; }
 
 void UITextEffect::KeepInsideTheScreen() {
   if (maxHalfWidth <= 0 || !t) return;
   const float popped = HalfWidth() * kPopScale;
   if (popped > maxHalfWidth) {
     const float shrink = maxHalfWidth / popped;
-    Object().ForEachComponentInChildren<Text>(true, [shrink](Text& text) { text.fontSize *= shrink; });
+    Object().ForEachComponentInChildren<Text>(
+        true, [shrink](Text& text) { text.SetFontSize(text.FontSize() * shrink); });
   }
   const float room = std::max(0.0f, maxHalfWidth - HalfWidth() * kPopScale);
-  rt().anchoredPosition.x = std::clamp(rt().anchoredPosition.x, -room, room);
+  Object().EditRect()->anchoredPosition.x = std::clamp(rt().anchoredPosition.x, -room, room);
 }
 
 void UITextEffect::StepAsideFromEarlierTexts() {
@@ -95,7 +96,7 @@ bool UITextEffect::StepBelowKeptClear() {
     const Vec2 a = UiLayout::ScreenToLocal(parent, {r.x, r.y + r.height}, w, h);
     const Vec2 b = UiLayout::ScreenToLocal(parent, {r.x + r.width, r.y}, w, h);
     if (right <= a.x || left >= b.x || top <= a.y || bottom >= b.y) continue;
-    rt().anchoredPosition.y = a.y - kVerticalGap - halfHeight - rise;
+    Object().EditRect()->anchoredPosition.y = a.y - kVerticalGap - halfHeight - rise;
     return true;
   }
   return false;
@@ -122,11 +123,11 @@ bool UITextEffect::StepBelowEarlierText() {
     const float beside = other->rt().anchoredPosition.x + side * apart;
     const bool roomBeside = maxHalfWidth <= 0 || std::fabs(beside) + HalfWidth() * kPopScale <= maxHalfWidth;
     if (!movedBeside_ && roomBeside) {
-      rt().anchoredPosition.x = beside;
+      Object().EditRect()->anchoredPosition.x = beside;
       movedBeside_ = true;
       return true;
     }
-    rt().anchoredPosition.y = other->ShownY() - gap - (ShownY() - rt().anchoredPosition.y);
+    Object().EditRect()->anchoredPosition.y = other->ShownY() - gap - (ShownY() - rt().anchoredPosition.y);
     return true;
   }
   return false;
@@ -135,7 +136,7 @@ bool UITextEffect::StepBelowEarlierText() {
 void UITextEffect::SizeBacking() {
   SceneObject* backing = Object().FindDescendant("Backing");
   if (backing == nullptr || !t) return;
-  backing->rect.sizeDelta = {2 * (HalfWidth() + kBackingPadding), LineHeight()};
+  backing->EditRect()->sizeDelta = {2 * (HalfWidth() + kBackingPadding), LineHeight()};
 }
 
 }  // namespace daub

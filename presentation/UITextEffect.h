@@ -46,7 +46,7 @@ class UITextEffect : public Component {
   static constexpr float kBackingPadding = 24;
 
   // The text's UI rectangle (its own object's).
-  RectTransform& rt() const { return Object().rect; }
+  const RectTransform& rt() const { return Object().GetRect(); }
 
   void Awake() override;
   void Start() override;

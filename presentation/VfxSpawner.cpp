@@ -36,8 +36,8 @@ SceneObject* VfxSpawner::Spawn(const std::vector<Prefab>& templates, int pID, Ve
   if (clone.Parent() == nullptr) {
     if (SceneObject* hud = GetEngine().FindWithTag("HUD")) clone.SetParent(hud);
   }
-  clone.rect.anchoredPosition = position;
-  clone.rect.localRotation = {customRot, 0, 0};
+  clone.EditRect()->anchoredPosition = position;
+  clone.EditRect()->localRotation = {customRot, 0, 0};
   clone.SetName(name);
   if (makeParent && parent != nullptr) clone.SetParent(parent);
   StartRoutine(EnableCreation());
@@ -52,8 +52,8 @@ void VfxSpawner::CreateTextEffect(int pID, float pos_x, float pos_y, float pos_z
   if (clone == nullptr) return;
   if (auto* effect = clone->GetComponent<UITextEffect>()) effect->textToShow = textToShow;
   // Set after the text has settled on the HUD, so the requested place wins.
-  clone->rect.anchoredPosition.x = pos_x;
-  clone->rect.anchoredPosition.y = pos_y;
+  clone->EditRect()->anchoredPosition.x = pos_x;
+  clone->EditRect()->anchoredPosition.y = pos_y;
   GetEngine().Events().Record([&] { return nlohmann::json{{"text", textToShow}, {"name", name}}; });
 }
 

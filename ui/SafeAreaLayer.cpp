@@ -20,9 +20,9 @@ const CanvasScaler* ScalerAbove(const SceneObject& o) {
 
 SafeAreaLayer& SafeAreaLayer::Create(Engine& engine, SceneObject& parent, Vec2 layoutSize) {
   SceneObject& o = engine.CreateObject("SafeArea", &parent);
-  o.rect.anchorMin = {0, 0};
-  o.rect.anchorMax = {1, 1};
-  o.rect.pivot = {0.5f, 0.5f};
+  o.EditRect()->anchorMin = {0, 0};
+  o.EditRect()->anchorMax = {1, 1};
+  o.EditRect()->pivot = {0.5f, 0.5f};
   auto& layer = o.AddComponent<SafeAreaLayer>();
   layer.layoutSize = layoutSize;
   layer.Apply();
@@ -62,10 +62,10 @@ void SafeAreaLayer::Apply() {
   const SafeRoom room = SafeRoom::Of(screen, scaler ? scaler.Get() : ScalerAbove(Object()));
   const float k = std::min({1.0f, room.usable.x / layoutSize.x, room.usable.y / layoutSize.y});
   SceneObject& o = Object();
-  o.rect.localScale = {k, k, 1};
-  o.rect.sizeDelta = {room.usable.x / k - room.canvas.x, room.usable.y / k - room.canvas.y};
-  o.rect.anchoredPosition.x = (room.left - room.right) * 0.5f;
-  o.rect.anchoredPosition.y = (room.bottom - room.top) * 0.5f;
+  o.EditRect()->localScale = {k, k, 1};
+  o.EditRect()->sizeDelta = {room.usable.x / k - room.canvas.x, room.usable.y / k - room.canvas.y};
+  o.EditRect()->anchoredPosition.x = (room.left - room.right) * 0.5f;
+  o.EditRect()->anchoredPosition.y = (room.bottom - room.top) * 0.5f;
 }
 
 }  // namespace daub

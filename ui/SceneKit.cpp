@@ -7,11 +7,12 @@ namespace daub::kit {
 SceneObject& Place(Engine& engine, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pivot,
                    Vec2 position, Vec2 size) {
   SceneObject& o = engine.CreateObject(name, &parent);
-  o.rect.anchorMin = anchor;
-  o.rect.anchorMax = anchor;
-  o.rect.pivot = pivot;
-  o.rect.anchoredPosition = {position.x, position.y, 0};
-  o.rect.sizeDelta = size;
+  const auto rect = o.EditRect();
+  rect->anchorMin = anchor;
+  rect->anchorMax = anchor;
+  rect->pivot = pivot;
+  rect->anchoredPosition = {position.x, position.y, 0};
+  rect->sizeDelta = size;
   return o;
 }
 
@@ -22,23 +23,24 @@ SceneObject& Centered(Engine& engine, const std::string& name, SceneObject& pare
 
 SceneObject& Stretch(Engine& engine, const std::string& name, SceneObject& parent, float margin) {
   SceneObject& o = engine.CreateObject(name, &parent);
-  o.rect.anchorMin = {0, 0};
-  o.rect.anchorMax = {1, 1};
-  o.rect.sizeDelta = {0 - 2 * margin, 0 - 2 * margin};  // +0 when there is no margin
+  const auto rect = o.EditRect();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0 - 2 * margin, 0 - 2 * margin};  // +0 when there is no margin
   return o;
 }
 
 Image& AddImage(SceneObject& object, const std::string& sprite, Color color, bool raycastTarget) {
   Image& image = object.AddComponent<Image>();
-  image.sprite = sprite;
-  image.color = color;
+  image.SetSprite(sprite);
+  image.SetColor(color);
   image.SetRaycastTarget(raycastTarget);
   return image;
 }
 
 Image& AddBox(SceneObject& object, const std::string& sprite, Color color, bool raycastTarget) {
   Image& image = AddImage(object, sprite, color, raycastTarget);
-  image.type = Image::Type::Sliced;
+  image.SetType(Image::Type::Sliced);
   return image;
 }
 
@@ -46,17 +48,17 @@ Text& AddText(SceneObject& object, const std::string& text, float fontSize, Colo
               Text::Align alignment) {
   Text& t = object.AddComponent<Text>();
   t.SetContent(text);
-  t.fontSize = fontSize;
-  t.color = color;
-  t.bold = bold;
-  t.alignment = alignment;
+  t.SetFontSize(fontSize);
+  t.SetColor(color);
+  t.SetBold(bold);
+  t.SetAlignment(alignment);
   return t;
 }
 
 void SetTouchSize(SceneObject& object, Vec2 size, Vec2 offset) {
   for (const auto& c : object.Components()) {
     if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic != nullptr && graphic->RaycastTarget())
-      graphic->touchArea = {size, offset};
+      graphic->SetTouchArea({size, offset});
   }
 }
 

@@ -19,22 +19,22 @@ void AllNumbersGrid::OnDestroy() {
 void AllNumbersGrid::ClearAllNumberCells() {
   for (const Handle<Image>& cell : allNumberCells) {
     if (!cell) continue;
-    if (!availableCellIcons.empty()) cell->sprite = availableCellIcons[0];
-    cell->type = Image::Type::Simple;
-    cell->pixelsPerUnitMultiplier = 1;
+    if (!availableCellIcons.empty()) cell->SetSprite(availableCellIcons[0]);
+    cell->SetType(Image::Type::Simple);
+    cell->SetPixelsPerUnitMultiplier(1);
   }
-  Object().rect.anchoredPosition = {0, kHiddenY, Object().rect.anchoredPosition.z};
+  Object().EditRect()->anchoredPosition = {0, kHiddenY, Object().GetRect().anchoredPosition.z};
 }
 
 void AllNumbersGrid::FillCellAsCalled(int cellID) {
   if (cellID < 0 || cellID >= static_cast<int>(allNumberCells.size())) return;
   Image* cell = allNumberCells[static_cast<std::size_t>(cellID)].Get();
   if (cell == nullptr) return;
-  if (availableCellIcons.size() > 1) cell->sprite = availableCellIcons[1];
-  cell->type = Image::Type::Sliced;
-  cell->pixelsPerUnitMultiplier = 5;
+  if (availableCellIcons.size() > 1) cell->SetSprite(availableCellIcons[1]);
+  cell->SetType(Image::Type::Sliced);
+  cell->SetPixelsPerUnitMultiplier(5);
 }
 
-bool AllNumbersGrid::IsShown() const { return Object().rect.anchoredPosition.y <= 0; }
+bool AllNumbersGrid::IsShown() const { return Object().GetRect().anchoredPosition.y <= 0; }
 
 }  // namespace daub

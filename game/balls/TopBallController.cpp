@@ -49,15 +49,15 @@ void TopBallController::ResolveBallData() {
   const int column = ColumnOf(number);
   if (column >= 0) {
     if (ballImage && column < static_cast<int>(availableImages.size())) {
-      ballImage->sprite = availableImages[static_cast<std::size_t>(column)];
+      ballImage->SetSprite(availableImages[static_cast<std::size_t>(column)]);
     }
     if (ballLetter) ballLetter->SetContent(LetterOf(number));
     if (ballNumber) ballNumber->SetContent(std::to_string(number));
   }
   positionIndex = 0;
   PlaceInSlot(0);
-  Object().rect.anchoredPosition.z = 0;
-  Object().rect.localScale = Vec3{1, 1, 1} * Config::newestBallScaleIncrease;
+  Object().EditRect()->anchoredPosition.z = 0;
+  Object().EditRect()->localScale = Vec3{1, 1, 1} * Config::newestBallScaleIncrease;
   Object().SetName(std::string("TopBall-") + LetterOf(number) + "-" + std::to_string(number));
   if (ballTimer) ballTimer->SetEnabled(true);
 }
@@ -83,7 +83,7 @@ Routine TopBallController::RunTimerCo() {
     }
     if (!GameManager::pauseTimerOnTopBall) t += 2 * time.deltaTime / Config::newBallTimer;
     remainingTimePercent = 1 - t;
-    if (Image* ring = ballTimer.Get()) ring->fillAmount = remainingTimePercent;
+    if (Image* ring = ballTimer.Get()) ring->SetFillAmount(remainingTimePercent);
     co_await NextFrame{};
   }
 }
@@ -91,14 +91,14 @@ Routine TopBallController::RunTimerCo() {
 void TopBallController::UpdatePosition() {
   ++positionIndex;
   WakeUp();  // Update sees whether the ball has left the row
-  Object().rect.localScale = {1, 1, 1};
+  Object().EditRect()->localScale = {1, 1, 1};
   if (positionIndex >= kSlotCount) return;
   const auto slotX = [this](int i) -> float {
     if (i < 0 || i >= static_cast<int>(availablePositions.size()) ||
         !availablePositions[static_cast<std::size_t>(i)]) {
       return 0;
     }
-    return availablePositions[static_cast<std::size_t>(i)]->rect.anchoredPosition.x;
+    return availablePositions[static_cast<std::size_t>(i)]->GetRect().anchoredPosition.x;
   };
   StartRoutine(MoveToCo(slotX(positionIndex - 1), slotX(positionIndex), -10));
 }
@@ -108,16 +108,16 @@ Routine TopBallController::MoveToCo(float from, float to, float xOffset) {
     Object().SetParent(BingoNumberGenerator::instance->temporaryTopBallHolder.Get());
   }
   const Time& time = GetEngine().GetTime();
-  RectTransform& rect = Object().rect;
   float u = 0;
   while (u < 1) {
     u += 1.5f * time.deltaTime;
     const float e = SmoothStep01(u);
-    rect.anchoredPosition.x = from * (1 - e) + e * (to + 0.5f * rect.sizeDelta.x + xOffset - 5);
+    const auto rect = Object().EditRect();
+    rect->anchoredPosition.x = from * (1 - e) + e * (to + 0.5f * rect->sizeDelta.x + xOffset - 5);
     co_await NextFrame{};
   }
   PlaceInSlot(positionIndex);
-  if (xOffset != 0) Object().rect.anchoredPosition.x += xOffset;
+  if (xOffset != 0) Object().EditRect()->anchoredPosition.x += xOffset;
 }
 
 void TopBallController::Update() {
@@ -129,8 +129,9 @@ void TopBallController::Update() {
     GameManager::pauseTimerOnTopBall = !GameManager::pauseTimerOnTopBall;
     Log::Info(std::string("pauseTimerOnTopBall: ") + (GameManager::pauseTimerOnTopBall ? "True" : "False"));
   }
-  // Nothing to follow until the row moves the ball on (UpdatePosition) or a key comes.
-  SleepUntilKeyOrChanged();
+  // Nothing to follow until the row moves the ball on (UpdatePosition) or a key comes; the ball's
+  // own moves and its timer ring need not wake it.
+  SleepUntilWoken(/*orKey=*/true);
 }
 
 Routine TopBallController::GoHiddenCo() {
@@ -139,8 +140,8 @@ Routine TopBallController::GoHiddenCo() {
     u += 1.5f * GetEngine().GetTime().deltaTime;
     const float e = SmoothStep01(u);
     const float s = (1 - e) + 0.01f * e;
-    Object().rect.localScale.x = s;
-    Object().rect.localScale.y = s;
+    Object().EditRect()->localScale.x = s;
+    Object().EditRect()->localScale.y = s;
     co_await NextFrame{};
   }
   GoHidden();

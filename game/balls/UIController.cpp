@@ -12,6 +12,7 @@ UIController* UIController::instance = nullptr;
 
 void UIController::Awake() {
   instance = this;
+  GameManager::gameIsPaused.AddReader(*this);  // a pause shuts an open grid
   if (settingsPanel) settingsPanel->SetActive(false);
   UpdateBingoButton(0);
 }
@@ -25,7 +26,7 @@ void UIController::UpdateBingoButton(int status) {
   bingoButtonStatus_ = status;
   if (!checkBingoButton) return;
   if (auto* image = checkBingoButton->GetComponent<Image>()) {
-    image->sprite = availableCheckBingoButtonSprites[static_cast<std::size_t>(status)];
+    image->SetSprite(availableCheckBingoButtonSprites[static_cast<std::size_t>(status)]);
   }
 }
 
@@ -52,13 +53,13 @@ void UIController::UpdateAllNumbersGridDisplayStatus() {
 }
 
 bool UIController::AllNumbersGridShown() const {
-  return allNumbersGrid && allNumbersGrid->rect.anchoredPosition.y <= 0;
+  return allNumbersGrid && allNumbersGrid->GetRect().anchoredPosition.y <= 0;
 }
 
 void UIController::ShowAllNumbersGrid(bool shown) {
   if (!allNumbersGrid) return;
-  Vec3& position = allNumbersGrid->rect.anchoredPosition;
-  position = {0, shown ? 0.0f : 1000.0f, position.z};
+  const auto rect = allNumbersGrid->EditRect();
+  rect->anchoredPosition = {0, shown ? 0.0f : 1000.0f, rect->anchoredPosition.z};
   if (shown) WakeUp();  // an open grid shuts while a booster panel holds the clock
 }
 

@@ -190,7 +190,7 @@ bool BingoBoardController::IsFull() const {
 // ---- the slide ----
 
 void BingoBoardController::MoveTo(float x, float y) {
-  StartRoutine(MoveToCo(Object().rect.anchoredPosition.x, x, y));
+  StartRoutine(MoveToCo(Object().GetRect().anchoredPosition.x, x, y));
 }
 
 Routine BingoBoardController::MoveToCo(float fromX, float toX, float toY) {
@@ -198,8 +198,8 @@ Routine BingoBoardController::MoveToCo(float fromX, float toX, float toY) {
   while (true) {
     t += 3 * GetEngine().GetTime().deltaTime;
     const float s = SmoothStep01(t);
-    Object().rect.anchoredPosition.x = fromX + (toX - fromX) * s;
-    Object().rect.anchoredPosition.y = toY;
+    Object().EditRect()->anchoredPosition.x = fromX + (toX - fromX) * s;
+    Object().EditRect()->anchoredPosition.y = toY;
     if (t >= 1) break;
     co_await NextFrame{};
   }

@@ -62,9 +62,8 @@ void BingoButtonController::Init() {
     buttonChildImage->SetActive(free);
     if (auto* mark = buttonChildImage->GetComponent<Image>()) mark->SetEnabled(free);
   }
-  if (buttonImage) buttonImage->color = free ? Config::buttonCorrectColor : Config::buttonNormalColor;
+  if (buttonImage) buttonImage->SetColor(free ? Config::buttonCorrectColor : Config::buttonNormalColor);
   if (button) button->SetInteractable(!free);
-  self.MarkChanged();  // the cell's look follows its button
 }
 
 void BingoButtonController::UpdateButtonData() {
@@ -88,9 +87,8 @@ int BingoButtonController::CellIndex() const {
 // ---- looks ----
 
 void BingoButtonController::ShowDaubed() {
-  if (buttonImage) buttonImage->color = Config::buttonCorrectColor;
+  if (buttonImage) buttonImage->SetColor(Config::buttonCorrectColor);
   if (button) button->SetInteractable(false);
-  Object().MarkChanged();
 }
 
 void BingoButtonController::ShowDaubMark() {
@@ -103,7 +101,7 @@ void BingoButtonController::AnimateButtonColor() {
 }
 
 void BingoButtonController::MarkButtonAsBingoPattern() {
-  if (buttonImage) buttonImage->color = Config::buttonNormalColor;
+  if (buttonImage) buttonImage->SetColor(Config::buttonNormalColor);
   if (button) {
     button->SetEnabled(false);
     button->SetInteractable(true);
@@ -113,9 +111,8 @@ void BingoButtonController::MarkButtonAsBingoPattern() {
     buttonChildImage->SetActive(false);
   }
   if (buttonChildNumber) buttonChildNumber->SetActive(false);
-  Object().MarkChanged();
   if (buttonImage && UIController::instance != nullptr) {
-    buttonImage->sprite = UIController::instance->bingoButtonFoundPatternSprite;
+    buttonImage->SetSprite(UIController::instance->bingoButtonFoundPatternSprite);
   }
 }
 

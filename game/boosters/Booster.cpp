@@ -20,7 +20,7 @@ const char* Booster::KindName(int boosterID) {
 }
 
 void Booster::Start() {
-  if (Image* image = boosterIconUI.Get()) image->sprite = boosterIcon;
+  if (Image* image = boosterIconUI.Get()) image->SetSprite(boosterIcon);
 }
 
 }  // namespace daub

@@ -31,46 +31,27 @@ void BoosterButtonController::UseThisBooster() {
 void BoosterButtonController::Hold(int kind) {
   hasAlreadyBooster = true;
   associatedID = kind;
-  WakeUp();
 }
 
-void BoosterButtonController::FreeUpBooster() {
-  hasAlreadyBooster = false;
-  WakeUp();
-}
-
-std::vector<Handle<BoosterButtonController>>& BoosterButtonController::Slots() {
-  static std::vector<Handle<BoosterButtonController>> slots;
-  return slots;
-}
-
-void BoosterButtonController::WakeSlots() {
-  for (const auto& handle : Slots()) {
-    if (BoosterButtonController* slot = handle.Get()) slot->WakeUp();
-  }
-}
+void BoosterButtonController::FreeUpBooster() { hasAlreadyBooster = false; }
 
 void BoosterButtonController::Awake() {
-  auto& slots = Slots();
-  // Slots of an earlier scene have gone; their handles say so.
-  std::erase_if(slots, [](const Handle<BoosterButtonController>& slot) { return slot.Get() == nullptr; });
-  slots.emplace_back(this);
+  // Everything it shows follows these values and its own subtree (a booster's icon arrives with
+  // Hold), so it may sleep between their changes.
+  for (const WatchedValue<bool>* flag :
+       {&hasAlreadyBooster, &BoosterController::isDaubAnywhereEnabled, &BoosterController::isExtraBallEnabled,
+        &BoosterController::isDaubNowEnabled, &GameManager::gameIsFinished}) {
+    flag->AddReader(*this);
+  }
+  associatedID.AddReader(*this);
 }
 
 void BoosterButtonController::Update() {
   Look();
-  // Nothing it shows changes but through Hold, FreeUpBooster, WakeSlots or its own subtree (a
-  // booster's icon arrives with Hold).
   SleepUntilChanged();
 }
 
 void BoosterButtonController::Look() {
-  // What the slot holds is written from outside; whatever shows it sleeps until told.
-  const Held held{hasAlreadyBooster, associatedID};
-  if (!(held == shownHeld_)) {
-    shownHeld_ = held;
-    Object().MarkChanged();
-  }
   Button* button = buttonReference.Get();
   if (button == nullptr) return;
   const bool usable = BoostersUsableNow();
@@ -95,7 +76,7 @@ void BoosterButtonController::ShowDimmed(bool dimmed) {
     return;
   }
   for (const auto& [image, color] : undimmed_) {
-    if (Image* i = image.Get()) i->color = color;
+    if (Image* i = image.Get()) i->SetColor(color);
   }
   undimmed_.clear();
 }
@@ -107,10 +88,10 @@ void BoosterButtonController::DimImagesUnder(SceneObject& object) {
     const bool done = std::any_of(undimmed_.begin(), undimmed_.end(),
                                   [&](const auto& entry) { return entry.first == handle; });
     if (!done) {
-      undimmed_.emplace_back(handle, image->color);
-      image->color.r *= kDimmedShade;
-      image->color.g *= kDimmedShade;
-      image->color.b *= kDimmedShade;
+      undimmed_.emplace_back(handle, image->GetColor());
+      image->EditColor()->r *= kDimmedShade;
+      image->EditColor()->g *= kDimmedShade;
+      image->EditColor()->b *= kDimmedShade;
     }
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {

@@ -1,7 +1,7 @@
 // One booster slot: holds at most one stacked booster and uses it when tapped. A slot that
 // cannot be used now (a booster panel is open, or the match is over) looks dimmed. It sleeps
-// between changes: what it holds is written through Hold and FreeUpBooster, the panel flags wake
-// it when they change (BoosterPanelFlag), and the match's end calls WakeSlots.
+// between changes: what it holds, the panel flags and the match's end are watched values that
+// wake it when they change.
 #pragma once
 
 #include <utility>
@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/WatchedValue.h"
 
 namespace daub {
 
@@ -22,9 +23,10 @@ class BoosterButtonController : public Component {
   static constexpr float kDimmedShade = 0.45f;
 
   Handle<Button> buttonReference;
-  // Read freely; written through Hold and FreeUpBooster, which wake the slot.
-  bool hasAlreadyBooster = false;
-  int associatedID = 0;
+  // Read freely (what shows the slot's booster watches them); written through Hold and
+  // FreeUpBooster.
+  WatchedValue<bool> hasAlreadyBooster{false};
+  WatchedValue<int> associatedID{0};
 
   // The slot button's click action.
   void UseThisBooster();
@@ -33,25 +35,16 @@ class BoosterButtonController : public Component {
   void FreeUpBooster();
   // Whether a booster could be used from a slot at this moment (a full slot is still needed).
   static bool BoostersUsableNow();
-  // Called whenever BoostersUsableNow may have changed: every slot looks again.
-  static void WakeSlots();
   bool LooksDimmed() const { return dimmed_; }
 
   void Awake() override;
   void Update() override;
 
  private:
-  static std::vector<Handle<BoosterButtonController>>& Slots();
   void Look();
   void ShowDimmed(bool dimmed);
   void DimImagesUnder(SceneObject& object);
 
-  struct Held {
-    bool any = false;
-    int kind = 0;
-    bool operator==(const Held& other) const { return any == other.any && (!any || kind == other.kind); }
-  };
-  Held shownHeld_;  // what the slot held when Update last looked
   // What the button was last set from.
   Handle<Button> shownButton_;
   bool shownHas_ = false;

@@ -24,9 +24,9 @@ namespace daub {
 BoosterController* BoosterController::instance = nullptr;
 float BoosterController::boosterBallFillAmount = 0;
 bool BoosterController::isDoubleScoreEnabled = false;
-BoosterPanelFlag BoosterController::isDaubAnywhereEnabled;
-BoosterPanelFlag BoosterController::isExtraBallEnabled;
-BoosterPanelFlag BoosterController::isDaubNowEnabled;
+WatchedValue<bool> BoosterController::isDaubAnywhereEnabled;
+WatchedValue<bool> BoosterController::isExtraBallEnabled;
+WatchedValue<bool> BoosterController::isDaubNowEnabled;
 
 namespace {
 
@@ -59,7 +59,7 @@ void BoosterController::ResetBoosterValues() {
   SetShown(boosterActivationIcon, false);
   SetShown(fullTextIndicatorUI, false);
   SetShown(DoubleScoreUI, false);
-  if (Image* bar = DoubleScoreBarUI.Get()) bar->fillAmount = 0;
+  if (Image* bar = DoubleScoreBarUI.Get()) bar->SetFillAmount(0);
   isDoubleScoreEnabled = isDaubAnywhereEnabled = isExtraBallEnabled = isDaubNowEnabled = false;
   SetShown(daubAnywherePanel, false);
   SetShown(selectExtraBallPanel, false);
@@ -88,7 +88,7 @@ void BoosterController::FillBoosterBar(float amount) {
 }
 
 void BoosterController::UpdateBoosterBar(float amount) {
-  const float from = boosterBarUI ? boosterBarUI->fillAmount : 0.0f;
+  const float from = boosterBarUI ? boosterBarUI->FillAmount() : 0.0f;
   // Overlapping animations are allowed: the one started last writes last in each frame.
   StartRoutine(AnimateBoosterBarCo(from, amount));
 }
@@ -287,7 +287,7 @@ void BoosterController::ActivateDoubleScore() {
   if (isDoubleScoreEnabled) return;
   isDoubleScoreEnabled = true;
   SetShown(DoubleScoreUI, true);
-  if (Image* bar = DoubleScoreBarUI.Get()) bar->fillAmount = 0;
+  if (Image* bar = DoubleScoreBarUI.Get()) bar->SetFillAmount(0);
   StartRoutine(RunDoubleScoreTimerCo());
 }
 
@@ -296,12 +296,12 @@ Routine BoosterController::RunDoubleScoreTimerCo() {
   float t = 0;
   do {
     t += GetEngine().GetTime().deltaTime / Config::boosterDoubleScoreTime;
-    if (Image* bar = DoubleScoreBarUI.Get()) bar->fillAmount = 1 - t;
+    if (Image* bar = DoubleScoreBarUI.Get()) bar->SetFillAmount(1 - t);
     co_await NextFrame{};
   } while (t < 1);
   isDoubleScoreEnabled = false;
   SetShown(DoubleScoreUI, false);
-  if (Image* bar = DoubleScoreBarUI.Get()) bar->fillAmount = 0;
+  if (Image* bar = DoubleScoreBarUI.Get()) bar->SetFillAmount(0);
 }
 
 void BoosterController::ActivateBoosterDaubAnywhere() {
@@ -353,7 +353,7 @@ void BoosterController::CloseEveryPanel() {
 }
 
 void BoosterController::SetBarFill(float fill) {
-  if (Image* bar = boosterBarUI.Get()) bar->fillAmount = fill;
+  if (Image* bar = boosterBarUI.Get()) bar->SetFillAmount(fill);
 }
 
 void BoosterController::SetShown(const Handle<SceneObject>& object, bool shown) {

@@ -8,7 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Handle.h"
-#include "game/boosters/BoosterPanelFlag.h"
+#include "engine/WatchedValue.h"
 
 namespace daub {
 
@@ -23,9 +23,10 @@ class BoosterController : public Component {
   static float boosterBallFillAmount;  // the bar's logical fill; the drawn fill follows it
   static bool isDoubleScoreEnabled;
   // The open panels (each wakes the slots when it changes).
-  static BoosterPanelFlag isDaubAnywhereEnabled;
-  static BoosterPanelFlag isExtraBallEnabled;
-  static BoosterPanelFlag isDaubNowEnabled;
+  // Whether each booster panel is open; the slots read them while they sleep.
+  static WatchedValue<bool> isDaubAnywhereEnabled;
+  static WatchedValue<bool> isExtraBallEnabled;
+  static WatchedValue<bool> isDaubNowEnabled;
 
   // Scene data.
   std::vector<Prefab> availableBoosters;  // one template per kind, index = booster id

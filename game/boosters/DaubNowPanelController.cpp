@@ -43,7 +43,7 @@ void DaubNowPanelController::ResolveBallData(int num) {
     const int column = SelectExtraBallController::GetBallIconIdFromNumber(num);
     if (Image* icon = daubNowBallIconUI.Get();
         icon != nullptr && column < static_cast<int>(availableBallIcons.size())) {
-      icon->sprite = availableBallIcons[static_cast<std::size_t>(column)];
+      icon->SetSprite(availableBallIcons[static_cast<std::size_t>(column)]);
     }
     if (Text* letter = daubNowBallLetterUI.Get())
       letter->SetContent(SelectExtraBallController::GetBallLetterFromNumber(num));
@@ -64,7 +64,7 @@ Routine DaubNowPanelController::RunTimerCo() {
     d += dt;
     DaubTime = d;
     remainingTimePercent = 1 - t;
-    if (Image* circle = daubNowBallTimerCircleUI.Get()) circle->fillAmount = 1 - t;
+    if (Image* circle = daubNowBallTimerCircleUI.Get()) circle->SetFillAmount(1 - t);
     co_await NextFrame{};
   } while (t < 1);
   // Time is up: the extra ball is lost and the ball countdowns go on.

@@ -66,7 +66,7 @@ void SelectExtraBallController::UpdatePanelContents() {
     const int number = boosterFreeNumbers[i];
     if (Image* icon = dummyBallIcons[i].Get()) {
       const auto column = static_cast<std::size_t>(GetBallIconIdFromNumber(number));
-      if (column < availableNumberIcons.size()) icon->sprite = availableNumberIcons[column];
+      if (column < availableNumberIcons.size()) icon->SetSprite(availableNumberIcons[column]);
       icon->Object().SetActive(true);
     }
     if (i < dummyBallLetters.size() && dummyBallLetters[i])

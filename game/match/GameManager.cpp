@@ -29,8 +29,8 @@ GameManager* GameManager::instance = nullptr;
 int GameManager::gameMode = 1;
 int GameManager::activeBoardID = 0;
 bool GameManager::gameIsStarted = false;
-bool GameManager::gameIsFinished = false;
-bool GameManager::gameIsPaused = false;
+WatchedValue<bool> GameManager::gameIsFinished{false};
+WatchedValue<bool> GameManager::gameIsPaused{false};
 bool GameManager::pauseTimerOnTopBall = false;
 float GameManager::extraTime = 0;
 float GameManager::totalDecisionTime = 0;
@@ -162,16 +162,16 @@ void GameManager::ApplyLayoutRules() {
   const float ratio = RoundedAspectRatio(static_cast<float>(screen.width), static_cast<float>(screen.height));
   if (ratio > 2.0f) {
     if (!availableBoardSelectionButtons.empty() && availableBoardSelectionButtons[0]) {
-      availableBoardSelectionButtons[0]->rect.localScale = {1.25f, 1.4f, 0};
+      availableBoardSelectionButtons[0]->EditRect()->localScale = {1.25f, 1.4f, 0};
     }
   } else if (ratio == 2.0f) {
-    if (BottomUI) BottomUI->rect.anchoredPosition = {0, -600, BottomUI->rect.anchoredPosition.z};
+    if (BottomUI) BottomUI->EditRect()->anchoredPosition = {0, -600, BottomUI->GetRect().anchoredPosition.z};
   } else if (canvasReference) {
     canvasReference->referenceResolution = {960, 1400};
   }
   if (screen.deviceModel.find("iPad") != std::string::npos) {
     if (canvasReference) canvasReference->referenceResolution = {1200, 1400};
-    if (BottomUI) BottomUI->rect.anchoredPosition = {0, -600, BottomUI->rect.anchoredPosition.z};
+    if (BottomUI) BottomUI->EditRect()->anchoredPosition = {0, -600, BottomUI->GetRect().anchoredPosition.z};
   }
 }
 
@@ -197,7 +197,7 @@ Routine GameManager::IntroTimerCo() {
       .Tweens()
       .TweenValue(*this, 0, 1, 3, Ease::Linear,
                   [fillImage](float v) {
-                    if (Image* image = fillImage.Get()) image->fillAmount = v;
+                    if (Image* image = fillImage.Get()) image->SetFillAmount(v);
                   })
       .OnComplete([this] { CloseIntroTheme(); });
 }
@@ -439,7 +439,6 @@ void GameManager::FinishMatch() {
   // second end (the early end's last step after the clock ran out) must not switch taps off again.
   if (gameIsFinished) return;
   gameIsFinished = true;
-  BoosterButtonController::WakeSlots();  // no booster can be used any more
   DisableEventSystem();
   if (BoosterController::instance != nullptr) BoosterController::instance->CloseEveryPanel();
 }

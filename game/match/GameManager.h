@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Events.h"
 #include "engine/Handle.h"
+#include "engine/WatchedValue.h"
 #include "game/match/PlatformShowResult.h"
 
 namespace daub {
@@ -29,8 +30,9 @@ class GameManager : public Component {
   static int gameMode;
   static int activeBoardID;
   static bool gameIsStarted;
-  static bool gameIsFinished;
-  static bool gameIsPaused;
+  // Read by sleeping components (the booster slots, the numbers grid): they wake when it changes.
+  static WatchedValue<bool> gameIsFinished;
+  static WatchedValue<bool> gameIsPaused;
   static bool pauseTimerOnTopBall;
   static float extraTime;
   static float totalDecisionTime;

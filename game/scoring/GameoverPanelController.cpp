@@ -103,7 +103,7 @@ Routine GameoverPanelController::DelaySubmitScore() {
   if (SubmitScoreBTN) sequence.AppendScale(*SubmitScoreBTN, {1, 1, 0}, 0.5f, Ease::OutBounce);
   Handle<Image> ring(SubmitScoreBTNMasking ? SubmitScoreBTNMasking->GetComponent<Image>() : nullptr);
   sequence.AppendValue(0, 1, 5, Ease::Linear, [ring](float v) {
-    if (Image* image = ring.Get()) image->fillAmount = v;
+    if (Image* image = ring.Get()) image->SetFillAmount(v);
   });
   sequence.OnComplete([this] { AnimationComplete(); });
 }

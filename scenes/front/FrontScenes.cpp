@@ -101,10 +101,10 @@ void BuildMenuScene(Engine& engine) {
   AddImage(Stretch(engine, "Background", canvas), "theme/0/background", kWhite);
   // The sea floor along the bottom edge: tall phones show more sea below the buttons.
   SceneObject& seabed = engine.CreateObject("Seabed", &canvas);
-  seabed.rect.anchorMin = {0, 0};
-  seabed.rect.anchorMax = {1, 0};
-  seabed.rect.pivot = {0.5f, 0};
-  seabed.rect.sizeDelta = {0, 600};  // the picture is 1080 x 600 units
+  seabed.EditRect()->anchorMin = {0, 0};
+  seabed.EditRect()->anchorMax = {1, 0};
+  seabed.EditRect()->pivot = {0.5f, 0};
+  seabed.EditRect()->sizeDelta = {0, 600};  // the picture is 1080 x 600 units
   AddImage(seabed, "menu/seabed", kWhite, false);
   // Every control keeps clear of a notch; the sky and the sea floor run under it.
   SceneObject& safe = SafeAreaLayer::Create(engine, canvas).Object();

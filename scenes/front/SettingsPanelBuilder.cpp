@@ -31,7 +31,7 @@ void Bind(Slider& slider, SettingsPanelController& panel, Handler handler) {
 
 // Rows under the Vibration switch move up into its place on a device that cannot vibrate.
 void KeepUnderHapticSwitch(SettingsPanelController& panel, SceneObject& row) {
-  panel.rowsUnderHapticSwitch.push_back({Handle<SceneObject>(&row), row.rect.anchoredPosition.y});
+  panel.rowsUnderHapticSwitch.push_back({Handle<SceneObject>(&row), row.GetRect().anchoredPosition.y});
 }
 
 constexpr Color kEndRed{0.85f, 0.2f, 0.25f, 1};
@@ -91,10 +91,10 @@ SettingsPanelController& BuildSettingsPanel(Engine& engine, SceneObject& parent,
   const float bottom = options.withEndGameButton ? -710.0f : -550.0f;
   SceneObject& backdrop =
       Centered(engine, "Backdrop", card, {0, (710.0f + bottom) * 0.5f}, {900, 710.0f - bottom});
-  AddImage(backdrop, "ui/panel", kMenuPanel).type = Image::Type::Sliced;
+  AddImage(backdrop, "ui/panel", kMenuPanel).SetType(Image::Type::Sliced);
   panel.backdrop = &backdrop;
-  panel.backdropShownY = backdrop.rect.anchoredPosition.y;
-  panel.backdropShownHeight = backdrop.rect.sizeDelta.y;
+  panel.backdropShownY = backdrop.GetRect().anchoredPosition.y;
+  panel.backdropShownHeight = backdrop.GetRect().sizeDelta.y;
   if (options.withEndGameButton) {
     BuildResume(engine, card, panel);
   } else {

@@ -20,7 +20,7 @@ TutorialController& BuildTutorialPanel(Engine& engine, SceneObject& parent, bool
   // smaller only where that part is short of the card and a margin.
   SceneObject& safe = SafeAreaLayer::Create(engine, panel, {980, 1540}).Object();
   SceneObject& card = Centered(engine, "Card", safe, {0, 0}, {940, 1500});
-  AddImage(card, "ui/panel", kMenuPanel).type = Image::Type::Sliced;
+  AddImage(card, "ui/panel", kMenuPanel).SetType(Image::Type::Sliced);
   tutorial.headerUI = &MakeLabel(engine, "Header", card, {0, 640}, {860, 110}, "", 64, kOrange, true);
   SceneObject& slide = Centered(engine, "Slide", card, {0, 270}, {820, 560});
   tutorial.tutorialSlidePlaceholder = &AddImage(slide, "", kWhite, false);

@@ -228,7 +228,7 @@ void BoardTabBadge::Update() {
   }
   if (!shown->ActiveSelf()) shown->SetActive(true);
   if (Text* t = badgeText.Get(); t != nullptr && t->Content() != *message) t->SetContent(*message);
-  if (Image* image = badgeImage.Get()) image->color = messageIsBingo_ ? kBingoColor : kNumberColor;
+  if (Image* image = badgeImage.Get()) image->SetColor(messageIsBingo_ ? kBingoColor : kNumberColor);
 }
 
 }  // namespace daub

@@ -59,7 +59,7 @@ SceneObject& MakePanel(Engine& engine, const std::string& name, SceneObject& par
                        const std::string& hint) {
   SceneObject& panel =
       Place(engine, name, parent, {0.5f, 1}, {0.5f, 1}, {0, kPanelTop}, {kPanelWidth, kPanelHeight});
-  AddImage(panel, "ui/panel", kBoosterPanel, true).type = Image::Type::Sliced;
+  AddImage(panel, "ui/panel", kBoosterPanel, true).SetType(Image::Type::Sliced);
   AddText(Place(engine, "Title", panel, {0.5f, 1}, {0.5f, 1}, {0, -14}, {kPanelWidth - 40, 56}), title, 44,
           kPaleGold, true);
   AddText(Place(engine, "Hint", panel, {0.5f, 1}, {0.5f, 1}, {0, -70}, {kPanelWidth - 40, 36}), hint, 28,
@@ -78,8 +78,8 @@ struct BallParts {
 BallParts MakeBall(Engine& engine, SceneObject& ball) {
   BallParts parts{};
   parts.icon = &AddImage(ball, "ball/B", kWhite, true);
-  parts.icon->preserveAspect = true;
-  const float size = ball.rect.sizeDelta.y;
+  parts.icon->SetPreserveAspect(true);
+  const float size = ball.GetRect().sizeDelta.y;
   parts.letter = &AddText(Centered(engine, "Letter", ball, {0, size * 0.2f}, {size, size * 0.3f}), "B",
                           size * 0.22f, {0.1f, 0.1f, 0.15f, 1}, true);
   parts.number = &AddText(Centered(engine, "Number", ball, {0, -size * 0.08f}, {size, size * 0.4f}), "",
@@ -89,14 +89,14 @@ BallParts MakeBall(Engine& engine, SceneObject& ball) {
 
 Prefab MakeBoosterTemplate(int id) {
   return Prefab{kTemplateNames[id], [id](SceneObject& o) {
-                  o.rect.anchorMin = {0, 0};
-                  o.rect.anchorMax = {1, 1};
-                  o.rect.sizeDelta = {-16, -16};
+                  o.EditRect()->anchorMin = {0, 0};
+                  o.EditRect()->anchorMax = {1, 1};
+                  o.EditRect()->sizeDelta = {-16, -16};
                   auto& image = o.AddComponent<Image>();
-                  image.sprite = fmt::format("booster/{}", id);  // no blank frame before Start
-                  image.color = kWhite;
+                  image.SetSprite(fmt::format("booster/{}", id));  // no blank frame before Start
+                  image.SetColor(kWhite);
                   image.SetRaycastTarget(false);  // the slot's own image takes the tap
-                  image.preserveAspect = true;
+                  image.SetPreserveAspect(true);
                   auto& booster = o.AddComponent<Booster>();
                   booster.boosterType = static_cast<Booster::boosterTypes>(id);
                   booster.boosterIcon = fmt::format("booster/{}", id);
@@ -110,12 +110,12 @@ void BuildBar(GameSceneRefs& refs, BoosterController& controller) {
   const float barY = kSlotSize / 2 + kBarOverSlots + kBarHeight / 2;
   SceneObject& bar = Centered(engine, "BoosterBar", *refs.bottomUi, {kSlotsLeft + barWidth / 2, barY},
                               {barWidth, kBarHeight});
-  AddImage(bar, "ui/rounded", kBarBack, false).type = Image::Type::Sliced;
+  AddImage(bar, "ui/rounded", kBarBack, false).SetType(Image::Type::Sliced);
   SceneObject& fill = Stretch(engine, "BoosterBarFill", bar, 4);
   Image& fillImage = AddImage(fill, "ui/bar", kAmber, false);
   // The fill amount sets the bar's length; the art is never cut.
-  fillImage.type = Image::Type::Sliced;
-  fillImage.fillAmount = 0;
+  fillImage.SetType(Image::Type::Sliced);
+  fillImage.SetFillAmount(0);
   fill.AddComponent<SlicedBarFill>().margin = 4;
   // Says what the bar is for, over it.
   AddText(Place(engine, "BoosterBarCaption", bar, {0.5f, 1}, {0.5f, 0}, {0, 4}, {barWidth, kCaptionHeight}),
@@ -129,21 +129,21 @@ void BuildBar(GameSceneRefs& refs, BoosterController& controller) {
 
   // A dark badge with gold text: it reads over the gold fill and the empty track alike.
   SceneObject& full = Centered(engine, "FullText", bar, {0, 0}, {170, kBarHeight + 12});
-  AddImage(full, "ui/rounded", {0.14f, 0.07f, 0.25f, 1}, false).type = Image::Type::Sliced;
+  AddImage(full, "ui/rounded", {0.14f, 0.07f, 0.25f, 1}, false).SetType(Image::Type::Sliced);
   AddText(Stretch(engine, "Label", full), "FULL!", 32, kPaleGold, true);
   controller.fullTextIndicatorUI = &full;
 
   // Double score: a badge in the booster strip with a draining bar of its own.
   SceneObject& dbl = Place(engine, "DoubleScoreUI", *refs.topUi, {0.5f, 1}, {0.5f, 1}, {0, kBadgeTop},
                            {160, kBarHeight + 24});  // 213..277 from the top
-  AddImage(dbl, "ui/rounded", {0.55f, 0.1f, 0.45f, 0.95f}, false).type = Image::Type::Sliced;
+  AddImage(dbl, "ui/rounded", {0.55f, 0.1f, 0.45f, 0.95f}, false).SetType(Image::Type::Sliced);
   AddText(Place(engine, "DoubleScoreText", dbl, {0.5f, 1}, {0.5f, 1}, {0, 0}, {160, 40}), "2X SCORE", 26,
           kPaleGold, true);
   SceneObject& dblBar = Place(engine, "DoubleScoreBar", dbl, {0.5f, 0}, {0.5f, 0}, {0, 6}, {136, 10});
   Image& dblFill = AddImage(dblBar, "ui/bar", kPaleGold, false);
-  dblFill.type = Image::Type::Filled;
-  dblFill.fillMethod = Image::FillMethod::Horizontal;
-  dblFill.fillAmount = 0;
+  dblFill.SetType(Image::Type::Filled);
+  dblFill.SetFillMethod(Image::FillMethod::Horizontal);
+  dblFill.SetFillAmount(0);
   controller.DoubleScoreUI = &dbl;
   controller.DoubleScoreBarUI = &dblFill;
 }
@@ -180,7 +180,7 @@ SceneObject& BuildDaubAnywherePanel(GameSceneRefs& refs) {
   SceneObject& panel =
       MakePanel(engine, "DaubAnywherePanel", *refs.panels, "DAUB ANYWHERE!", "Tap any cell on your board");
   SceneObject& icon = Centered(engine, "Icon", panel, {-200, -40}, {130, 130});
-  AddImage(icon, "booster/2", kWhite, false).preserveAspect = true;
+  AddImage(icon, "booster/2", kWhite, false).SetPreserveAspect(true);
   SceneObject& timer = Centered(engine, "Timer", panel, {160, -40}, {160, 130});
   auto& controller = panel.AddComponent<DaubAnywhereController>();
   controller.timerUI = &AddText(timer, "10", 96, kWhite, true);
@@ -196,9 +196,9 @@ SceneObject& BuildDaubNowPanel(GameSceneRefs& refs) {
   for (const char* sprite : kBallSprites) controller.availableBallIcons.emplace_back(sprite);
   SceneObject& circle = Centered(engine, "DaubNowTimerCircle", panel, {0, -46}, {176, 176});
   Image& ring = AddImage(circle, "ui/ring", kPaleGold, false);
-  ring.type = Image::Type::Filled;
-  ring.fillMethod = Image::FillMethod::Radial360;
-  ring.fillAmount = 1;
+  ring.SetType(Image::Type::Filled);
+  ring.SetFillMethod(Image::FillMethod::Radial360);
+  ring.SetFillAmount(1);
   SceneObject& ball = Centered(engine, "DaubNowBall", panel, {0, -46}, {140, 140});
   const BallParts parts = MakeBall(engine, ball);
   parts.icon->SetRaycastTarget(false);

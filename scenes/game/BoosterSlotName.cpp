@@ -15,10 +15,12 @@ void BoosterSlotName::Update() {
   Text* text = caption.Get();
   const BoosterButtonController* s = slot.Get();
   if (text != nullptr && s != nullptr) {
+    s->hasAlreadyBooster.AddReader(*this);
+    s->associatedID.AddReader(*this);
     const char* name = s->hasAlreadyBooster ? NameOf(s->associatedID) : "";
     if (text->Content() != name) text->SetContent(name);
   }
-  // The slot marks its object changed when what it holds changes.
+  // What the slot holds wakes this when it changes.
   SleepUntilChanged();
 }
 

@@ -9,7 +9,7 @@ void ButtonStateTint::Update() {
   const auto* button = GetComponent<Button>();
   auto* image = GetComponent<Image>();
   if (button == nullptr || image == nullptr) return;
-  image->color = button->Interactable() ? interactableColor : chosenColor;
+  image->SetColor(button->Interactable() ? interactableColor : chosenColor);
   // Whoever switches the button's taps marks the object changed, which wakes this.
   SleepUntilChanged();
 }

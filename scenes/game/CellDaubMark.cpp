@@ -43,7 +43,8 @@ void CellDaubMark::Update() {
     if (number != nullptr && onPattern->Content() != number->Content())
       onPattern->SetContent(number->Content());
   }
-  // Every daub path changes the cell through its button, its number or its blot, and says so.
+  // Every daub path changes the cell through its button, its number or its blot, whose setters
+  // mark the cell changed.
   SleepUntilChanged();
 }
 

@@ -43,19 +43,21 @@ bool CountdownBackdrop::AnyStepShown() {
     const Text* text = step != nullptr ? TextOf(*step, s.text) : nullptr;
     if (text == nullptr) continue;
     // Compared bit for bit, so the rim gets exactly what it would have been given.
-    if (!s.rimSet || !SameBits(s.rimScale, step->rect.localScale) || !SameBits(s.rimAlpha, text->color.a)) {
+    if (!s.rimSet || !SameBits(s.rimScale, step->GetRect().localScale) ||
+        !SameBits(s.rimAlpha, text->GetColor().a)) {
       s.rimSet = true;
-      s.rimScale = step->rect.localScale;
-      s.rimAlpha = text->color.a;
+      s.rimScale = step->GetRect().localScale;
+      s.rimAlpha = text->GetColor().a;
       s.rimTexts.resize(s.rim.size());
       for (std::size_t i = 0; i < s.rim.size(); ++i) {
         if (SceneObject* rim = s.rim[i].Get()) {
-          rim->rect.localScale = step->rect.localScale;
-          if (Text* rimText = TextOf(*rim, s.rimTexts[i])) rimText->color.a = text->color.a * 0.9f;
+          rim->EditRect()->localScale = step->GetRect().localScale;
+          if (Text* rimText = TextOf(*rim, s.rimTexts[i]))
+            rimText->EditColor()->a = text->GetColor().a * 0.9f;
         }
       }
     }
-    shown = shown || (text->color.a > 0.01f && step->rect.localScale.x > 0.01f);
+    shown = shown || (text->GetColor().a > 0.01f && step->GetRect().localScale.x > 0.01f);
   }
   return shown;
 }
@@ -67,12 +69,12 @@ void CountdownBackdrop::Update() {
   // Unscaled: the dim follows what the eye sees, whatever the game's time scale.
   const float step = kFadePerSecond * GetEngine().GetTime().unscaledDeltaTime;
   const float target = shown ? kDimAlpha : 0.0f;
-  image->color.a = image->color.a < target ? std::min(target, image->color.a + step)
-                                           : std::max(target, image->color.a - step);
-  image->SetEnabled(image->color.a > 0);
+  image->EditColor()->a = image->GetColor().a < target ? std::min(target, image->GetColor().a + step)
+                                                       : std::max(target, image->GetColor().a - step);
+  image->SetEnabled(image->GetColor().a > 0);
   // Once the match's clock runs and the countdown's tweens are over, no step shows again and
   // the dim is gone: nothing is left to follow until something changes under the panel.
-  if (!shown && image->color.a == 0 && GameManager::instance != nullptr && GameManager::gameIsStarted &&
+  if (!shown && image->GetColor().a == 0 && GameManager::instance != nullptr && GameManager::gameIsStarted &&
       GetEngine().Tweens().Count() == 0)
     SleepUntilChanged();
 }

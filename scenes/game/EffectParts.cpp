@@ -53,7 +53,7 @@ AnimationClip PopAndGoUpClip() {
 Prefab TextTemplate(const std::string& name, Color color) {
   return {name, [color, pop = SharedClip(PopAndGoUpClip())](SceneObject& root) {
             Engine& engine = root.GetEngine();
-            root.rect.sizeDelta = {900, 140};
+            root.EditRect()->sizeDelta = {900, 140};
             // The HUD is the safe area's width, at least 1080 units, less a margin.
             auto& effect = root.AddComponent<UITextEffect>();
             effect.maxHalfWidth = 520;
@@ -65,7 +65,7 @@ Prefab TextTemplate(const std::string& name, Color color) {
             constexpr Vec2 kRim[] = {{-4, 0}, {4, 0}, {0, -4}, {0, 4}, {3, -5}};
             for (const Vec2& offset : kRim) {
               SceneObject& rim = Stretch(engine, "Rim", label);
-              rim.rect.anchoredPosition = {offset.x, offset.y, 0};
+              rim.EditRect()->anchoredPosition = {offset.x, offset.y, 0};
               AddText(rim, "", 76, kTextRim, true).SetRaycastTarget(false);
             }
             AddText(Stretch(engine, "Text", label), "", 76, color, true).SetRaycastTarget(false);
@@ -89,7 +89,7 @@ Prefab BurstTemplate(const std::string& name, std::vector<Color> palette, int co
 // A picture that flashes up and is gone (the general effects).
 Prefab FlashTemplate(const std::string& name, const std::string& sprite, Color color) {
   return {name, [sprite, color](SceneObject& root) {
-            root.rect.sizeDelta = {260, 260};
+            root.EditRect()->sizeDelta = {260, 260};
             AddImage(root, sprite, color, false);
             root.AddComponent<FastDestroy>();
           }};

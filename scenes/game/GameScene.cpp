@@ -30,8 +30,8 @@ void FitToScreen(GameSceneRefs& refs, SceneObject& safeArea) {
   if (SceneObject* bar = fit.firstGroupBar.Get()) {
     const SceneObject* caption = Named(*bar, "BoosterBarCaption");
     fit.firstGroupBarTop =
-        bar->rect.anchoredPosition.y + bar->rect.sizeDelta.y * 0.5f +
-        (caption != nullptr ? caption->rect.anchoredPosition.y + caption->rect.sizeDelta.y : 0);
+        bar->GetRect().anchoredPosition.y + bar->GetRect().sizeDelta.y * 0.5f +
+        (caption != nullptr ? caption->GetRect().anchoredPosition.y + caption->GetRect().sizeDelta.y : 0);
   }
   fit.topBarHeight = layout::kTopBarHeight;
   fit.boardWidth = layout::kBoardWidth;
@@ -48,7 +48,7 @@ void BuildGameScene(Engine& engine) {
   refs.managers = &engine.CreateObject("Managers");
   refs.eventSystem = &engine.CreateObject("EventSystem");
   refs.camera = &engine.CreateObject("Main Camera");
-  refs.camera->rect.anchoredPosition = {0, 0, -10};
+  refs.camera->EditRect()->anchoredPosition = {0, 0, -10};
 
   refs.canvas = &engine.CreateObject("Canvas");
   refs.canvas->AddComponent<Canvas>();

@@ -45,8 +45,10 @@ void BuildRow(Engine& engine, SceneObject& card, const Row& row, int index, bool
   *row.score = &score;
   if (row.mark != nullptr) *row.mark = &Cell(engine, o, "Mark", 820, 20, "", Text::Align::Left, kGold);
   if (isTotal) {
-    label.bold = score.bold = true;
-    label.fontSize = score.fontSize = 52;
+    label.SetBold(true);
+    score.SetBold(true);
+    label.SetFontSize(52);
+    score.SetFontSize(52);
   }
 }
 
@@ -68,12 +70,12 @@ void BuildSubmitButton(Engine& engine, SceneObject& card, GameoverPanelControlle
   AddButton(button, [gm] {
     if (gm) gm->ClickOnSubmitButton();
   });
-  button.rect.localScale = {0, 0, 0};  // pops in once the submission is on its way
+  button.EditRect()->localScale = {0, 0, 0};  // pops in once the submission is on its way
   SceneObject& ring = Place(engine, "SubmitScoreBTNMasking", button, {0, 0.5f}, {0, 0.5f}, {24, 0}, {96, 96});
   Image& fill = AddImage(ring, "ui/ring", kWhite, false);
-  fill.type = Image::Type::Filled;
-  fill.fillMethod = Image::FillMethod::Radial360;
-  fill.fillAmount = 0;
+  fill.SetType(Image::Type::Filled);
+  fill.SetFillMethod(Image::FillMethod::Radial360);
+  fill.SetFillAmount(0);
   AddText(Place(engine, "Text", button, {0, 0.5f}, {0, 0.5f}, {130, 0}, {310, 120}), "SUBMIT", 64, kWhite,
           true);
   panel.SubmitScoreBTN = &button;

@@ -34,9 +34,9 @@ void BuildIntroStartButton(Engine& engine, SceneObject& panel, const Handle<Game
   AddImage(frame, "ui/button", {0.35f, 0.3f, 0.55f, 1}, false);
   SceneObject& button = Stretch(engine, "IntoThemeStartBtn", frame);
   Image& fill = AddImage(button, "ui/button", kPink);
-  fill.type = Image::Type::Filled;
-  fill.fillMethod = Image::FillMethod::Horizontal;
-  fill.fillAmount = 0;
+  fill.SetType(Image::Type::Filled);
+  fill.SetFillMethod(Image::FillMethod::Horizontal);
+  fill.SetFillAmount(0);
   AddButton(button, [gm] {
     if (gm) gm->CloseIntroTheme();
   });
@@ -89,12 +89,12 @@ void BuildCountdownPanel(GameSceneRefs& refs, MatchManagers& managers) {
       SceneObject& rim =
           Centered(engine, std::string(names[i]) + "Rim", panel, {offset.x, 80 + offset.y}, {800, 400});
       AddText(rim, steps[i].second, 300, {0.2f, 0.06f, 0.2f, 0.9f}, true);
-      rim.rect.localScale = {0, 0, 0};
+      rim.EditRect()->localScale = {0, 0, 0};
       step.rim.emplace_back(&rim);
     }
     SceneObject& o = Centered(engine, names[i], panel, {0, 80}, {800, 400});
     AddText(o, steps[i].second, 300, kGold, true);
-    o.rect.localScale = {0, 0, 0};  // each pops in when its turn comes
+    o.EditRect()->localScale = {0, 0, 0};  // each pops in when its turn comes
     *steps[i].first = &o;
     step.step = &o;
     backdrop.steps.push_back(std::move(step));

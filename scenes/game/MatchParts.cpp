@@ -22,7 +22,7 @@ void BuildMatchParts(GameSceneRefs& refs) {
   gm.eventSystem = refs.eventSystem;
   gm.BottomUI = refs.bottomUi;
   gm.canvasReference = refs.canvas->GetComponent<CanvasScaler>();
-  refs.bottomUi->rect.anchoredPosition = {0, layout::kBottomBarY, 0};
+  refs.bottomUi->EditRect()->anchoredPosition = {0, layout::kBottomBarY, 0};
 
   BuildTopBar(refs, managers);
   BuildBoards(refs, managers);

@@ -20,23 +20,23 @@ constexpr float kTallDesignHeight = 1920;
 constexpr float kTallFrom = 2160;
 constexpr float kTallDrop = 0.375f;
 
-float Width(const SceneObject& o) { return o.rect.sizeDelta.x * o.rect.localScale.x; }
+float Width(const SceneObject& o) { return o.GetRect().sizeDelta.x * o.GetRect().localScale.x; }
 
 }  // namespace
 
 void MatchScreenFit::Start() {
   // The match's own rules placed the bottom group when the scene woke; that is the starting point.
-  if (SceneObject* bottom = bottomUi.Get()) ruleBottomY_ = bottom->rect.anchoredPosition.y;
+  if (SceneObject* bottom = bottomUi.Get()) ruleBottomY_ = bottom->GetRect().anchoredPosition.y;
   started_ = true;
   // Woken when the screen changes (a browser's resize or rotation), it refits in the update pass,
   // as it did when it looked every frame.
-  screenChanged_ = GetEngine().ScreenChanged().Subscribe([this] { WakeUp(); });
+  GetEngine().WatchedScreen().AddReader(*this);
   Apply();
 }
 
 void MatchScreenFit::Update() {
   if (SafeRoom::Changed(applied_, GetEngine().GetScreen())) Apply();
-  SleepUntilChanged();
+  SleepUntilWoken();  // only a new screen (a watched value) changes what it does
 }
 
 void MatchScreenFit::Apply() {
@@ -62,13 +62,13 @@ Vec2 MatchScreenFit::FitHolder(const Screen& screen) {
   const float k = std::min({1.0f, usable.x / kLayoutWidth, usable.y / kLayoutHeight});
   const Vec2 holderSize{canvas.x / k, canvas.y / k};
   if (SceneObject* o = holder.Get()) {
-    o->rect.localScale = {k, k, 1};
-    o->rect.sizeDelta = {holderSize.x - canvas.x, holderSize.y - canvas.y};
+    o->EditRect()->localScale = {k, k, 1};
+    o->EditRect()->sizeDelta = {holderSize.x - canvas.x, holderSize.y - canvas.y};
   }
   if (SceneObject* o = safeArea.Get()) {
-    o->rect.sizeDelta = {-(left + right) / k, -(top + bottom) / k};
-    o->rect.anchoredPosition.x = (left - right) * 0.5f / k;
-    o->rect.anchoredPosition.y = (bottom - top) * 0.5f / k;
+    o->EditRect()->sizeDelta = {-(left + right) / k, -(top + bottom) / k};
+    o->EditRect()->anchoredPosition.x = (left - right) * 0.5f / k;
+    o->EditRect()->anchoredPosition.y = (bottom - top) * 0.5f / k;
   }
   CoverWithBackground(holderSize);
   return {usable.x / k, usable.y / k};
@@ -79,10 +79,10 @@ void MatchScreenFit::CoverWithBackground(Vec2 holderSize) {
   if (o == nullptr) return;
   Vec2 size{holderSize.x, holderSize.x / kBackgroundAspect};
   if (size.y < holderSize.y) size = {holderSize.y * kBackgroundAspect, holderSize.y};
-  o->rect.anchorMin = o->rect.anchorMax = {0.5f, 0.5f};
-  o->rect.pivot = {0.5f, 0.5f};
-  o->rect.anchoredPosition.x = o->rect.anchoredPosition.y = 0;
-  o->rect.sizeDelta = size;
+  o->EditRect()->anchorMin = o->EditRect()->anchorMax = {0.5f, 0.5f};
+  o->EditRect()->pivot = {0.5f, 0.5f};
+  o->EditRect()->anchoredPosition.x = o->EditRect()->anchoredPosition.y = 0;
+  o->EditRect()->sizeDelta = size;
 }
 
 float MatchScreenFit::PlaceBottomBar(Vec2 room) {
@@ -93,12 +93,12 @@ float MatchScreenFit::PlaceBottomBar(Vec2 room) {
   const float half = bottomBarHeight * 0.5f;
   target = std::max(target, -room.y * 0.5f + kBottomMargin + half);
   // Moved through its anchor: its anchored position stays the one the match's rules gave it.
-  o->rect.anchorMin.y = o->rect.anchorMax.y = 0.5f + (target - ruleBottomY_) / room.y;
+  o->EditRect()->anchorMin.y = o->EditRect()->anchorMax.y = 0.5f + (target - ruleBottomY_) / room.y;
   float tallest = half;
   for (const auto& group : bottomRow) {
     for (const auto& handle : group) {
       if (const SceneObject* c = handle.Get(); c != nullptr && c->ActiveSelf())
-        tallest = std::max(tallest, c->rect.sizeDelta.y * c->rect.localScale.y * 0.5f);
+        tallest = std::max(tallest, c->GetRect().sizeDelta.y * c->GetRect().localScale.y * 0.5f);
     }
   }
   if (firstGroupBar) tallest = std::max(tallest, firstGroupBarTop);
@@ -125,14 +125,14 @@ void MatchScreenFit::SpreadBottomRow(float width) {
   float x = -(total + gap * static_cast<float>(groups.size() - 1)) * 0.5f;
   for (const auto& group : groups) {
     for (SceneObject* c : group) {
-      c->rect.anchoredPosition.x = x + Width(*c) * 0.5f;
+      c->EditRect()->anchoredPosition.x = x + Width(*c) * 0.5f;
       x += Width(*c) + kGroupGap;
     }
     x += gap - kGroupGap;
   }
   if (SceneObject* bar = firstGroupBar.Get(); bar != nullptr && barOver != nullptr) {
-    const float left = barOver->rect.anchoredPosition.x - Width(*barOver) * 0.5f;
-    bar->rect.anchoredPosition.x = left + Width(*bar) * 0.5f;
+    const float left = barOver->GetRect().anchoredPosition.x - Width(*barOver) * 0.5f;
+    bar->EditRect()->anchoredPosition.x = left + Width(*bar) * 0.5f;
   }
 }
 
@@ -143,13 +143,13 @@ void MatchScreenFit::PlaceBoards(Vec2 room, float bottomBarTop) {
   const float bottom = bottomBarTop;
   const float scale =
       std::min({kBoardMaxScale, (top - bottom - 2 * kBoardMargin) / boardHeight, room.x / kBoardRoomWidth});
-  o->rect.localScale = {scale, scale, 1};
-  o->rect.anchoredPosition.y = (top + bottom) * 0.5f - boardY * scale;
+  o->EditRect()->localScale = {scale, scale, 1};
+  o->EditRect()->anchoredPosition.y = (top + bottom) * 0.5f - boardY * scale;
   if (SceneObject* band = hud.Get()) {
-    band->rect.anchorMin = {0, 0.5f};
-    band->rect.anchorMax = {1, 0.5f};
-    band->rect.sizeDelta = {0, 0};
-    band->rect.anchoredPosition.y = (top + bottom) * 0.5f + boardHeaderY * scale;
+    band->EditRect()->anchorMin = {0, 0.5f};
+    band->EditRect()->anchorMax = {1, 0.5f};
+    band->EditRect()->sizeDelta = {0, 0};
+    band->EditRect()->anchoredPosition.y = (top + bottom) * 0.5f + boardHeaderY * scale;
   }
 }
 

@@ -62,7 +62,6 @@ class MatchScreenFit : public Component {
   void PlaceBoards(Vec2 room, float bottomBarTop);
 
   Screen applied_;
-  Connection screenChanged_;
   float ruleBottomY_ = 0;
   bool started_ = false;
 };

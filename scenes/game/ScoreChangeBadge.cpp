@@ -39,13 +39,13 @@ void ScoreChangeBadge::ShowChange(Text& text, std::int64_t shown, double now) {
   const std::int64_t delta = shown - lastScore_;
   lastScore_ = shown;
   text.SetContent(Describe(delta));
-  text.color = delta > 0 ? kGain : kLoss;
+  text.SetColor(delta > 0 ? kGain : kLoss);
   shownUntil_ = now + kShowSeconds;
 }
 
 void ScoreChangeBadge::ShowResting(Text& text) {
   text.SetContent(restingText);
-  text.color = restingColor;
+  text.SetColor(restingColor);
   shownUntil_ = -1;
 }
 

@@ -19,8 +19,8 @@ void SlicedBarFill::Update() {
   // work of laying it out apart.
   const Image* image = image_.Get();
   const SceneObject* track = Object().Parent();
-  if (image != nullptr && track != nullptr && laidOutAny_ && image->fillAmount == laidOut_.amount &&
-      track->rect.sizeDelta.x == laidOut_.width && track->rect.sizeDelta.y == laidOut_.height &&
+  if (image != nullptr && track != nullptr && laidOutAny_ && image->FillAmount() == laidOut_.amount &&
+      track->GetRect().sizeDelta.x == laidOut_.width && track->GetRect().sizeDelta.y == laidOut_.height &&
       margin == laidOut_.margin && image->Enabled() == laidOutEnabled_)
     return;
   LayOut();
@@ -38,16 +38,20 @@ void SlicedBarFill::LayOut() {
   }
   const SceneObject* track = o.Parent();
   if (image == nullptr || track == nullptr) return;
-  const Inputs inputs{image->fillAmount, track->rect.sizeDelta.x, track->rect.sizeDelta.y, margin};
+  const Inputs inputs{image->FillAmount(), track->GetRect().sizeDelta.x, track->GetRect().sizeDelta.y,
+                      margin};
   // Laid out from these already, and nothing else writes the fill's rectangle or the image's switch.
   const bool enabled = image->Enabled();
   if (laidOutAny_ && inputs == laidOut_ && enabled == laidOutEnabled_) return;
   laidOut_ = inputs;
   laidOutAny_ = true;
   const float share = Share(inputs.amount, inputs.width, inputs.height, margin);
-  o.rect.anchorMin = {0, 0};
-  o.rect.anchorMax = {share, 1};
-  o.rect.sizeDelta = {-2 * margin, -2 * margin};
+  {
+    const auto rect = o.EditRect();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {share, 1};
+    rect->sizeDelta = {-2 * margin, -2 * margin};
+  }
   // An empty bar shows its track only, not a sliver.
   if (enabled != (share > 0)) image->SetEnabled(share > 0);
   laidOutEnabled_ = image->Enabled();

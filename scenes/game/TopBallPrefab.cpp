@@ -33,9 +33,9 @@ const SharedClip& AppearClip() {
 // so the half-width term of a move stays small and a ball lands where it flew to.
 void BuildTopBall(SceneObject& ball) {
   Engine& engine = ball.GetEngine();
-  ball.rect.anchorMin = ball.rect.anchorMax = {0, 1};
-  ball.rect.pivot = {0, 0.5f};
-  ball.rect.sizeDelta = {10, kBallSize};
+  ball.EditRect()->anchorMin = ball.EditRect()->anchorMax = {0, 1};
+  ball.EditRect()->pivot = {0, 0.5f};
+  ball.EditRect()->sizeDelta = {10, kBallSize};
   auto& controller = ball.AddComponent<TopBallController>();
   controller.availableImages = {"ball/B", "ball/I", "ball/N", "ball/G", "ball/O"};
   ball.AddComponent<Animator>().states["TopBallAppear"] = AppearClip();
@@ -44,8 +44,8 @@ void BuildTopBall(SceneObject& ball) {
   controller.ballImage = &AddImage(picture, "ball/B", kWhite, false);
   SceneObject& ring = Centered(engine, "Timer", picture, {0, 0}, {kBallSize + 8, kBallSize + 8});
   Image& timer = AddImage(ring, "ui/ring", kGold, false);
-  timer.type = Image::Type::Filled;
-  timer.fillMethod = Image::FillMethod::Radial360;
+  timer.SetType(Image::Type::Filled);
+  timer.SetFillMethod(Image::FillMethod::Radial360);
   controller.ballTimer = &timer;
   // Letter over number, both inside the ball's white disc.
   controller.ballLetter =

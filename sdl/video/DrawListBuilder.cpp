@@ -58,7 +58,7 @@ bool DrawListBuilder::Visit(SceneObject& object, DrawList& list) {
 
   Inherited here;
   here.object = &object;
-  here.alpha = parent.alpha * object.alpha;
+  here.alpha = parent.alpha * object.Alpha();
   here.shade = parent.shade;
   const Canvas* canvas = nullptr;
   const CanvasScaler* scaler = nullptr;
@@ -83,11 +83,11 @@ bool DrawListBuilder::Visit(SceneObject& object, DrawList& list) {
   } else if (parent.underCanvas) {
     here.underCanvas = true;
     here.sortOrder = parent.sortOrder;
-    here.pixelsPerUnit = parent.pixelsPerUnit * std::fabs(object.rect.localScale.y);
-    here.rotation = parent.rotation + object.rect.localRotation.z;
+    here.pixelsPerUnit = parent.pixelsPerUnit * std::fabs(object.GetRect().localScale.y);
+    here.rotation = parent.rotation + object.GetRect().localRotation.z;
     here.canvasScale = parent.canvasScale;
     // The same steps as the layout's own frame: place in the parent, then around our pivot.
-    const RectTransform& rt = object.rect;
+    const RectTransform& rt = object.GetRect();
     const Rect inParent = UiLayout::LocalRect(rt, parent.local);
     const Vec2 pivotLocal{inParent.x + rt.pivot.x * inParent.width,
                           inParent.y + rt.pivot.y * inParent.height};
@@ -140,7 +140,7 @@ void DrawListBuilder::Emit(const SceneObject& object, const Inherited& here, Dra
     const Kind kind = KindOf(*component);
     if (kind == Kind::Image) {
       const auto* image = static_cast<const Image*>(component.get());
-      const float a = image->color.a * here.alpha;
+      const float a = image->GetColor().a * here.alpha;
       if (a <= 0) continue;
       DrawCommand& c = list.Add();
       c.kind = DrawCommand::Kind::Image;
@@ -148,18 +148,19 @@ void DrawListBuilder::Emit(const SceneObject& object, const Inherited& here, Dra
       c.object = &object;
       c.rect = screenRect();
       c.rotation = here.rotation;
-      c.color = {image->color.r * here.shade, image->color.g * here.shade, image->color.b * here.shade, a};
+      c.color = {image->GetColor().r * here.shade, image->GetColor().g * here.shade,
+                 image->GetColor().b * here.shade, a};
       c.pixelsPerUnit = here.pixelsPerUnit;
-      c.sprite = &image->sprite;
-      c.imageType = image->type;
-      c.fillMethod = image->fillMethod;
-      c.fillAmount = Clamp01(image->fillAmount);
-      c.fillClockwise = image->fillClockwise;
-      const float multiplier = image->pixelsPerUnitMultiplier > 0 ? image->pixelsPerUnitMultiplier : 1.0f;
+      c.sprite = &image->Sprite();
+      c.imageType = image->GetType();
+      c.fillMethod = image->GetFillMethod();
+      c.fillAmount = Clamp01(image->FillAmount());
+      c.fillClockwise = image->FillClockwise();
+      const float multiplier = image->PixelsPerUnitMultiplier() > 0 ? image->PixelsPerUnitMultiplier() : 1.0f;
       c.spriteScale = here.pixelsPerUnit / multiplier;
     } else if (kind == Kind::Text) {
       const auto* text = static_cast<const Text*>(component.get());
-      const float a = text->color.a * here.alpha;
+      const float a = text->GetColor().a * here.alpha;
       if (a <= 0 || text->Content().empty()) continue;
       DrawCommand& c = list.Add();
       c.kind = DrawCommand::Kind::Text;
@@ -167,12 +168,13 @@ void DrawListBuilder::Emit(const SceneObject& object, const Inherited& here, Dra
       c.object = &object;
       c.rect = screenRect();
       c.rotation = here.rotation;
-      c.color = {text->color.r * here.shade, text->color.g * here.shade, text->color.b * here.shade, a};
+      c.color = {text->GetColor().r * here.shade, text->GetColor().g * here.shade,
+                 text->GetColor().b * here.shade, a};
       c.pixelsPerUnit = here.pixelsPerUnit;
       c.text = &text->Content();
-      c.fontPixels = text->fontSize * here.pixelsPerUnit;
-      c.alignment = text->alignment;
-      c.bold = text->bold;
+      c.fontPixels = text->FontSize() * here.pixelsPerUnit;
+      c.alignment = text->Alignment();
+      c.bold = text->Bold();
     } else if (kind == Kind::Particles) {
       const auto* particles = static_cast<const ParticleSystem*>(component.get());
       if (particles->Particles().empty()) continue;

@@ -38,8 +38,8 @@ class LoadAfter : public Component {
 SceneObject& Box(Engine& engine, const char* name, SceneObject& parent, Vec2 position,
                  Vec2 size = {200, 120}) {
   SceneObject& o = engine.CreateObject(name, &parent);
-  o.rect.anchoredPosition = {position.x, position.y, 0};
-  o.rect.sizeDelta = size;
+  o.EditRect()->anchoredPosition = {position.x, position.y, 0};
+  o.EditRect()->sizeDelta = size;
   return o;
 }
 
@@ -53,8 +53,8 @@ void BuildDriveTestScene(Engine& engine) {
   SceneObject& go = Box(engine, "Go", canvas, {0, 0});
   go.SetTag("Buttons");
   auto& goImage = go.AddComponent<Image>();
-  goImage.sprite = "rounded";
-  goImage.color = {0, 1, 0, 1};
+  goImage.SetSprite("rounded");
+  goImage.SetColor({0, 1, 0, 1});
   go.AddComponent<Button>().AddListener([] { Log::Info("<b>Go pressed</b>"); });
   Box(engine, "Label", go, {0, 0}).AddComponent<Text>().SetContent("Go");
 
@@ -69,7 +69,7 @@ void BuildDriveTestScene(Engine& engine) {
 
   for (const char* board : {"Board_0", "Board_1"}) {
     SceneObject& b = Box(engine, board, canvas, {0, -600}, {400, 400});
-    Box(engine, "Cell", b, {0, 0}, {50, 50}).AddComponent<Image>().fillAmount = 0.5f;
+    Box(engine, "Cell", b, {0, 0}, {50, 50}).AddComponent<Image>().SetFillAmount(0.5f);
   }
 
   SceneObject& volume = Box(engine, "Volume", canvas, {0, 600}, {600, 60});
@@ -303,7 +303,7 @@ TEST_F(DriverTest, SlideSetsTheSliderAndFiresItsHandler) {
   EXPECT_EQ(r["value"], 0.25);
   EXPECT_EQ(Log::Lines().back().text, "volume 0.250000");
   EXPECT_EQ(Cmd("slide", {{"path", "Volume"}, {"value", 7}})["value"], 1);  // clamped as a drag is
-  app->GetEngine().FindByName("Volume")->GetComponent<Slider>()->interactable = false;
+  app->GetEngine().FindByName("Volume")->GetComponent<Slider>()->SetInteractable(false);
   EXPECT_EQ(ErrorType(Cmd("slide", {{"path", "Volume"}, {"value", 0.5}})), "unavailable");
 }
 

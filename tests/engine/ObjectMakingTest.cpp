@@ -82,7 +82,7 @@ TEST_F(ObjectMaking, ObjectsMadeWhereOthersWereFreedAreNewAndOldHandlesStayEmpty
       EXPECT_TRUE(o->ActiveSelf());
       EXPECT_FALSE(o->IsDestroying());
       EXPECT_EQ(o->Tag(), "");
-      EXPECT_EQ(o->rect.anchoredPosition.x, 0);
+      EXPECT_EQ(o->GetRect().anchoredPosition.x, 0);
       auto* c = o->GetComponent<Counter>();
       ASSERT_NE(c, nullptr);
       EXPECT_TRUE(c->Enabled());
@@ -101,7 +101,7 @@ TEST_F(ObjectMaking, ObjectsMadeWhereOthersWereFreedAreNewAndOldHandlesStayEmpty
     oldObjects.clear();
     oldCounters.clear();
     for (SceneObject* o : made) {
-      o->rect.anchoredPosition.x = 99;
+      o->EditRect()->anchoredPosition.x = 99;
       o->SetTag("Old");
       o->GetComponent<Counter>()->value = 5;
       oldObjects.emplace_back(o);

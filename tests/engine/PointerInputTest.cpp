@@ -23,7 +23,7 @@ class PointerFixture : public ::testing::Test {
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<CanvasScaler>().referenceResolution = {1080, 1920};
     Image& art = Add(button, {0, 0}, {200, 200});
-    art.touchArea.minSize = {300, 300};
+    art.SetTouchArea({{300, 300}, {0, 0}});
     Click(button, clicks);
     Add(cell, {-400, 0}, {100, 100});
     Click(cell, cellClicks).firesOnPress = true;
@@ -35,8 +35,8 @@ class PointerFixture : public ::testing::Test {
     });
   }
   Image& Add(SceneObject& o, Vec2 pos, Vec2 size) {
-    o.rect.anchoredPosition = {pos.x, pos.y, 0};
-    o.rect.sizeDelta = size;
+    o.EditRect()->anchoredPosition = {pos.x, pos.y, 0};
+    o.EditRect()->sizeDelta = size;
     return o.AddComponent<Image>();
   }
   static Button& Click(SceneObject& o, int& counter) {
@@ -161,12 +161,12 @@ TEST_F(PointerFixture, ATouchHitsTheTouchRectangleAndAnExactTapOnlyTheArt) {
   EXPECT_EQ(engine.Input().TouchRect(button), (Rect{390, 810, 300, 300}));
   EXPECT_EQ(engine.Input().TouchRect(cell), engine.Input().DrawnRect(cell)) << "no touch size: the art";
   // The touch size is in the object's own units: a parent's scale scales it too.
-  button.rect.localScale = {0.5f, 0.5f, 1};
+  button.EditRect()->localScale = {0.5f, 0.5f, 1};
   EXPECT_EQ(engine.Input().TouchRect(button), (Rect{465, 885, 150, 150}));
   // Moved off centre (a label beside the art that a finger aims at), scaled along with it.
-  button.GetComponent<Image>()->touchArea.offset = {-100, 50};
+  button.GetComponent<Image>()->SetTouchArea({{300, 300}, {-100, 50}});
   EXPECT_EQ(engine.Input().TouchRect(button), (Rect{415, 860, 150, 150}));
-  button.rect.localScale = {0, 0, 1};
+  button.EditRect()->localScale = {0, 0, 1};
   EXPECT_EQ(engine.Input().HitTest(kCentre, TapKind::Touch), nullptr) << "scaled to nothing";
 }
 

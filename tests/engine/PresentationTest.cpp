@@ -21,10 +21,10 @@ TEST(AnimatorTest, NamedStateChangesTheLookOverScaledTime) {
   engine.StepFixed();
   animator.Play("IntroThemeOut");
   for (int i = 0; i < 15; ++i) engine.StepFixed();
-  EXPECT_NEAR(o.alpha, 0.5f, 1e-4);
-  EXPECT_NEAR(o.rect.localScale.x, 1.5f, 1e-4);
+  EXPECT_NEAR(o.Alpha(), 0.5f, 1e-4);
+  EXPECT_NEAR(o.GetRect().localScale.x, 1.5f, 1e-4);
   for (int i = 0; i < 30; ++i) engine.StepFixed();
-  EXPECT_FLOAT_EQ(o.alpha, 0.0f);
+  EXPECT_FLOAT_EQ(o.Alpha(), 0.0f);
   EXPECT_FALSE(animator.IsPlaying());
   animator.Play("NoSuchState");  // logged and ignored
   EXPECT_EQ(animator.CurrentState(), "IntroThemeOut");
@@ -43,16 +43,16 @@ TEST(AnimatorTest, ASettledTrackKeepsItsLastValueAndColourTracksChangeTheGraphic
   engine.StepFixed();
   animator.Play("Flash");
   for (int i = 0; i < 12; ++i) engine.StepFixed();
-  EXPECT_FLOAT_EQ(o.rect.localScale.x, 3);
-  EXPECT_NEAR(image.color.g, 0.6f, 1e-4);
-  o.rect.localScale.x = 7;  // set by something else while the clip still plays
+  EXPECT_FLOAT_EQ(o.GetRect().localScale.x, 3);
+  EXPECT_NEAR(image.GetColor().g, 0.6f, 1e-4);
+  o.EditRect()->localScale.x = 7;  // set by something else while the clip still plays
   engine.StepFixed();
-  EXPECT_FLOAT_EQ(o.rect.localScale.x, 3) << "the playing clip has the last word";
+  EXPECT_FLOAT_EQ(o.GetRect().localScale.x, 3) << "the playing clip has the last word";
   for (int i = 0; i < 30; ++i) engine.StepFixed();
-  EXPECT_FLOAT_EQ(image.color.g, 0);
-  o.rect.localScale.x = 7;
+  EXPECT_FLOAT_EQ(image.GetColor().g, 0);
+  o.EditRect()->localScale.x = 7;
   engine.StepFixed();
-  EXPECT_FLOAT_EQ(o.rect.localScale.x, 7) << "a finished clip sets nothing";
+  EXPECT_FLOAT_EQ(o.GetRect().localScale.x, 7) << "a finished clip sets nothing";
 }
 
 // The objects of one template share its clip: each plays it on its own clock, and a state put
@@ -75,8 +75,8 @@ TEST(AnimatorTest, ObjectsOfOneTemplateShareAClipAndEachPlaysItOnItsOwn) {
   for (int i = 0; i < 2; ++i) engine.StepFixed();
   b.Play("Fade");
   for (int i = 0; i < 2; ++i) engine.StepFixed();
-  EXPECT_FLOAT_EQ(first.alpha, 0.5f);
-  EXPECT_FLOAT_EQ(second.alpha, 0.75f);
+  EXPECT_FLOAT_EQ(first.Alpha(), 0.5f);
+  EXPECT_FLOAT_EQ(second.Alpha(), 0.75f);
 
   AnimationClip grow;
   grow.duration = 1;
@@ -84,20 +84,20 @@ TEST(AnimatorTest, ObjectsOfOneTemplateShareAClipAndEachPlaysItOnItsOwn) {
   a.states["Fade"] = grow;  // first's own state, while its old clip plays
   b.states.erase("Fade");
   for (int i = 0; i < 2; ++i) engine.StepFixed();
-  EXPECT_FLOAT_EQ(first.alpha, 0.25f);
-  EXPECT_FLOAT_EQ(second.alpha, 0.5f);
-  EXPECT_FLOAT_EQ(first.rect.localScale.x, 1) << "the new state waits for the next Play";
+  EXPECT_FLOAT_EQ(first.Alpha(), 0.25f);
+  EXPECT_FLOAT_EQ(second.Alpha(), 0.5f);
+  EXPECT_FLOAT_EQ(first.GetRect().localScale.x, 1) << "the new state waits for the next Play";
 
   // A third copy still plays the template's clip, whatever the first two did to their states.
   SceneObject& third = engine.Instantiate(prefab);
   third.GetComponent<Animator>()->Play("Fade");
   engine.StepFixed();
-  EXPECT_FLOAT_EQ(third.alpha, 0.875f);
-  EXPECT_FLOAT_EQ(third.rect.localScale.x, 1);
+  EXPECT_FLOAT_EQ(third.Alpha(), 0.875f);
+  EXPECT_FLOAT_EQ(third.GetRect().localScale.x, 1);
   a.Play("Fade");
   engine.StepFixed();
-  EXPECT_FLOAT_EQ(first.rect.localScale.x, 1.25f);
-  EXPECT_FLOAT_EQ(first.alpha, 0.125f) << "the clip it played before no longer sets anything";
+  EXPECT_FLOAT_EQ(first.GetRect().localScale.x, 1.25f);
+  EXPECT_FLOAT_EQ(first.Alpha(), 0.125f) << "the clip it played before no longer sets anything";
 }
 
 // A state that was asked for but never given a clip plays as a clip of no length.
@@ -107,12 +107,12 @@ TEST(AnimatorTest, AStateWithoutAClipPlaysAsAnEmptyOne) {
   auto& animator = o.AddComponent<Animator>();
   animator.states["Nothing"];
   engine.StepFixed();
-  o.alpha = 0.4f;
+  o.SetAlpha(0.4f);
   animator.Play("Nothing");
   EXPECT_EQ(animator.CurrentState(), "Nothing");
   engine.StepFixed();
   EXPECT_FALSE(animator.IsPlaying());
-  EXPECT_FLOAT_EQ(o.alpha, 0.4f);
+  EXPECT_FLOAT_EQ(o.Alpha(), 0.4f);
 }
 
 TEST(AudioSourceTest, PlaysThroughTheSwappableDeviceAtItsVolume) {

@@ -9,6 +9,7 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
+#include "engine/WatchedValue.h"
 
 namespace daub {
 namespace {
@@ -72,13 +73,7 @@ TEST_F(SleepUntilChanged, EveryKindOfChangeOnTheObjectOrUnderItWakesIt) {
       {"a component under it disabled", [&] { image.SetEnabled(false); }, true},
       {"a component on it disabled", [&] { button.SetEnabled(false); }, true},
       {"a field said changed under it", [&] { grandchild.MarkChanged(); }, true},
-      {"a field on it said changed",
-       [&] {
-         image.color.r = 0.5f;
-         cell.MarkChanged();
-       },
-       true},
-      {"a field changed without saying so", [&] { image.color.g = 0.5f; }, false},
+      {"an object said changed", [&] { cell.MarkChanged(); }, true},
       // The setters say so themselves, and only for a new value.
       {"its button's interactable switched", [&] { button.SetInteractable(false); }, true},
       {"its button's interactable set as it is", [&] { button.SetInteractable(false); }, false},
@@ -164,6 +159,174 @@ TEST_F(SleepUntilChanged, OneSleepingUntilAKeyIsWokenByEveryFrameWithKeysAndByCh
   EXPECT_EQ(Frame(), Lines{});
 }
 
+// Every look field and every change of the tree that polling could see wakes a sleeper above it;
+// writing the value it already holds does not.
+TEST_F(SleepUntilChanged, EverySetterAndEveryChangeOfTheTreeWakesItAndTheSameValueDoesNot) {
+  SceneObject& cell = engine.CreateObject("cell");
+  SceneObject& child = engine.CreateObject("child", &cell);
+  SceneObject& other = engine.CreateObject("other", &cell);
+  SceneObject& elsewhere = engine.CreateObject("elsewhere");
+  auto& image = child.AddComponent<Image>();
+  auto& text = child.AddComponent<Text>();
+  auto& slider = child.AddComponent<Slider>();
+  auto& dropdown = child.AddComponent<Dropdown>();
+  cell.AddComponent<Follower>(log, "cell");
+  EXPECT_EQ(Frame(), Lines{"cell"});
+  EXPECT_EQ(Frame(), Lines{});
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool wakes;
+  };
+  const std::vector<Case> cases{
+      {"a colour",
+       [&] {
+         image.SetColor({1, 0, 0, 1});
+       },
+       true},
+      {"the same colour",
+       [&] {
+         image.SetColor({1, 0, 0, 1});
+       },
+       false},
+      {"a colour's channel edited", [&] { image.EditColor()->a = 0.5f; }, true},
+      {"a channel edited to what it was", [&] { image.EditColor()->a = 0.5f; }, false},
+      {"a touch area",
+       [&] {
+         image.SetTouchArea({{200, 200}, {0, 0}});
+       },
+       true},
+      {"a sprite", [&] { image.SetSprite("ball/1"); }, true},
+      {"the same sprite", [&] { image.SetSprite("ball/1"); }, false},
+      {"an image type", [&] { image.SetType(Image::Type::Filled); }, true},
+      {"a fill method", [&] { image.SetFillMethod(Image::FillMethod::Horizontal); }, true},
+      {"a fill amount", [&] { image.SetFillAmount(0.25f); }, true},
+      {"the same fill amount", [&] { image.SetFillAmount(0.25f); }, false},
+      {"a fill direction", [&] { image.SetFillClockwise(false); }, true},
+      {"pixels per unit", [&] { image.SetPixelsPerUnitMultiplier(2); }, true},
+      {"aspect kept", [&] { image.SetPreserveAspect(true); }, true},
+      {"a font size", [&] { text.SetFontSize(60); }, true},
+      {"an alignment", [&] { text.SetAlignment(Text::Align::Left); }, true},
+      {"bold", [&] { text.SetBold(true); }, true},
+      {"the same boldness", [&] { text.SetBold(true); }, false},
+      {"a slider's value", [&] { slider.SetValueWithoutNotify(0.5f); }, true},
+      {"a slider's range", [&] { slider.SetRange(0, 2); }, true},
+      {"a slider switched off", [&] { slider.SetInteractable(false); }, true},
+      {"a dropdown's options",
+       [&] {
+         dropdown.SetOptions({"a", "b"});
+       },
+       true},
+      {"a dropdown's value", [&] { dropdown.SetValue(1); }, true},
+      {"a dropdown switched off", [&] { dropdown.SetInteractable(false); }, true},
+      {"a rectangle edited", [&] { child.EditRect()->anchoredPosition.x = 5; }, true},
+      {"a rectangle edited to what it was", [&] { child.EditRect()->anchoredPosition.x = 5; }, false},
+      {"a rectangle set", [&] { child.SetRect({}); }, true},
+      {"the same rectangle set", [&] { child.SetRect({}); }, false},
+      {"an alpha", [&] { child.SetAlpha(0.5f); }, true},
+      {"the same alpha", [&] { child.SetAlpha(0.5f); }, false},
+      {"a tag", [&] { child.SetTag("Cell"); }, true},
+      {"a name", [&] { child.SetName("renamed"); }, true},
+      {"a child created under it", [&] { engine.CreateObject("new", &other); }, true},
+      {"a component added under it", [&] { other.AddComponent<Image>(); }, true},
+      {"a component destroyed under it", [&] { engine.Destroy(*other.GetComponent<Image>()); }, true},
+      {"a child destroyed under it", [&] { engine.Destroy(*other.Child(0)); }, true},
+      {"siblings reordered", [&] { other.SetSiblingIndex(0); }, true},
+      {"a sibling kept in its place", [&] { other.SetSiblingIndex(0); }, false},
+      {"a child moved out", [&] { other.SetParent(&elsewhere); }, true},
+      {"a child moved in", [&] { other.SetParent(&cell); }, true},
+      {"an object elsewhere edited",
+       [&] {
+         elsewhere.EditRect()->sizeDelta = {1, 1};
+       },
+       false},
+      {"a child created elsewhere", [&] { engine.CreateObject("far", &elsewhere); }, false},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(Frame(), c.wakes ? Lines{"cell"} : Lines{}) << c.what;
+    EXPECT_EQ(Frame(), Lines{}) << c.what << ": asleep again after one update";
+  }
+}
+
+// Moved under a new parent, an object that knew nobody above it sleeps finds the sleepers there.
+TEST_F(SleepUntilChanged, AnObjectMovedUnderASleeperWakesItWithItsNextChange) {
+  SceneObject& holder = engine.CreateObject("holder");
+  holder.AddComponent<Follower>(log, "holder");
+  SceneObject& loose = engine.CreateObject("loose");
+  EXPECT_EQ(Frame(), Lines{"holder"});
+  loose.SetAlpha(0.5f);  // nobody above it: remembered
+  EXPECT_EQ(Frame(), Lines{});
+  loose.SetParent(&holder);
+  EXPECT_EQ(Frame(), Lines{"holder"});
+  loose.SetAlpha(0.25f);
+  EXPECT_EQ(Frame(), Lines{"holder"});
+}
+
+// Logs each Update and sleeps until woken (or a key, when `keys`), whatever changes under it.
+class OwnFieldsFollower : public Component {
+ public:
+  OwnFieldsFollower(std::vector<std::string>& log, bool keys) : log_(log), keys_(keys) {}
+  void Update() override {
+    log_.push_back("own");
+    SleepUntilWoken(keys_);
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  bool keys_;
+};
+
+TEST_F(SleepUntilChanged, OneSleepingUntilWokenIgnoresChangesUnderItButNotWakeUpKeysOrWhatItWatches) {
+  SceneObject& ball = engine.CreateObject("ball");
+  SceneObject& ring = engine.CreateObject("ring", &ball);
+  auto& own = ball.AddComponent<OwnFieldsFollower>(log, true);
+  WatchedValue<int> watched{0};
+  watched.AddReader(own);
+  watched.AddReader(own);  // kept once
+  EXPECT_EQ(Frame(), Lines{"own"});
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool wakes;
+  };
+  const std::vector<Case> cases{
+      {"its object moved", [&] { ball.EditRect()->anchoredPosition.x = 3; }, false},
+      {"a child changed", [&] { ring.SetAlpha(0.5f); }, false},
+      {"woken by its own code", [&] { own.WakeUp(); }, true},
+      {"a key", [&] { engine.QueueKey("Escape"); }, true},
+      {"a watched value changed", [&] { watched = 2; }, true},
+      {"a watched value set as it is", [&] { watched = 2; }, false},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(Frame(), c.wakes ? Lines{"own"} : Lines{}) << c.what;
+  }
+}
+
+TEST_F(SleepUntilChanged, AWatchedValueWakesEachOfItsReadersAndForgetsThoseThatWent) {
+  SceneObject& a = engine.CreateObject("a");
+  SceneObject& b = engine.CreateObject("b");
+  auto& first = a.AddComponent<Follower>(log, "a");
+  auto& second = b.AddComponent<Follower>(log, "b");
+  WatchedValue<bool> flag;
+  flag.AddReader(first);
+  flag.AddReader(second);
+  EXPECT_EQ(Frame(), (Lines{"a", "b"}));
+  flag = true;
+  EXPECT_EQ(Frame(), (Lines{"a", "b"}));
+  engine.Destroy(b);
+  engine.StepFixed();
+  flag = false;  // the reader that went is passed by
+  EXPECT_EQ(Frame(), Lines{"a"});
+  WatchedValue<bool> copy;
+  copy = flag = true;  // takes the value; the readers stay the first one's
+  EXPECT_TRUE(copy.Get());
+  EXPECT_EQ(Frame(), Lines{"a"});
+}
+
 TEST_F(SleepUntilChanged, AnIdleAnimatorSleepsAndPlayWakesItToTheEnd) {
   SceneObject& ball = engine.CreateObject("ball");
   auto& animator = ball.AddComponent<Animator>();
@@ -176,10 +339,10 @@ TEST_F(SleepUntilChanged, AnIdleAnimatorSleepsAndPlayWakesItToTheEnd) {
   animator.Play("Pop");
   EXPECT_FALSE(animator.Sleeping());
   engine.StepFixed();
-  EXPECT_GT(ball.rect.localScale.x, 0);
-  EXPECT_LT(ball.rect.localScale.x, 2);
+  EXPECT_GT(ball.GetRect().localScale.x, 0);
+  EXPECT_LT(ball.GetRect().localScale.x, 2);
   for (int i = 0; i < 4; ++i) engine.StepFixed();
-  EXPECT_FLOAT_EQ(ball.rect.localScale.x, 2);
+  EXPECT_FLOAT_EQ(ball.GetRect().localScale.x, 2);
   EXPECT_FALSE(animator.IsPlaying());
   EXPECT_TRUE(animator.Sleeping());
 }

@@ -96,15 +96,15 @@ TEST_F(TweenTest, SequenceRunsStepsInOrderCarryingLeftoverTime) {
   tweens.Advance(0.3f);  // value ends; 0.1 s of the interval passes in the same frame
   EXPECT_EQ(trace.back(), "value 10");
   tweens.Advance(0.25f);  // interval ends (0.1 + 0.15), scale gets 0.1 of its 0.5 s
-  EXPECT_FLOAT_EQ(object.rect.localScale.x, 1.2f);
-  EXPECT_EQ(text.color.a, 1.0f) << "the alpha step has not begun";
+  EXPECT_FLOAT_EQ(object.GetRect().localScale.x, 1.2f);
+  EXPECT_EQ(text.GetColor().a, 1.0f) << "the alpha step has not begun";
   tweens.Advance(0.4f);  // scale ends exactly
-  EXPECT_EQ(object.rect.localScale, (Vec3{2, 2, 1}));
+  EXPECT_EQ(object.GetRect().localScale, (Vec3{2, 2, 1}));
   EXPECT_EQ(trace.back(), "value 10");
   tweens.Advance(0.125f);
-  EXPECT_FLOAT_EQ(text.color.a, 0.5f);
+  EXPECT_FLOAT_EQ(text.GetColor().a, 0.5f);
   tweens.Advance(1.0f);
-  EXPECT_EQ(text.color.a, 0.0f);
+  EXPECT_EQ(text.GetColor().a, 0.0f);
   EXPECT_EQ(trace.back(), "done");
   tweens.Advance(1.0f);
   EXPECT_EQ(std::count(trace.begin(), trace.end(), "done"), 1) << "completion runs once";

@@ -19,8 +19,8 @@ class UiFixture : public ::testing::Test {
   }
   SceneObject& Box(const std::string& name, SceneObject& parent, Vec2 pos, Vec2 size) {
     auto& o = engine.CreateObject(name, &parent);
-    o.rect.anchoredPosition = {pos.x, pos.y, 0};
-    o.rect.sizeDelta = size;
+    o.EditRect()->anchoredPosition = {pos.x, pos.y, 0};
+    o.EditRect()->sizeDelta = size;
     o.AddComponent<Image>();
     return o;
   }
@@ -42,10 +42,10 @@ TEST_F(UiFixture, AnchoredPositionIsFromTheParentCentreWithYUp) {
 
 TEST_F(UiFixture, StretchedAnchorsFollowTheParentAndScaleAppliesAboutThePivot) {
   auto& panel = Box("Panel", canvas, {0, 0}, {400, 400});
-  panel.rect.localScale = {0.5f, 0.5f, 1};
+  panel.EditRect()->localScale = {0.5f, 0.5f, 1};
   auto& fill = Box("Fill", panel, {0, 0}, {-100, -100});
-  fill.rect.anchorMin = {0, 0};
-  fill.rect.anchorMax = {1, 1};
+  fill.EditRect()->anchorMin = {0, 0};
+  fill.EditRect()->anchorMax = {1, 1};
   // 400 - 100 = 300 wide inside the panel, halved by the panel's scale, centred on the screen.
   EXPECT_EQ(ScreenRect(fill), (Rect{540 - 75, 960 - 75, 150, 150}));
 }
@@ -123,7 +123,7 @@ TEST_F(UiFixture, ChildGraphicTriggersItsParentsButton) {
   auto& cell = Box("Cell", canvas, {0, 0}, {100, 100});
   Clickable(cell, clicks);
   auto& label = engine.CreateObject("Label", &cell);
-  label.rect.sizeDelta = {100, 100};
+  label.EditRect()->sizeDelta = {100, 100};
   label.AddComponent<Text>().SetRaycastTarget(true);
   EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired, &cell);
   EXPECT_EQ(clicks, 1);
@@ -134,7 +134,7 @@ TEST_F(UiFixture, ChildGraphicTriggersItsParentsButton) {
 TEST_F(UiFixture, TargetsAreFoundUnderEmptyContainersLeavesAndLaterCanvases) {
   // A button two empty containers down, its position carried through both.
   auto& outer = engine.CreateObject("Outer", &canvas);
-  outer.rect.anchoredPosition = {200, 0, 0};
+  outer.EditRect()->anchoredPosition = {200, 0, 0};
   auto& inner = engine.CreateObject("Inner", &outer);
   int deep = 0;
   auto& button = Box("Deep", inner, {100, 0}, {80, 80});
@@ -143,7 +143,7 @@ TEST_F(UiFixture, TargetsAreFoundUnderEmptyContainersLeavesAndLaterCanvases) {
 
   // A leaf text that starts taking taps after it was first passed over.
   auto& label = engine.CreateObject("Label", &canvas);
-  label.rect.sizeDelta = {60, 60};
+  label.EditRect()->sizeDelta = {60, 60};
   Text& text = label.AddComponent<Text>();
   EXPECT_EQ(engine.Input().HitTest({540, 960}), nullptr);
   text.SetRaycastTarget(true);
@@ -170,7 +170,7 @@ TEST_F(UiFixture, TapsFindTheirTargetWhateverChangedWhereTargetsAre) {
   const auto image = [](SceneObject& o) -> Image& { return *o.GetComponent<Image>(); };
   const auto boxAt = [](Engine& e, const char* name, SceneObject& parent) -> SceneObject& {
     auto& o = e.CreateObject(name, &parent);
-    o.rect.sizeDelta = {100, 100};
+    o.EditRect()->sizeDelta = {100, 100};
     o.AddComponent<Image>();
     return o;
   };
@@ -180,7 +180,7 @@ TEST_F(UiFixture, TapsFindTheirTargetWhateverChangedWhereTargetsAre) {
       {"a target made by a text that starts taking taps",
        [](Engine& e, SceneObject&, SceneObject& h) {
          auto& label = e.CreateObject("Label", &h);
-         label.rect.sizeDelta = {100, 100};
+         label.EditRect()->sizeDelta = {100, 100};
          label.AddComponent<Text>().SetRaycastTarget(true);
        },
        "Label"},
@@ -238,7 +238,7 @@ TEST_F(UiFixture, TapsFindTheirTargetWhateverChangedWhereTargetsAre) {
     root.AddComponent<Canvas>();
     root.AddComponent<CanvasScaler>().referenceResolution = {1080, 1920};
     auto& back = fresh.CreateObject("Back", &root);
-    back.rect.sizeDelta = {400, 400};
+    back.EditRect()->sizeDelta = {400, 400};
     back.AddComponent<Image>();
     auto& holder = fresh.CreateObject("Holder", &root);
     c.change(fresh, root, holder);
@@ -266,7 +266,7 @@ TEST_F(UiFixture, TheHighestSortedCanvasTakesTheTapWhereverItStands) {
       auto& root = fresh.CreateObject(i == 0 ? "First" : "Second");
       root.AddComponent<Canvas>().sortOrder = sorts[i];
       made[i] = &fresh.CreateObject(i == 0 ? "OnFirst" : "OnSecond", &root);
-      made[i]->rect.sizeDelta = {100, 100};
+      made[i]->EditRect()->sizeDelta = {100, 100};
       made[i]->AddComponent<Image>();
     }
     EXPECT_EQ(fresh.Input().HitTest({540, 960})->Name(), c.hit) << c.firstSort << " and " << c.secondSort;
@@ -311,9 +311,9 @@ TEST_F(UiFixture, AButtonScaledToNothingTakesNoTapEvenAtItsCentre) {
   Clickable(Box("Behind", canvas, {0, 0}, {400, 400}), behind);
   auto& button = Box("PopsIn", canvas, {0, 0}, {200, 200});
   Clickable(button, popping);
-  button.rect.localScale = {0, 0, 1};
+  button.EditRect()->localScale = {0, 0, 1};
   EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired->Name(), "Behind");
-  button.rect.localScale = {0.5f, 0.5f, 1};
+  button.EditRect()->localScale = {0.5f, 0.5f, 1};
   EXPECT_EQ(engine.Input().DispatchTap({540, 960}).fired, &button);
   EXPECT_EQ(popping, 1);
   EXPECT_EQ(behind, 1);

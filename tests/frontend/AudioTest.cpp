@@ -110,13 +110,13 @@ TEST_F(Audio, ToggleButtonWithoutAStoredKeyStartsOnAndStoresEachPress) {
   ASSERT_NE(toggle, nullptr);
   EXPECT_EQ(toggle->currentState, 1);
   EXPECT_EQ(TextOf("MusicToggle/State"), "On");
-  EXPECT_EQ(At("MusicToggle").GetComponent<Image>()->sprite, "audio/music/on");
+  EXPECT_EQ(At("MusicToggle").GetComponent<Image>()->Sprite(), "audio/music/on");
   EXPECT_FALSE(Prefs().HasKey(content::kMusicToggleKey)) << "its first frame only reads";
   const bool musicFlag = AudioManager::globalMusicState;
   Tap("MusicToggle");
   EXPECT_EQ(Prefs().GetInt(content::kMusicToggleKey, -1), 0);
   EXPECT_EQ(TextOf("MusicToggle/State"), "Off");
-  EXPECT_EQ(At("MusicToggle").GetComponent<Image>()->sprite, "audio/music/off");
+  EXPECT_EQ(At("MusicToggle").GetComponent<Image>()->Sprite(), "audio/music/off");
   EXPECT_NE(AudioManager::globalMusicState, musicFlag);
   // The two toggles keep separate keys.
   EXPECT_FALSE(Prefs().HasKey(content::kSoundToggleKey));
@@ -124,7 +124,7 @@ TEST_F(Audio, ToggleButtonWithoutAStoredKeyStartsOnAndStoresEachPress) {
   Tap("SoundToggle");
   EXPECT_EQ(Prefs().GetInt(content::kSoundToggleKey, -1), 0);
   // Each toggle shows its own picture: a speaker for sound, a note for music.
-  EXPECT_EQ(At("SoundToggle").GetComponent<Image>()->sprite, "audio/off");
+  EXPECT_EQ(At("SoundToggle").GetComponent<Image>()->Sprite(), "audio/off");
   EXPECT_NE(AudioManager::globalSoundState, soundFlag);
 }
 
@@ -170,11 +170,11 @@ TEST_F(Themes, DrawnThemeShowsItsPicturesAndStartsItsMusicUnmuted) {
   ASSERT_GE(k, 0);
   ASSERT_LT(k, static_cast<int>(content::Themes().size()));
   const content::Theme& expected = content::Themes()[static_cast<std::size_t>(k)];
-  EXPECT_EQ(theme.mainBackground->sprite, expected.background);
-  EXPECT_EQ(theme.introBackground->sprite, expected.intro);
-  EXPECT_EQ(theme.gameoverBackground->sprite, expected.intro)
+  EXPECT_EQ(theme.mainBackground->Sprite(), expected.background);
+  EXPECT_EQ(theme.introBackground->Sprite(), expected.intro);
+  EXPECT_EQ(theme.gameoverBackground->Sprite(), expected.intro)
       << "the game-over screen uses the intro picture";
-  EXPECT_EQ(theme.introMascot->sprite, expected.mascot);
+  EXPECT_EQ(theme.introMascot->Sprite(), expected.mascot);
   EXPECT_EQ(theme.introThemeName->Content(), expected.name);
   EXPECT_EQ(theme.GetThemeName(), expected.name);
   EXPECT_EQ(audio->Plays().back().clip, "music/" + std::to_string(expected.musicTrack));
@@ -195,7 +195,7 @@ TEST_F(Themes, EveryThemeCanBeDrawn) {
 TEST_F(Themes, WithoutTheAudioObjectThePicturesShowAndTheMusicIsLeftAlone) {
   ThemeController& theme = MakeTheme(true);
   theme.Object().SetActive(true);
-  EXPECT_FALSE(theme.mainBackground->sprite.empty());
+  EXPECT_FALSE(theme.mainBackground->Sprite().empty());
   EXPECT_TRUE(audio->Plays().empty());
 }
 

@@ -61,8 +61,8 @@ TEST_F(Effects, TextLandsOnTheHudWhereAskedShowsItsValueAndGoesAfterItsLifetime)
   SceneObject* made = engine.FindByName("TopTextEffect");
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->Parent(), hud);
-  EXPECT_EQ(made->rect.anchoredPosition.x, 250);
-  EXPECT_EQ(made->rect.anchoredPosition.y, 40);
+  EXPECT_EQ(made->GetRect().anchoredPosition.x, 250);
+  EXPECT_EQ(made->GetRect().anchoredPosition.y, 40);
   Step();
   EXPECT_EQ(made->GetComponent<daub::Text>()->Content(), "+100");
   EXPECT_EQ(made->GetComponent<Animator>()->CurrentState(), "PopAndGoUp");
@@ -93,17 +93,19 @@ TEST_F(Effects, TextsThatComeFastStackApartAndALaterOneLandsWhereAsked) {
   };
   for (std::size_t i = 0; i < made.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
-      const float apart = std::fabs(made[i]->rect.anchoredPosition.x - made[j]->rect.anchoredPosition.x);
+      const float apart =
+          std::fabs(made[i]->GetRect().anchoredPosition.x - made[j]->GetRect().anchoredPosition.x);
       if (apart >= halfWidth(i) + halfWidth(j)) continue;  // side by side
-      EXPECT_GE(std::fabs(made[i]->rect.anchoredPosition.y - made[j]->rect.anchoredPosition.y), line - 0.01f)
+      EXPECT_GE(std::fabs(made[i]->GetRect().anchoredPosition.y - made[j]->GetRect().anchoredPosition.y),
+                line - 0.01f)
           << burst[i].text << " lies on " << burst[j].text;
     }
   }
-  EXPECT_EQ(made[0]->rect.anchoredPosition.y, 0);  // the first stays where it was asked
-  StepSeconds(1.2f);                               // the burst has faded
+  EXPECT_EQ(made[0]->GetRect().anchoredPosition.y, 0);  // the first stays where it was asked
+  StepSeconds(1.2f);                                    // the burst has faded
   spawner->CreateTextEffect(0, 0, 0, 0, "Later", "Awesome!", true);
   Step();
-  EXPECT_EQ(engine.FindByName("Later")->rect.anchoredPosition.y, 0);
+  EXPECT_EQ(engine.FindByName("Later")->GetRect().anchoredPosition.y, 0);
 }
 
 // Long warnings and texts asked near an edge stay whole on the screen, and a grade with its
@@ -113,7 +115,7 @@ TEST_F(Effects, TextsStayInsideTheScreenAndApartFromTheirNeighbours) {
   constexpr float kSize = 76;
   const Prefab big{"Big", [](SceneObject& o) {
                      o.AddComponent<UITextEffect>().maxHalfWidth = kHalf;
-                     o.AddComponent<daub::Text>().fontSize = kSize;
+                     o.AddComponent<daub::Text>().SetFontSize(kSize);
                      o.AddComponent<Animator>().states["PopAndGoUp"] = AnimationClip{1, false, {}};
                    }};
   spawner->hudTextEffect = {big, big};
@@ -143,14 +145,15 @@ TEST_F(Effects, TextsStayInsideTheScreenAndApartFromTheirNeighbours) {
       ASSERT_NE(o, nullptr);
       const auto* t = o->GetComponent<daub::Text>();
       // A bold character of this font is at most 0.62 of its size wide; the pop enlarges it.
-      const float half = 0.62f * t->fontSize * static_cast<float>(t->Content().size()) * 0.5f * 1.15f;
-      const float x = o->rect.anchoredPosition.x;
-      const float y = o->rect.anchoredPosition.y;
+      const float half = 0.62f * t->FontSize() * static_cast<float>(t->Content().size()) * 0.5f * 1.15f;
+      const float x = o->GetRect().anchoredPosition.x;
+      const float y = o->GetRect().anchoredPosition.y;
       EXPECT_LE(x + half, kHalf + 0.01f) << t->Content() << " runs off the right edge";
       EXPECT_GE(x - half, -kHalf - 0.01f) << t->Content() << " runs off the left edge";
       // With a little room on either side, so neighbours read as two texts.
       constexpr float kRoom = 10;
-      spans.push_back({x - half - kRoom, x + half + kRoom, y - t->fontSize * 0.6f, y + t->fontSize * 0.6f});
+      spans.push_back(
+          {x - half - kRoom, x + half + kRoom, y - t->FontSize() * 0.6f, y + t->FontSize() * 0.6f});
     }
     for (std::size_t i = 0; i < spans.size(); ++i)
       for (std::size_t j = 0; j < i; ++j) {
@@ -168,15 +171,15 @@ TEST_F(Effects, TextsNeverCoverWhatTheHudKeepsClearNorEachOther) {
   constexpr float kSize = 76;
   constexpr float kRise = 60;
   SceneObject& clock = engine.CreateObject("Clock", canvas);
-  clock.rect.anchoredPosition = {0, 120, 0};
-  clock.rect.sizeDelta = {700, 100};
+  clock.EditRect()->anchoredPosition = {0, 120, 0};
+  clock.EditRect()->sizeDelta = {700, 100};
   clock.AddComponent<daub::Image>();
   clock.SetTag(UITextEffect::kKeepClearTag);
   const Prefab game{"Game", [](SceneObject& o) {
                       auto& effect = o.AddComponent<UITextEffect>();
                       effect.maxHalfWidth = 520;
                       effect.rise = kRise;
-                      o.AddComponent<daub::Text>().fontSize = kSize;
+                      o.AddComponent<daub::Text>().SetFontSize(kSize);
                       o.AddComponent<Animator>().states["PopAndGoUp"] = AnimationClip{1, false, {}};
                     }};
   spawner->hudTextEffect = {game, game};
@@ -196,8 +199,8 @@ TEST_F(Effects, TextsNeverCoverWhatTheHudKeepsClearNorEachOther) {
     ASSERT_NE(o, nullptr);
     const float half = 0.62f * kSize * static_cast<float>(std::string(ask.text).size()) * 0.5f * 1.15f;
     const float halfHeight = kSize * 1.3f * 0.5f * 1.15f;
-    const float x = o->rect.anchoredPosition.x;
-    const float y = o->rect.anchoredPosition.y;
+    const float x = o->GetRect().anchoredPosition.x;
+    const float y = o->GetRect().anchoredPosition.y;
     EXPECT_LE(y + halfHeight + kRise, 70) << ask.text << " rises into the clock";
     boxes.push_back({x - half, x + half, y - halfHeight, y + halfHeight});
   }
@@ -226,7 +229,7 @@ TEST_F(Effects, TextWhoseLabelCarriesTheAnimatorPopsAndRises) {
   StepSeconds(0.5f);
   SceneObject* label = engine.FindByName("Risen")->FindChild("Label");
   EXPECT_EQ(label->GetComponent<Animator>()->CurrentState(), "PopAndGoUp");
-  EXPECT_GT(label->rect.anchoredPosition.y, 30);
+  EXPECT_GT(label->GetRect().anchoredPosition.y, 30);
   EXPECT_EQ(label->GetComponent<daub::Text>()->Content(), "Nice");
 }
 
@@ -243,7 +246,7 @@ TEST_F(Effects, OneParticlePerTenthOfASecond) {
   SceneObject* made = engine.FindByName("Particle");
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->Parent(), hud);
-  EXPECT_EQ(made->rect.anchoredPosition, (Vec3{10, 20, -5}));
+  EXPECT_EQ(made->GetRect().anchoredPosition, (Vec3{10, 20, -5}));
   StepSeconds(0.05f);
   particles->CreateParticle(1, 0, 0, 0);
   EXPECT_TRUE(Only(TakeEvents(), "particle").empty());
@@ -265,9 +268,9 @@ class Shake : public FrontFixture {
  protected:
   void SetUp() override {
     camera = &engine.CreateObject("Main Camera");
-    camera->rect.anchoredPosition = {1, 2, -10};
+    camera->EditRect()->anchoredPosition = {1, 2, -10};
     holder = &engine.CreateObject("CanvasHolder");
-    holder->rect.anchoredPosition = {5, 6, 0};
+    holder->EditRect()->anchoredPosition = {5, 6, 0};
     camera->SetActive(false);
     shake = &camera->AddComponent<CamShake>();
     shake->canvasHolder = holder;
@@ -284,27 +287,28 @@ class Shake : public FrontFixture {
 TEST_F(Shake, MovesBothWithAnEasedStrengthAndPutsThemBack) {
   Start(0.45f, 0.15f);
   EXPECT_TRUE(shake->isShaking);
-  EXPECT_NE(camera->rect.anchoredPosition, (Vec3{1, 2, -10})) << "the frame of the request already moves";
+  EXPECT_NE(camera->GetRect().anchoredPosition, (Vec3{1, 2, -10}))
+      << "the frame of the request already moves";
   float previous = shake->p;
   EXPECT_LE(previous, 0.15f);
   bool movedHolder = false;
   for (int i = 0; i < 40 && shake->isShaking; ++i) {
-    camera->rect.anchoredPosition.z = -12;  // someone else owns the depth
+    camera->EditRect()->anchoredPosition.z = -12;  // someone else owns the depth
     Step();
     if (!shake->isShaking) break;
     EXPECT_LE(shake->p, previous) << "the strength only falls";
     previous = shake->p;
-    const Vec3 c = camera->rect.anchoredPosition;
+    const Vec3 c = camera->GetRect().anchoredPosition;
     EXPECT_LE(std::abs(c.x - 1), 0.15f + 1e-5f);
     EXPECT_FLOAT_EQ(c.z, -12);
-    movedHolder = movedHolder || holder->rect.anchoredPosition != Vec3{5, 6, 0};
-    EXPECT_FLOAT_EQ(holder->rect.anchoredPosition.z, 0);
+    movedHolder = movedHolder || holder->GetRect().anchoredPosition != Vec3{5, 6, 0};
+    EXPECT_FLOAT_EQ(holder->GetRect().anchoredPosition.z, 0);
   }
   EXPECT_TRUE(movedHolder);
   EXPECT_FALSE(shake->isShaking);
   EXPECT_NEAR(shake->p, 0.01f, 1e-3);
-  EXPECT_EQ(camera->rect.anchoredPosition, (Vec3{1, 2, -12}));
-  EXPECT_EQ(holder->rect.anchoredPosition, (Vec3{5, 6, 0}));
+  EXPECT_EQ(camera->GetRect().anchoredPosition, (Vec3{1, 2, -12}));
+  EXPECT_EQ(holder->GetRect().anchoredPosition, (Vec3{5, 6, 0}));
   EXPECT_EQ(Only(TakeEvents(), "shake"), (std::vector<nlohmann::json>{{{"shake", {0.45f, 0.15f}}}}));
 }
 
@@ -320,11 +324,11 @@ TEST_F(Shake, ARequestWhileOneRunsIsDropped) {
 }
 
 TEST_F(Shake, ZeroDurationMovesNothingAndEndsAtOnce) {
-  holder->rect.anchoredPosition = {50, 50, 0};  // moved since the shake woke
+  holder->EditRect()->anchoredPosition = {50, 50, 0};  // moved since the shake woke
   Start(0, 0.5f);
   EXPECT_FALSE(shake->isShaking);
-  EXPECT_EQ(camera->rect.anchoredPosition, (Vec3{1, 2, -10}));
-  EXPECT_EQ(holder->rect.anchoredPosition, (Vec3{5, 6, 0})) << "back at its rest position";
+  EXPECT_EQ(camera->GetRect().anchoredPosition, (Vec3{1, 2, -10}));
+  EXPECT_EQ(holder->GetRect().anchoredPosition, (Vec3{5, 6, 0})) << "back at its rest position";
 }
 
 // Both run; the camera still comes back to where it rested before either.
@@ -334,8 +338,8 @@ TEST_F(Shake, ForceShakeRunsBesideTheOneInProgress) {
   EXPECT_EQ(Only(TakeEvents(), "shake").size(), 2u);
   StepSeconds(0.6f);
   EXPECT_FALSE(shake->isShaking);
-  EXPECT_FLOAT_EQ(camera->rect.anchoredPosition.x, 1);
-  EXPECT_FLOAT_EQ(camera->rect.anchoredPosition.y, 2);
+  EXPECT_FLOAT_EQ(camera->GetRect().anchoredPosition.x, 1);
+  EXPECT_FLOAT_EQ(camera->GetRect().anchoredPosition.y, 2);
 }
 
 }  // namespace

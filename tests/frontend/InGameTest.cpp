@@ -147,7 +147,7 @@ TEST_F(InGame, TheMatchPlaysItsThemesMusicAndCallsTheNumbers) {
   EXPECT_EQ(music, content::MusicTracks()[static_cast<std::size_t>(theme) + 1]);
   EXPECT_FALSE(AudioManager::instance->GetComponent<AudioSource>()->Mute());
   EXPECT_EQ(TextOf("IntroThemeName"), content::Themes()[static_cast<std::size_t>(theme)].name);
-  EXPECT_EQ(At("IntroMascot").GetComponent<Image>()->sprite,
+  EXPECT_EQ(At("IntroMascot").GetComponent<Image>()->Sprite(),
             content::Themes()[static_cast<std::size_t>(theme)].mascot);
   WaitForTheClock();
   StepSeconds(6);

@@ -48,7 +48,7 @@ TEST_F(Menu, FirstPlayRunsTheTutorialThenHandsOverToThePlatform) {
   EXPECT_EQ(TextOf("TutorialPanel/PageCounter"), "1 / " + std::to_string(PageCount()));
   EXPECT_EQ(TextOf("TutorialButton"), "NEXT");
   EXPECT_EQ(TextOf("TutorialPanel/Header"), content::TutorialPages()[0].header);
-  EXPECT_EQ(At("TutorialPanel/Slide").GetComponent<Image>()->sprite, "tutorial/0");
+  EXPECT_EQ(At("TutorialPanel/Slide").GetComponent<Image>()->Sprite(), "tutorial/0");
 
   for (int page = 2; page <= PageCount(); ++page) {
     EXPECT_EQ(Tap("TutorialButton"), "TutorialButton");
@@ -57,7 +57,7 @@ TEST_F(Menu, FirstPlayRunsTheTutorialThenHandsOverToThePlatform) {
     EXPECT_EQ(TextOf("TutorialButton"), page == PageCount() ? "LETS PLAY" : "NEXT");
   }
   EXPECT_TRUE(LogHas(">> Player is playing first time "));
-  EXPECT_EQ(At("TutorialPanel/Slide").GetComponent<Image>()->sprite,
+  EXPECT_EQ(At("TutorialPanel/Slide").GetComponent<Image>()->Sprite(),
             "tutorial/" + std::to_string(PageCount() - 1));
   EXPECT_FALSE(Prefs().HasKey("TutorialIsPassed"));
 

@@ -74,7 +74,7 @@ TEST_F(Settings, OpeningShowsTheStoredValuesAndKeepsASliderWhoseKeyIsMissing) {
   EXPECT_FLOAT_EQ(SliderAt("MusicSlider").Value(), 0.3f);
   EXPECT_FLOAT_EQ(SliderAt("SoundSlider").Value(), 0.2f);
   EXPECT_EQ(TextOf("VoiceLabel"), "Nora");
-  EXPECT_EQ(At("HapticButton").GetComponent<Image>()->sprite, "haptic/off");
+  EXPECT_EQ(At("HapticButton").GetComponent<Image>()->Sprite(), "haptic/off");
   EXPECT_EQ(SettingsPanelController::isHapticFeedbackEnabled, 0);
   EXPECT_FALSE(Prefs().HasKey("MusicVolume")) << "showing the panel stores nothing";
 }
@@ -83,7 +83,7 @@ TEST_F(Settings, HapticsOffSilencesEveryVibrationAndOnGivesOneSample) {
   ASSERT_EQ(SettingsPanelController::isHapticFeedbackEnabled, 1) << "loaded from the first-run default";
   Tap("HapticButton");
   EXPECT_EQ(Prefs().GetInt("IsHapticEnabled", -1), 0);
-  EXPECT_EQ(At("HapticButton").GetComponent<Image>()->sprite, "haptic/off");
+  EXPECT_EQ(At("HapticButton").GetComponent<Image>()->Sprite(), "haptic/off");
   for (int ms :
        {Vibration::smallVibrationForce, Vibration::mediumVibrationForce, Vibration::HighVibrationForce}) {
     Vibration::Vibrate(ms);
@@ -92,7 +92,7 @@ TEST_F(Settings, HapticsOffSilencesEveryVibrationAndOnGivesOneSample) {
   Tap("HapticButton");
   EXPECT_EQ(vibration->Calls(), (std::vector<int>{80}));
   EXPECT_EQ(Prefs().GetInt("IsHapticEnabled", -1), 1);
-  EXPECT_EQ(At("HapticButton").GetComponent<Image>()->sprite, "haptic/on");
+  EXPECT_EQ(At("HapticButton").GetComponent<Image>()->Sprite(), "haptic/on");
   Vibration::Vibrate(Vibration::smallVibrationForce);
   EXPECT_EQ(vibration->Calls(), (std::vector<int>{80, 45}));
   EXPECT_EQ(Events("vibrate"), (std::vector<nlohmann::json>{{{"vibrate", 80}}, {{"vibrate", 45}}}));

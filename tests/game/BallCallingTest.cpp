@@ -123,7 +123,7 @@ TEST_F(BallCalling, RingShowsThePerfectThresholdAfter1125Milliseconds) {
   const TopBallController& ball = *BingoNumberGenerator::NewestBall();
   h.Seconds(1.125f);
   EXPECT_NEAR(ball.remainingTimePercent, 0.55f, 0.01f);
-  EXPECT_NEAR(ball.ballTimer->fillAmount, 0.55f, 0.01f);
+  EXPECT_NEAR(ball.ballTimer->FillAmount(), 0.55f, 0.01f);
 }
 
 TEST_F(BallCalling, EveryNumberIsCalledOnceAndThenTheCallerRunsDry) {
@@ -135,7 +135,7 @@ TEST_F(BallCalling, EveryNumberIsCalledOnceAndThenTheCallerRunsDry) {
   for (int i = 0; i < 75; ++i) expected[static_cast<std::size_t>(i)] = i + 1;
   EXPECT_EQ(called, expected);
   for (int cell = 0; cell < 75; ++cell) {
-    EXPECT_EQ(AllNumbersGrid::instance->allNumberCells[static_cast<std::size_t>(cell)]->sprite,
+    EXPECT_EQ(AllNumbersGrid::instance->allNumberCells[static_cast<std::size_t>(cell)]->Sprite(),
               "grid/called");
   }
   h.Seconds(6);
@@ -160,20 +160,20 @@ TEST_F(BallCalling, RowHoldsFiveBallsTheNewestEnlarged) {
   h.Seconds(0.25f);  // its pop in is over
   const auto newest = BingoNumberGenerator::NewestBall();
   EXPECT_EQ(newest->positionIndex, 0);
-  EXPECT_FLOAT_EQ(newest->Object().rect.localScale.x, 1.25f);
+  EXPECT_FLOAT_EQ(newest->Object().GetRect().localScale.x, 1.25f);
   const std::string letter = TopBallController::LetterOf(newest->number);
   EXPECT_EQ(newest->Object().Name(), "TopBall-" + letter + "-" + std::to_string(newest->number));
   EXPECT_EQ(newest->ballNumber->Content(), std::to_string(newest->number));
   TopBallController* oldest = BingoNumberGenerator::spawnedBalls.front().Get();
   ASSERT_NE(oldest, nullptr);
   EXPECT_EQ(oldest->positionIndex, 5);
-  EXPECT_LT(oldest->Object().rect.localScale.x, 1) << "shrinking where it stands";
+  EXPECT_LT(oldest->Object().GetRect().localScale.x, 1) << "shrinking where it stands";
   h.Seconds(0.55f);
   EXPECT_FALSE(BingoNumberGenerator::spawnedBalls.front()) << "gone after about 0.67 s";
   EXPECT_EQ(OnScreen().size(), 5u);
   for (const auto* ball : OnScreen()) {
     if (ball != newest) {
-      EXPECT_FLOAT_EQ(ball->Object().rect.localScale.x, 1);
+      EXPECT_FLOAT_EQ(ball->Object().GetRect().localScale.x, 1);
     }
   }
 }
@@ -182,8 +182,8 @@ TEST_F(BallCalling, RowHoldsFiveBallsTheNewestEnlarged) {
 // it) and on top of the ball it replaces, which moves along underneath it.
 TEST_F(BallCalling, TheNewestBallIsOpaqueAndOnTopFromTheFrameOfItsCall) {
   const auto opacity = [](const SceneObject& o) {
-    float a = o.GetComponent<Text>()->color.a;
-    for (const SceneObject* p = &o; p != nullptr; p = p->Parent()) a *= p->alpha;
+    float a = o.GetComponent<Text>()->GetColor().a;
+    for (const SceneObject* p = &o; p != nullptr; p = p->Parent()) a *= p->Alpha();
     return a;
   };
   const auto drawOrder = [this](const SceneObject& target) {
@@ -220,7 +220,7 @@ TEST_F(BallCalling, MovedBallsLandInTheirSlots) {
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ball->positionIndex, i);
     EXPECT_EQ(ball->Object().Parent(), slots[static_cast<std::size_t>(i)].Get());
-    EXPECT_EQ(ball->Object().rect.anchoredPosition.x, i == 0 ? 0 : -10);
+    EXPECT_EQ(ball->Object().GetRect().anchoredPosition.x, i == 0 ? 0 : -10);
   }
 }
 

@@ -39,7 +39,7 @@ class BingoCalls : public ::testing::Test {
     return h.engine.Settings().GetInt("SavedFoundBingoPatternsForBoard_" + std::to_string(board), -1);
   }
   bool InPattern(int cell, int board = 0) {
-    return h.Cell(board, cell)->buttonImage->sprite == "board/pattern";
+    return h.Cell(board, cell)->buttonImage->Sprite() == "board/pattern";
   }
   void CallBingo() { GameManager::instance->ClickOnBingoButton(); }
 

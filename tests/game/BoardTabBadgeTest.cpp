@@ -138,7 +138,7 @@ TEST(BoardSelectionTint, FollowsTheBoardInView) {
   h.BeginAndStart("2Card");
   h.Frames(30);
   const auto tint = [&](int id) {
-    return h.Find("SelectBoardButton_" + std::to_string(id))->GetComponent<Image>()->color;
+    return h.Find("SelectBoardButton_" + std::to_string(id))->GetComponent<Image>()->GetColor();
   };
   const Color chosen = tint(0);
   const Color other = tint(1);

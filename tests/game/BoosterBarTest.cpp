@@ -204,7 +204,7 @@ TEST_F(BoosterBar, FirstFreeSlotIsFilledAndAFreedMiddleSlotIsReusedFirst) {
   Step(2);
   // The stacked icon shows its kind's picture.
   const auto* booster = Boosters().readyToUseBoosters.back()->GetComponent<Booster>();
-  EXPECT_EQ(booster->boosterIconUI->sprite, "booster/" + std::to_string(newKind));
+  EXPECT_EQ(booster->boosterIconUI->Sprite(), "booster/" + std::to_string(newKind));
 }
 
 TEST_F(BoosterBar, NamedSpawnKeepsEachKindStackedOnce) {

@@ -45,15 +45,15 @@ TEST_F(DoubleScore, ShowsItsDrainingBarAndEndsAfterFifteenSeconds) {
   EXPECT_TRUE(Shown(Boosters().DoubleScoreUI));
   EXPECT_EQ(CountSound(Events(), 30), 1);
   // The first step ran with the tap's frame: the bar starts one frame's share below full.
-  EXPECT_NEAR(Boosters().DoubleScoreBarUI->fillAmount, 1 - (1.0f / 60) / 15, 1e-5f);
+  EXPECT_NEAR(Boosters().DoubleScoreBarUI->FillAmount(), 1 - (1.0f / 60) / 15, 1e-5f);
   StepSeconds(7.5f);
-  EXPECT_NEAR(Boosters().DoubleScoreBarUI->fillAmount, 0.5f, 0.01f);
+  EXPECT_NEAR(Boosters().DoubleScoreBarUI->FillAmount(), 0.5f, 0.01f);
   StepSeconds(7.45f);
   EXPECT_TRUE(BoosterController::isDoubleScoreEnabled);
   Step(4);  // 15 s of summed frame times (which fall a hair short of 15) and the frame after
   EXPECT_FALSE(BoosterController::isDoubleScoreEnabled);
   EXPECT_FALSE(Shown(Boosters().DoubleScoreUI));
-  EXPECT_EQ(Boosters().DoubleScoreBarUI->fillAmount, 0);
+  EXPECT_EQ(Boosters().DoubleScoreBarUI->FillAmount(), 0);
 }
 
 TEST_F(DoubleScore, ADaubJustBeforeTheEndIsDoubledAndOneAfterIsNot) {
@@ -77,7 +77,7 @@ TEST_F(DoubleScore, ASecondOneWhileRunningIsSpentWithoutExtendingThePeriod) {
   StartPeriod();  // two frames: the stacking and the tap
   EXPECT_EQ(CountSound(Events(), 30), 1) << "its sound plays";
   EXPECT_TRUE(Boosters().readyToUseBoosterIDs.empty()) << "and it is consumed";
-  EXPECT_NEAR(Boosters().DoubleScoreBarUI->fillAmount, 1 - 5.0f / 15, 0.01f) << "the period runs on";
+  EXPECT_NEAR(Boosters().DoubleScoreBarUI->FillAmount(), 1 - 5.0f / 15, 0.01f) << "the period runs on";
   Step(900 - 302 - 3);
   EXPECT_TRUE(BoosterController::isDoubleScoreEnabled);
   Step(5);  // just past 15 s since the first one began

@@ -97,8 +97,8 @@ class BoosterFixture : public ::testing::Test {
     refs.topUi = &Layer(e, "TopUI", *refs.canvasHolder);
     refs.boardArea = &Layer(e, "BoardArea", *refs.canvasHolder);
     refs.bottomUi = &e.CreateObject("BottomUI", refs.canvasHolder);
-    refs.bottomUi->rect.sizeDelta = {1080, 300};
-    refs.bottomUi->rect.anchoredPosition = {0, -700, 0};
+    refs.bottomUi->EditRect()->sizeDelta = {1080, 300};
+    refs.bottomUi->EditRect()->anchoredPosition = {0, -700, 0};
     refs.hud = &Layer(e, "HUD", *refs.canvasHolder);
     refs.panels = &Layer(e, "Panels", *refs.canvasHolder);
     BuildBoosterParts(refs);
@@ -119,9 +119,9 @@ class BoosterFixture : public ::testing::Test {
 
   static SceneObject& Layer(Engine& e, const char* name, SceneObject& parent) {
     SceneObject& o = e.CreateObject(name, &parent);
-    o.rect.anchorMin = {0, 0};
-    o.rect.anchorMax = {1, 1};
-    o.rect.sizeDelta = {0, 0};
+    o.EditRect()->anchorMin = {0, 0};
+    o.EditRect()->anchorMax = {1, 1};
+    o.EditRect()->sizeDelta = {0, 0};
     return o;
   }
 
@@ -149,7 +149,7 @@ class BoosterFixture : public ::testing::Test {
   BoosterButtonController& Slot(int i) {
     return *Boosters().availableBoosterButtonList[static_cast<std::size_t>(i)].Get();
   }
-  float BarFill() { return Boosters().boosterBarUI->fillAmount; }
+  float BarFill() { return Boosters().boosterBarUI->FillAmount(); }
   bool Shown(const Handle<SceneObject>& o) { return o && o->ActiveInHierarchy(); }
   SelectExtraBallController& ExtraBallPanel() {
     return *Boosters().selectExtraBallPanel->GetComponent<SelectExtraBallController>();

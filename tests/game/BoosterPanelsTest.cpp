@@ -99,7 +99,7 @@ TEST_F(SelectExtraBall, OffersFourDistinctFreeNumbersOfTheBoardWithTheirLettersA
     const int column = (n - 1) / 15;
     EXPECT_EQ(ball.FindChild("Letter")->GetComponent<Text>()->Content(), std::string(1, letters[column]))
         << n;
-    EXPECT_EQ(ball.GetComponent<Image>()->sprite, std::string("ball/") + letters[column]) << n;
+    EXPECT_EQ(ball.GetComponent<Image>()->Sprite(), std::string("ball/") + letters[column]) << n;
   }
   EXPECT_EQ(ExtraBallPanel().timerUI->Content(), "9");
 }
@@ -208,13 +208,13 @@ class DaubNow : public BoosterFixture {
 TEST_F(DaubNow, CountsDownOverOneBallTimeAndGivesThatTimeBack) {
   Open(52);
   EXPECT_EQ(DaubNowPanel().daubNowBallLetterUI->Content(), "G");
-  EXPECT_EQ(DaubNowPanel().daubNowBallIconUI->sprite, "ball/G");
+  EXPECT_EQ(DaubNowPanel().daubNowBallIconUI->Sprite(), "ball/G");
   EXPECT_EQ(DaubNowPanel().daubNowBallNumberUI->Content(), "52");
   EXPECT_TRUE(GameManager::gameIsPaused);
   EXPECT_TRUE(BoosterController::isDaubNowEnabled);
   StepSeconds(2);
   EXPECT_NEAR(DaubNowPanel().remainingTimePercent, 0.6f, 0.01f);
-  EXPECT_NEAR(DaubNowPanel().daubNowBallTimerCircleUI->fillAmount, 0.6f, 0.01f);
+  EXPECT_NEAR(DaubNowPanel().daubNowBallTimerCircleUI->FillAmount(), 0.6f, 0.01f);
   EXPECT_NEAR(DaubNowPanelController::DaubTime, 2, 0.02f);
   StepSeconds(1);
   EXPECT_NEAR(DaubNowPanel().remainingTimePercent, 0.4f, 0.01f);

@@ -15,26 +15,26 @@ class CountdownBackdropTest : public ::testing::Test {
     SceneObject& panel = engine.CreateObject("CountdownPanel");
     backdrop = &panel.AddComponent<CountdownBackdrop>();
     dim = &engine.CreateObject("Dim", &panel).AddComponent<Image>();
-    dim->color.a = 0;
+    dim->EditColor()->a = 0;
     backdrop->dim = dim;
     CountdownBackdrop::Step step;
     for (int i = 0; i < 2; ++i) {
       SceneObject& rim = engine.CreateObject("Rim", &panel);
       rimTexts[i] = &rim.AddComponent<Text>();
-      rim.rect.localScale = {0, 0, 0};
+      rim.EditRect()->localScale = {0, 0, 0};
       step.rim.emplace_back(&rim);
     }
     stepObject = &engine.CreateObject("Three", &panel);
     stepText = &stepObject->AddComponent<Text>();
-    stepObject->rect.localScale = {0, 0, 0};
+    stepObject->EditRect()->localScale = {0, 0, 0};
     step.step = stepObject;
     backdrop->steps.push_back(std::move(step));
   }
 
   void ExpectRimFollows() {
     for (Text* rim : rimTexts) {
-      EXPECT_EQ(rim->Object().rect.localScale, stepObject->rect.localScale);
-      EXPECT_FLOAT_EQ(rim->color.a, stepText->color.a * 0.9f);
+      EXPECT_EQ(rim->Object().GetRect().localScale, stepObject->GetRect().localScale);
+      EXPECT_FLOAT_EQ(rim->GetColor().a, stepText->GetColor().a * 0.9f);
     }
   }
 
@@ -49,7 +49,7 @@ class CountdownBackdropTest : public ::testing::Test {
 TEST_F(CountdownBackdropTest, RimFollowsTheStepAfterItStoodStill) {
   engine.StepFixed();
   ExpectRimFollows();
-  EXPECT_FLOAT_EQ(dim->color.a, 0) << "nothing shows, nothing is dimmed";
+  EXPECT_FLOAT_EQ(dim->GetColor().a, 0) << "nothing shows, nothing is dimmed";
 
   // The step pops in and fades; between the changes it stands still for many frames.
   const struct {
@@ -57,8 +57,8 @@ TEST_F(CountdownBackdropTest, RimFollowsTheStepAfterItStoodStill) {
     float alpha;
   } moves[] = {{{1.2f, 1.2f, 1}, 1.0f}, {{1, 1, 1}, 0.5f}, {{1, 1, 1}, 0.25f}, {{0, 0, 0}, 0.25f}};
   for (const auto& move : moves) {
-    stepObject->rect.localScale = move.scale;
-    stepText->color.a = move.alpha;
+    stepObject->EditRect()->localScale = move.scale;
+    stepText->EditColor()->a = move.alpha;
     engine.StepFixed();
     ExpectRimFollows();
     for (int i = 0; i < 30; ++i) engine.StepFixed();
@@ -67,34 +67,34 @@ TEST_F(CountdownBackdropTest, RimFollowsTheStepAfterItStoodStill) {
 
   // A rim that someone else moved is not put back while the step stands still, but is the
   // moment the step moves.
-  rimTexts[0]->Object().rect.localScale = {3, 3, 3};
-  stepObject->rect.localScale = {0.5f, 0.5f, 1};
+  rimTexts[0]->Object().EditRect()->localScale = {3, 3, 3};
+  stepObject->EditRect()->localScale = {0.5f, 0.5f, 1};
   engine.StepFixed();
   ExpectRimFollows();
 }
 
 TEST_F(CountdownBackdropTest, DimsWhileAStepShowsAndClearsAfter) {
-  stepObject->rect.localScale = {1, 1, 1};
-  stepText->color.a = 1;
+  stepObject->EditRect()->localScale = {1, 1, 1};
+  stepText->EditColor()->a = 1;
   for (int i = 0; i < 60; ++i) engine.StepFixed();
-  EXPECT_FLOAT_EQ(dim->color.a, CountdownBackdrop::kDimAlpha);
+  EXPECT_FLOAT_EQ(dim->GetColor().a, CountdownBackdrop::kDimAlpha);
   EXPECT_TRUE(dim->Enabled());
 
-  stepText->color.a = 0;  // faded out: the board comes back
+  stepText->EditColor()->a = 0;  // faded out: the board comes back
   for (int i = 0; i < 60; ++i) engine.StepFixed();
-  EXPECT_FLOAT_EQ(dim->color.a, 0);
+  EXPECT_FLOAT_EQ(dim->GetColor().a, 0);
   EXPECT_FALSE(dim->Enabled());
 }
 
 TEST_F(CountdownBackdropTest, ARimWhoseTextWasReplacedStillFollows) {
-  stepObject->rect.localScale = {1, 1, 1};
-  stepText->color.a = 1;
+  stepObject->EditRect()->localScale = {1, 1, 1};
+  stepText->EditColor()->a = 1;
   engine.StepFixed();
   SceneObject& rim = rimTexts[1]->Object();
   engine.Destroy(*rimTexts[1]);
   engine.StepFixed();
   rimTexts[1] = &rim.AddComponent<Text>();
-  stepText->color.a = 0.5f;
+  stepText->EditColor()->a = 0.5f;
   engine.StepFixed();
   ExpectRimFollows();
 }

@@ -101,7 +101,7 @@ TEST_F(GameClock, HeldClockResumesWhereItWasWhenThePanelGivesTheTimeBack) {
 
 TEST_F(GameClock, EachWarningFiresOnceInOrderWithItsSoundAndPulse) {
   SetRemainingNextFrame(61);
-  ASSERT_TRUE(h.Until([] { return GameManager::gameIsFinished; }, 70));
+  ASSERT_TRUE(h.Until([] { return GameManager::gameIsFinished.Get(); }, 70));
   const std::vector<std::string> expected{
       "60 Seconds remaining!", "30 Seconds remaining!", "10 Seconds remaining!", "5 Seconds Left!",
       "4 Seconds Left!",       "3 Seconds Left!",       "2 Seconds Left!",       "1 Second Left!"};
@@ -137,7 +137,7 @@ TEST(ShortGameClock, FiresTheMinuteWarningOnItsFirstFrame) {
 
 TEST_F(GameClock, RunningOutEndsTheMatchAndShowsThePanelLater) {
   SetRemainingNextFrame(0.5f);
-  ASSERT_TRUE(h.Until([] { return GameManager::gameIsFinished; }, 2));
+  ASSERT_TRUE(h.Until([] { return GameManager::gameIsFinished.Get(); }, 2));
   EXPECT_LE(Gm().remainingTime, 0) << "finished in the frame that reached zero";
   EXPECT_EQ(h.CountSound(29), 1);
   h.Frames(1);
@@ -152,7 +152,7 @@ TEST_F(GameClock, RunningOutEndsTheMatchAndShowsThePanelLater) {
 
 TEST_F(GameClock, EndingAgainAfterTheTimeRanOutOpensThePanelOnce) {
   SetRemainingNextFrame(0.2f);
-  ASSERT_TRUE(h.Until([] { return GameManager::gameIsFinished; }, 2));
+  ASSERT_TRUE(h.Until([] { return GameManager::gameIsFinished.Get(); }, 2));
   Gm().EndTheGameImmediately();  // e.g. the settings panel's end-game button
   h.Seconds(2);
   EXPECT_TRUE(Gm().gameoverPanel->ActiveSelf());

@@ -174,14 +174,14 @@ TEST_F(MatchEnd, PanelPopsTheButtonInAndFillsItsRing) {
   const auto* panel = GameoverPanelController::instance;
   SceneObject& button = *panel->SubmitScoreBTN;
   Image* ring = panel->SubmitScoreBTNMasking->GetComponent<Image>();
-  EXPECT_EQ(button.rect.localScale.x, 0);
+  EXPECT_EQ(button.GetRect().localScale.x, 0);
   h.Seconds(2.15f);
-  EXPECT_EQ(button.rect.localScale.x, 0);
+  EXPECT_EQ(button.GetRect().localScale.x, 0);
   h.Seconds(0.6f);
-  EXPECT_FLOAT_EQ(button.rect.localScale.x, 1);
-  EXPECT_LT(ring->fillAmount, 0.02f) << "the ring starts 2.7 s after the panel";
+  EXPECT_FLOAT_EQ(button.GetRect().localScale.x, 1);
+  EXPECT_LT(ring->FillAmount(), 0.02f) << "the ring starts 2.7 s after the panel";
   h.Seconds(2.5f);
-  EXPECT_NEAR(ring->fillAmount, 0.5f, 0.02f);
+  EXPECT_NEAR(ring->FillAmount(), 0.5f, 0.02f);
 }
 
 TEST_F(MatchEnd, BreakdownShowsEveryRowAsItStands) {

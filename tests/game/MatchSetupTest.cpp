@@ -31,9 +31,9 @@ TEST_P(LayoutRules, FitTheScreensShape) {
   h.Begin("2Card");
   const GameManager& gm = *GameManager::instance;
   EXPECT_EQ(gm.canvasReference->referenceResolution, c.reference);
-  EXPECT_EQ(gm.BottomUI->rect.anchoredPosition.x, 0);
-  EXPECT_EQ(gm.BottomUI->rect.anchoredPosition.y, c.bottomY);
-  const Vec3 scale = SelectionGroup().rect.localScale;
+  EXPECT_EQ(gm.BottomUI->GetRect().anchoredPosition.x, 0);
+  EXPECT_EQ(gm.BottomUI->GetRect().anchoredPosition.y, c.bottomY);
+  const Vec3 scale = SelectionGroup().GetRect().localScale;
   EXPECT_EQ(scale, c.tallScaling ? (Vec3{1.25f, 1.4f, 0}) : (Vec3{1, 1, 1}));
 }
 
@@ -119,12 +119,12 @@ TEST(BoardSwitch, SlidesBothBoardsAndDisablesTheButtonOfTheBoardInView) {
   EXPECT_FALSE(button1->Interactable());
   EXPECT_TRUE(button0->Interactable());
   h.Seconds(0.2f);
-  const float midway = h.Find("Board_1")->rect.anchoredPosition.x;
+  const float midway = h.Find("Board_1")->GetRect().anchoredPosition.x;
   EXPECT_GT(midway, 0);
   EXPECT_LT(midway, 1000);
   h.Seconds(0.2f);
-  EXPECT_EQ(h.Find("Board_0")->rect.anchoredPosition, (Vec3{-1000, -35, 0}));
-  EXPECT_EQ(h.Find("Board_1")->rect.anchoredPosition, (Vec3{0, -35, 0}));
+  EXPECT_EQ(h.Find("Board_0")->GetRect().anchoredPosition, (Vec3{-1000, -35, 0}));
+  EXPECT_EQ(h.Find("Board_1")->GetRect().anchoredPosition, (Vec3{0, -35, 0}));
 }
 
 TEST(BoardSwitch, TwoQuickSwitchesLeaveTheBoardsOnTheLastTargets) {
@@ -134,8 +134,8 @@ TEST(BoardSwitch, TwoQuickSwitchesLeaveTheBoardsOnTheLastTargets) {
   h.Frames(3);
   GameManager::instance->SwitchBoard(0);
   h.Seconds(0.5f);
-  EXPECT_EQ(h.Find("Board_0")->rect.anchoredPosition.x, 0);
-  EXPECT_EQ(h.Find("Board_1")->rect.anchoredPosition.x, 1000);
+  EXPECT_EQ(h.Find("Board_0")->GetRect().anchoredPosition.x, 0);
+  EXPECT_EQ(h.Find("Board_1")->GetRect().anchoredPosition.x, 1000);
 }
 
 TEST(MatchStart, IntroClosesByItselfAndTheClockStartsAfterTheCountdown) {
@@ -144,7 +144,7 @@ TEST(MatchStart, IntroClosesByItselfAndTheClockStartsAfterTheCountdown) {
   const float opened = h.engine.GetTime().timeSinceLevelLoad;
   Image* fill = GameManager::instance->IntoThemeStartBtn->GetComponent<Image>();
   h.Seconds(3.3f);
-  EXPECT_NEAR(fill->fillAmount, 0.5f, 0.02f) << "fills from 1.8 s to 4.8 s";
+  EXPECT_NEAR(fill->FillAmount(), 0.5f, 0.02f) << "fills from 1.8 s to 4.8 s";
   ASSERT_TRUE(h.Until([] { return GameManager::instance->countdownPanel->ActiveSelf(); }, 10));
   EXPECT_NEAR(h.engine.GetTime().timeSinceLevelLoad - opened, 6.3f, 0.05f);
   EXPECT_FALSE(GameManager::instance->IntroThemePanel->ActiveSelf());
@@ -171,7 +171,7 @@ TEST(MatchStart, StartButtonClosesTheIntroOnceAndSooner) {
 // Alpha as drawn: the object's and every ancestor's.
 float DrawnAlpha(const SceneObject& object) {
   float alpha = 1;
-  for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) alpha *= o->alpha;
+  for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) alpha *= o->Alpha();
   return alpha;
 }
 

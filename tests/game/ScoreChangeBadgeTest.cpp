@@ -39,7 +39,7 @@ TEST(ScoreChangeBadge, EveryChangeShowsOnTheScoreBoxThenItReadsScoreAgain) {
       ScoreManager::instance->AddPenalty(s.change, 0);
     h.Frames(2);
     EXPECT_EQ(text.Content(), s.says);
-    EXPECT_EQ(text.color, s.change > 0 ? ScoreChangeBadge::kGain : ScoreChangeBadge::kLoss) << s.says;
+    EXPECT_EQ(text.GetColor(), s.change > 0 ? ScoreChangeBadge::kGain : ScoreChangeBadge::kLoss) << s.says;
     h.Frames(10);
   }
   h.Frames(static_cast<int>(ScoreChangeBadge::kShowSeconds * 60) + 2);

@@ -88,30 +88,30 @@ TEST(SleepingHud, TheBarsFillAndTheScreensFitFollowLateChanges) {
   SceneObject& fill = *h.Find("BoosterBarFill");
   Image& image = *fill.GetComponent<Image>();
   SceneObject& boardArea = *h.Find("BoardArea");
-  const float tallScale = boardArea.rect.localScale.x;
+  const float tallScale = boardArea.GetRect().localScale.x;
   RunAfterStillness(
       h, {
-             {"the fill moves", [&] { image.fillAmount = 0.5f; },
-              [&] { EXPECT_FLOAT_EQ(fill.rect.anchorMax.x, 0.5f); }},
-             {"the fill empties", [&] { image.fillAmount = 0; }, [&] { EXPECT_FALSE(image.Enabled()); }},
+             {"the fill moves", [&] { image.SetFillAmount(0.5f); },
+              [&] { EXPECT_FLOAT_EQ(fill.GetRect().anchorMax.x, 0.5f); }},
+             {"the fill empties", [&] { image.SetFillAmount(0); }, [&] { EXPECT_FALSE(image.Enabled()); }},
              // Nearly empty, the fill is a round dot as tall as the track: its share follows the
              // track's width.
-             {"the fill is nearly empty", [&] { image.fillAmount = 0.01f; },
+             {"the fill is nearly empty", [&] { image.SetFillAmount(0.01f); },
               [&] {
-                const Vec2 track = fill.Parent()->rect.sizeDelta;
+                const Vec2 track = fill.Parent()->GetRect().sizeDelta;
                 EXPECT_TRUE(image.Enabled());
-                EXPECT_FLOAT_EQ(fill.rect.anchorMax.x, track.y / track.x);
+                EXPECT_FLOAT_EQ(fill.GetRect().anchorMax.x, track.y / track.x);
               }},
-             {"the track grows", [&] { fill.Parent()->rect.sizeDelta.x *= 2; },
+             {"the track grows", [&] { fill.Parent()->EditRect()->sizeDelta.x *= 2; },
               [&] {
-                const Vec2 track = fill.Parent()->rect.sizeDelta;
-                EXPECT_FLOAT_EQ(fill.rect.anchorMax.x, track.y / track.x);
+                const Vec2 track = fill.Parent()->GetRect().sizeDelta;
+                EXPECT_FLOAT_EQ(fill.GetRect().anchorMax.x, track.y / track.x);
               }},
              // Turned on its side, the screen leaves the boards less height.
              {"the screen turns", [&] { h.engine.SetScreen(Screen(1920, 1080, "Browser")); },
-              [&] { EXPECT_LT(boardArea.rect.localScale.x, tallScale); }},
+              [&] { EXPECT_LT(boardArea.GetRect().localScale.x, tallScale); }},
              {"the screen turns back", [&] { h.engine.SetScreen(Screen(1080, 1920, "Browser")); },
-              [&] { EXPECT_FLOAT_EQ(boardArea.rect.localScale.x, tallScale); }},
+              [&] { EXPECT_FLOAT_EQ(boardArea.GetRect().localScale.x, tallScale); }},
          });
 }
 

@@ -28,12 +28,12 @@ TEST(SlicedBarFill, TheMatchsBarIsDrawnWholeAndHiddenWhenEmpty) {
   SceneObject* fill = h.Find("BoosterBarFill");
   ASSERT_NE(fill, nullptr);
   Image& image = *fill->GetComponent<Image>();
-  EXPECT_EQ(image.type, Image::Type::Sliced) << "the art is never cut";
+  EXPECT_EQ(image.GetType(), Image::Type::Sliced) << "the art is never cut";
   EXPECT_FALSE(image.Enabled());
-  image.fillAmount = 0.25f;
+  image.SetFillAmount(0.25f);
   h.Frames(1);
   EXPECT_TRUE(image.Enabled());
-  EXPECT_FLOAT_EQ(fill->rect.anchorMax.x, 0.25f);
+  EXPECT_FLOAT_EQ(fill->GetRect().anchorMax.x, 0.25f);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ class InputRecorderTest : public ::testing::Test {
     SceneObject& canvas = e.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     SceneObject& button = e.CreateObject(name, &canvas);
-    button.rect.sizeDelta = {400, 400};
+    button.EditRect()->sizeDelta = {400, 400};
     button.AddComponent<Image>();
     button.AddComponent<daub::Button>().AddListener(std::move(click));
   }

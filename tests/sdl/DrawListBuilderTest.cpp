@@ -37,11 +37,11 @@ class DrawListBuilderTest : public ::testing::Test {
 
 TEST_F(DrawListBuilderTest, CentredTextLandsInTheMiddleOfTheScreenWithScaledFont) {
   SceneObject& title = Child("Title");
-  title.rect.sizeDelta = {600, 200};
+  title.EditRect()->sizeDelta = {600, 200};
   auto& text = title.AddComponent<Text>();
   text.SetContent("Daub");
-  text.fontSize = 100;
-  text.bold = true;
+  text.SetFontSize(100);
+  text.SetBold(true);
 
   const auto found = Build().FindTexts("Daub");
   ASSERT_EQ(found.size(), 1u);
@@ -58,11 +58,11 @@ TEST_F(DrawListBuilderTest, CentredTextLandsInTheMiddleOfTheScreenWithScaledFont
 
 TEST_F(DrawListBuilderTest, AlphaMultipliesDownTheTreeAndHiddenThingsAreLeftOut) {
   SceneObject& panel = Child("Panel");
-  panel.alpha = 0.5f;
+  panel.SetAlpha(0.5f);
   SceneObject& inner = Child("Inner", &panel);
-  inner.alpha = 0.5f;
+  inner.SetAlpha(0.5f);
   auto& image = inner.AddComponent<Image>();
-  image.color = {1, 0, 0, 0.8f};
+  image.SetColor({1, 0, 0, 0.8f});
 
   SceneObject& off = Child("Off");
   off.AddComponent<Image>();
@@ -70,7 +70,7 @@ TEST_F(DrawListBuilderTest, AlphaMultipliesDownTheTreeAndHiddenThingsAreLeftOut)
   SceneObject& disabled = Child("Disabled");
   disabled.AddComponent<Image>().SetEnabled(false);
   SceneObject& transparent = Child("Transparent");
-  transparent.AddComponent<Image>().color.a = 0;
+  transparent.AddComponent<Image>().EditColor()->a = 0;
   Child("EmptyText").AddComponent<Text>();
 
   const DrawList& l = Build();
@@ -90,16 +90,16 @@ TEST_F(DrawListBuilderTest, ObjectsOutsideACanvasAreNotDrawn) {
 
 TEST_F(DrawListBuilderTest, ImageSettingsAndScaleAndRotationCarryOver) {
   SceneObject& holder = Child("Holder");
-  holder.rect.localScale = {2, 2, 1};
-  holder.rect.localRotation.z = 10;
+  holder.EditRect()->localScale = {2, 2, 1};
+  holder.EditRect()->localRotation.z = 10;
   SceneObject& dial = Child("Dial", &holder);
-  dial.rect.localRotation.z = 20;
+  dial.EditRect()->localRotation.z = 20;
   auto& image = dial.AddComponent<Image>();
-  image.sprite = "ring";
-  image.type = Image::Type::Filled;
-  image.fillMethod = Image::FillMethod::Radial360;
-  image.fillAmount = 1.7f;  // drawn as full
-  image.pixelsPerUnitMultiplier = 4;
+  image.SetSprite("ring");
+  image.SetType(Image::Type::Filled);
+  image.SetFillMethod(Image::FillMethod::Radial360);
+  image.SetFillAmount(1.7f);  // drawn as full
+  image.SetPixelsPerUnitMultiplier(4);
 
   const DrawList& l = Build();
   ASSERT_EQ(l.Size(), 1u);

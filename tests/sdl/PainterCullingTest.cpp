@@ -18,9 +18,9 @@ TEST(PainterCulling, WhatLiesOffTheScreenIsNotPainted) {
   canvas.AddComponent<Canvas>();
   auto place = [&](const char* name, float x, float y, float rotation) -> SceneObject& {
     SceneObject& o = engine.CreateObject(name, &canvas);
-    o.rect.anchoredPosition = {x, y, 0};
-    o.rect.sizeDelta = {80, 40};
-    o.rect.localRotation.z = rotation;
+    o.EditRect()->anchoredPosition = {x, y, 0};
+    o.EditRect()->sizeDelta = {80, 40};
+    o.EditRect()->localRotation.z = rotation;
     return o;
   };
   place("Seen", 0, 0, 0).AddComponent<Text>().SetContent("seen");
@@ -28,7 +28,7 @@ TEST(PainterCulling, WhatLiesOffTheScreenIsNotPainted) {
   place("Above", 0, 600, 0).AddComponent<Text>().SetContent("above");
   // Its centre is off the edge, but turned it still reaches in.
   place("Corner", 143, 0, 45).AddComponent<Text>().SetContent("corner");
-  place("FarImage", -900, 0, 0).AddComponent<Image>().sprite = "ball/B";
+  place("FarImage", -900, 0, 0).AddComponent<Image>().SetSprite("ball/B");
 
   std::string error;
   auto renderer = SoftwareRenderer::Create(200, 200, &error);
@@ -65,17 +65,17 @@ TEST(PainterCulling, WhatAnOpaqueFullScreenImageHidesIsNotPainted) {
     SceneObject& canvas = engine.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     SceneObject& under = engine.CreateObject("Under", &canvas);
-    under.rect.sizeDelta = {80, 40};
+    under.EditRect()->sizeDelta = {80, 40};
     under.AddComponent<Text>().SetContent("under");
     SceneObject& cover = engine.CreateObject("Cover", &canvas);
-    cover.rect.sizeDelta = {c.width, 200};
-    cover.rect.anchoredPosition = {(c.width - 200) * 0.5f, 0, 0};
+    cover.EditRect()->sizeDelta = {c.width, 200};
+    cover.EditRect()->anchoredPosition = {(c.width - 200) * 0.5f, 0, 0};
     Image& image = cover.AddComponent<Image>();
-    image.sprite = c.sprite;
-    image.color = {0, 1, 0, c.alpha};
+    image.SetSprite(c.sprite);
+    image.SetColor({0, 1, 0, c.alpha});
     SceneObject& above = engine.CreateObject("Above", &canvas);
-    above.rect.sizeDelta = {80, 40};
-    above.rect.anchoredPosition = {0, 60, 0};
+    above.EditRect()->sizeDelta = {80, 40};
+    above.EditRect()->anchoredPosition = {0, 60, 0};
     above.AddComponent<Text>().SetContent("above");
 
     std::string error;

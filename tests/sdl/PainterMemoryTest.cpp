@@ -16,11 +16,11 @@ TEST(PainterMemory, TexturesNotDrawnForAWhileAreFreedAndRemadeWhenNeeded) {
   canvas.AddComponent<Canvas>();
   auto place = [&](const char* name, float y, const char* sprite, const char* text) -> SceneObject& {
     SceneObject& o = engine.CreateObject(name, &canvas);
-    o.rect.anchoredPosition = {0, y, 0};
-    o.rect.sizeDelta = {120, 40};
+    o.EditRect()->anchoredPosition = {0, y, 0};
+    o.EditRect()->sizeDelta = {120, 40};
     Image& image = o.AddComponent<Image>();
-    image.sprite = sprite;
-    image.color = {1, 0, 0, 1};
+    image.SetSprite(sprite);
+    image.SetColor({1, 0, 0, 1});
     SceneObject& label = engine.CreateObject("Label", &o);
     label.AddComponent<Text>().SetContent(text);
     return o;

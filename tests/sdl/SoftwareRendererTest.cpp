@@ -27,11 +27,11 @@ class SoftwareRendererTest : public ::testing::Test {
   // A white plain image covering the given square (screen pixels, origin top left).
   Image& Square(float x, float y, float size) {
     SceneObject& o = engine.CreateObject("Square", canvas);
-    o.rect.anchorMin = {0, 1};
-    o.rect.anchorMax = {0, 1};
-    o.rect.pivot = {0, 1};
-    o.rect.anchoredPosition = {x, -y, 0};
-    o.rect.sizeDelta = {size, size};
+    o.EditRect()->anchorMin = {0, 1};
+    o.EditRect()->anchorMax = {0, 1};
+    o.EditRect()->pivot = {0, 1};
+    o.EditRect()->anchoredPosition = {x, -y, 0};
+    o.EditRect()->sizeDelta = {size, size};
     return o.AddComponent<Image>();
   }
 
@@ -77,7 +77,7 @@ TEST_F(SoftwareRendererTest, AFailedWriteReportsAndLeavesNoFile) {
 
 TEST_F(SoftwareRendererTest, PlainImagesAreTintedAndBlended) {
   Image& image = Square(0, 0, 100);
-  image.color = {1, 0, 0, 0.5f};
+  image.SetColor({1, 0, 0, 0.5f});
   renderer->Render(engine);
   const Color inside = renderer->PixelAt(50, 50);
   EXPECT_NEAR(inside.r, 0.5f, 0.02f);
@@ -87,28 +87,28 @@ TEST_F(SoftwareRendererTest, PlainImagesAreTintedAndBlended) {
 
 TEST_F(SoftwareRendererTest, RadialFillCoversItsShareClockwiseFromTwelve) {
   Image& image = Square(0, 0, 200);
-  image.type = Image::Type::Filled;
-  image.fillMethod = Image::FillMethod::Radial360;
+  image.SetType(Image::Type::Filled);
+  image.SetFillMethod(Image::FillMethod::Radial360);
 
   struct Case {
     float fill;
     float total;
   };
   for (const Case& c : {Case{0, 0}, Case{0.25f, 0.25f}, Case{0.5f, 0.5f}, Case{0.6f, 0.6f}, Case{1, 1}}) {
-    image.fillAmount = c.fill;
+    image.SetFillAmount(c.fill);
     renderer->Render(engine);
     EXPECT_NEAR(Coverage(0, 0, 200, 200), c.total, 0.02f) << "fill " << c.fill;
   }
 
   // A quarter is the top-right quadrant: from 12 o'clock to 3 o'clock.
-  image.fillAmount = 0.25f;
+  image.SetFillAmount(0.25f);
   renderer->Render(engine);
   EXPECT_GT(Coverage(100, 0, 200, 100), 0.97f);
   EXPECT_LT(Coverage(0, 0, 100, 100), 0.03f);
   EXPECT_LT(Coverage(0, 100, 200, 200), 0.03f);
 
   // Counter-clockwise, the same quarter is on the left.
-  image.fillClockwise = false;
+  image.SetFillClockwise(false);
   renderer->Render(engine);
   EXPECT_GT(Coverage(0, 0, 100, 100), 0.97f);
   EXPECT_LT(Coverage(100, 0, 200, 100), 0.03f);
@@ -116,9 +116,9 @@ TEST_F(SoftwareRendererTest, RadialFillCoversItsShareClockwiseFromTwelve) {
 
 TEST_F(SoftwareRendererTest, HorizontalFillClipsFromTheLeft) {
   Image& image = Square(0, 0, 200);
-  image.type = Image::Type::Filled;
-  image.fillMethod = Image::FillMethod::Horizontal;
-  image.fillAmount = 0.3f;
+  image.SetType(Image::Type::Filled);
+  image.SetFillMethod(Image::FillMethod::Horizontal);
+  image.SetFillAmount(0.3f);
   renderer->Render(engine);
   EXPECT_GT(Coverage(0, 0, 58, 200), 0.98f);
   EXPECT_LT(Coverage(62, 0, 200, 200), 0.02f);
@@ -126,10 +126,10 @@ TEST_F(SoftwareRendererTest, HorizontalFillClipsFromTheLeft) {
 
 TEST_F(SoftwareRendererTest, TextIsDrawnInsideItsRect) {
   SceneObject& label = engine.CreateObject("Label", canvas);
-  label.rect.sizeDelta = {160, 60};
+  label.EditRect()->sizeDelta = {160, 60};
   auto& text = label.AddComponent<Text>();
   text.SetContent("42");
-  text.fontSize = 40;
+  text.SetFontSize(40);
   renderer->Render(engine);
   // The lit pixels form a block centred on the box, about the font's height.
   int left = 200;
@@ -152,7 +152,7 @@ TEST_F(SoftwareRendererTest, TextIsDrawnInsideItsRect) {
   EXPECT_LT(bottom - top, 48);
 
   // Left-aligned text starts at the box's left edge.
-  text.alignment = Text::Align::Left;
+  text.SetAlignment(Text::Align::Left);
   renderer->Render(engine);
   EXPECT_GT(Coverage(20, 70, 40, 130), 0.05f);
   EXPECT_EQ(Coverage(0, 0, 20, 200), 0);
@@ -173,8 +173,8 @@ TEST_F(SoftwareRendererTest, TheTextCacheStaysWithinItsBound) {
 
 TEST_F(SoftwareRendererTest, SlicedImagesKeepTheirCornersRound) {
   Image& image = Square(0, 0, 200);
-  image.sprite = "rounded";
-  image.type = Image::Type::Sliced;
+  image.SetSprite("rounded");
+  image.SetType(Image::Type::Sliced);
   renderer->Render(engine);
   // The border of the rounded sprite stays its size on a large rect: the corner pixel is empty,
   // the middle of every edge is full.

@@ -25,7 +25,7 @@ class WindowRendererTest : public ::testing::Test {
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<CanvasScaler>().matchWidthOrHeight = 0;
     SceneObject& button = engine.CreateObject("Centre", &canvas);
-    button.rect.sizeDelta = {200, 200};
+    button.EditRect()->sizeDelta = {200, 200};
     button.AddComponent<Image>();
     button.AddComponent<Button>().AddListener([this] { ++clicks; });
 

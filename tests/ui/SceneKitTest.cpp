@@ -57,7 +57,7 @@ TEST_F(SceneKitTest, StretchCoversTheParentLessItsMarginOnEverySide) {
   EXPECT_EQ(ScreenRect(kit::Stretch(engine, "Inset", panel, 4)), (Rect{344, 814, 392, 292}));
   // Still covering the parent after it is resized.
   SceneObject& layer = kit::Stretch(engine, "Follower", panel, 10);
-  panel.rect.sizeDelta = {600, 500};
+  panel.EditRect()->sizeDelta = {600, 500};
   EXPECT_EQ(ScreenRect(layer), (Rect{240 + 10, 710 + 10, 580, 480}));
 }
 
@@ -71,7 +71,7 @@ TEST_F(SceneKitTest, AButtonTakesTheTapsOverItsPictureAndItsLabelDoesNot) {
   EXPECT_EQ(ScreenRect(*label), ScreenRect(button.Object()));
   ASSERT_NE(label->GetComponent<Text>(), nullptr);
   EXPECT_FALSE(label->GetComponent<Text>()->RaycastTarget());
-  EXPECT_EQ(button.GetComponent<Image>()->color, palette::kGreen);
+  EXPECT_EQ(button.GetComponent<Image>()->GetColor(), palette::kGreen);
 
   // The label lies over the picture; a tap on the text must still press the button.
   EXPECT_EQ(engine.Input().DispatchTap({540, 960 + 50}).fired, &button.Object());
