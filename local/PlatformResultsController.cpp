@@ -138,10 +138,10 @@ void PlatformResultsController::RefreshBest(const MatchHistory& history, const M
   const auto before = last != nullptr ? history.BestScoreBefore(last->number) : std::nullopt;
   if (last != nullptr && last->submission != "failed" && before && last->score > *before) {
     bestText->SetContent(fmt::format("New best score! (before: {})", FormatScore(*before)));
-    bestText->color = palette::kGold;
+    bestText->SetColor(palette::kGold);
   } else {
     bestText->SetContent(best ? fmt::format("Best score here: {}", FormatScore(*best)) : std::string());
-    bestText->color = palette::kWhite;
+    bestText->SetColor(palette::kWhite);
   }
 }
 
