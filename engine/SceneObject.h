@@ -38,7 +38,8 @@ class SceneObject;
 
 // Write access to a field that components look at (a rectangle, a colour): when the statement
 // (or scope) holding it ends, its object is marked changed if the field now differs from what
-// it was, so what sleeps until that object changes wakes. A write costs a copy and a compare.
+// it was, so what sleeps until that object changes wakes. While someone could be woken a write
+// costs a copy and a compare; otherwise nothing (the field's bits are kept only then).
 template <class T>
 class FieldEdit {
  public:
@@ -52,9 +53,12 @@ class FieldEdit {
   T& operator*() const { return *field_; }
 
  private:
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(std::uint32_t) == 0,
+                "an edited field is compared as words of bits");
+  static constexpr std::size_t kWords = sizeof(T) / sizeof(std::uint32_t);
   T* field_;
-  T before_;
-  SceneObject* object_;  // null: nobody can be watching yet
+  SceneObject* object_;           // null: nobody can be watching, so nothing is compared
+  std::uint32_t before_[kWords];  // the field's bits as they were, kept only for a compare
 };
 
 // The owning lists of the scene tree (children, components, the roots).
@@ -257,21 +261,19 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
 
 template <class T>
 FieldEdit<T>::FieldEdit(T& field, SceneObject* object)
-    : field_(&field), before_(field), object_(object != nullptr && object->MayWake() ? object : nullptr) {}
+    : field_(&field), object_(object != nullptr && object->MayWake() ? object : nullptr) {
+  if (object_ != nullptr) std::memcpy(before_, field_, sizeof(T));
+}
 
 template <class T>
 FieldEdit<T>::~FieldEdit() {
   if (object_ == nullptr) return;  // nobody to wake: no compare
   // The fields edited are all floats: their bits compare word by word, inline and without a
   // branch per field (a zero's sign counts as a change).
-  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(std::uint32_t) == 0);
-  constexpr std::size_t kWords = sizeof(T) / sizeof(std::uint32_t);
   std::uint32_t now[kWords];
-  std::uint32_t before[kWords];
   std::memcpy(now, field_, sizeof(T));
-  std::memcpy(before, &before_, sizeof(T));
   std::uint32_t differs = 0;
-  for (std::size_t i = 0; i < kWords; ++i) differs |= now[i] ^ before[i];
+  for (std::size_t i = 0; i < kWords; ++i) differs |= now[i] ^ before_[i];
   if (differs != 0) object_->MarkChanged();
 }
 
