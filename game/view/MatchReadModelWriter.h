@@ -1,0 +1,66 @@
+// Writes the match's read model once a frame, at the end of the frame's services (after the
+// routines, timers and tweens that change the game), and publishes it while the game scene is
+// open. What it resolves (the boards' controllers, the cells' buttons, the slots) is found once and
+// looked up again only after a handle was untracked; values are copied every frame, into storage
+// kept from the frame before, so a steady frame allocates nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "game/view/MatchReadModel.h"
+
+namespace daub {
+
+class BingoBoardController;
+class BingoButtonController;
+class Button;
+
+class MatchReadModelWriter : public Component {
+ public:
+  const MatchReadModel& Model() const { return model_; }
+  // Writes the model from the game's state now (each frame does it; a test may ask between).
+  void Fill();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  // What a board's handles resolved to, kept while no handle was untracked since.
+  struct BoardSource {
+    Handle<SceneObject> object;
+    Handle<BingoBoardController> controller;
+    std::array<Handle<BingoButtonController>, MatchReadModel::kCells> cellControllers{};
+    std::array<Handle<Button>, MatchReadModel::kCells> cellButtons{};
+    std::uint64_t resolvedAt = ~std::uint64_t{0};
+    const SceneObject* objectNow = nullptr;
+    const BingoBoardController* controllerNow = nullptr;
+    std::array<const BingoButtonController*, MatchReadModel::kCells> cellControllersNow{};
+    std::array<const Button*, MatchReadModel::kCells> cellButtonsNow{};
+    // The daub list as last read: while it only grows, only its new entries are matched.
+    std::vector<Handle<SceneObject>> daubsSeen;
+    std::vector<int> daubCells;  // each daub's cell while its object lives
+    const BingoBoardController* daubsOf = nullptr;
+    std::uint64_t daubsCheckedAt = ~std::uint64_t{0};  // the untrack count the daubs' cells were read at
+    std::uint32_t countedFor = ~std::uint32_t{0};  // the daubed bits the patterns were counted on
+  };
+  void FillMatch();
+  void FillPanels();
+  void FillBalls();
+  void FillBoards();
+  void FillBoard(BoardSource& source, MatchReadModel::Board& board);
+  void ResolveBoard(BoardSource& source);
+  static void FindCells(BoardSource& source);
+  void FillDaubs(BoardSource& source, MatchReadModel::Board& board);
+  void FillBoosters();
+  void FillLedger();
+
+  MatchReadModel model_;
+  std::vector<BoardSource> boardSources_;
+  int serviceId_ = -1;
+};
+
+}  // namespace daub
