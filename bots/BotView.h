@@ -139,7 +139,9 @@ class BotView {
   // In the game scene with its model (the gate of every match question).
   bool InMatch() const { return model_ != nullptr; }
   // The board's model when it is one of the scene's, else null.
-  const Model::Board* BoardAt(int board) const { return HasBoard(board) ? &model_->boards[Index(board)] : nullptr; }
+  const Model::Board* BoardAt(int board) const {
+    return HasBoard(board) ? &model_->boards[Index(board)] : nullptr;
+  }
   const std::vector<Model::Slot>& Slots() const;
 
   Engine& engine_;
@@ -211,7 +213,8 @@ int BotView::SlotKinds(std::array<int, N>& kinds) const {
 }
 
 inline bool BotView::AnySlotHasBooster() const {
-  return std::any_of(Slots().begin(), Slots().end(), [](const Model::Slot& s) { return s.hasAlreadyBooster; });
+  return std::any_of(Slots().begin(), Slots().end(),
+                     [](const Model::Slot& s) { return s.hasAlreadyBooster; });
 }
 
 inline bool BotView::DaubAnywhereOpen() const { return InMatch() && model_->boosters.isDaubAnywhereEnabled; }

@@ -69,6 +69,7 @@ void BingoBoardController::InitAllArrays() {
   column_G_FreeNumbers = ingameLetterArray_G;
   column_O_FreeNumbers = ingameLetterArray_O;
   savedFoundBingoPatterns = 0;
+  ++columnChanges;
   GetEngine().Settings().SetInt(SavedPatternsKey(), 0);
 }
 
@@ -93,6 +94,7 @@ void BingoBoardController::PopulateMainArrays() {
     column_N_FreeNumbers->erase(column_N_FreeNumbers->begin() + 2);
   }
   populated_ = true;
+  ++columnChanges;
 }
 
 void BingoBoardController::GatherCells() {
@@ -148,6 +150,7 @@ void BingoBoardController::RemoveButtonNumberFromColumnList(int number) {
   std::vector<int>& list = *lists[static_cast<std::size_t>((number - 1) / 15)];
   const auto it = std::find(list.begin(), list.end(), number);
   if (it != list.end()) list.erase(it);
+  ++columnChanges;
 }
 
 void BingoBoardController::AddButtonToCorrectButtonsArray(SceneObject& button) {

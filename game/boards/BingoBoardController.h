@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ class BingoBoardController : public Component {
   NumberList column_O_FreeNumbers;
 
   int savedFoundBingoPatterns = 0;
+  // Every change to any board's columns (dealt, a number taken out), counted over all boards: what
+  // copies the free numbers or the cells' numbers copies them again only when it moved.
+  static inline std::uint64_t columnChanges = 0;
 
   BingoBoardController();
 

@@ -64,6 +64,7 @@ void BingoButtonController::Init() {
   }
   if (buttonImage) buttonImage->color = free ? Config::buttonCorrectColor : Config::buttonNormalColor;
   if (button) button->SetInteractable(!free);
+  ++buttonChanges;
   self.MarkChanged();  // the cell's look follows its button
 }
 
@@ -90,6 +91,7 @@ int BingoButtonController::CellIndex() const {
 void BingoButtonController::ShowDaubed() {
   if (buttonImage) buttonImage->color = Config::buttonCorrectColor;
   if (button) button->SetInteractable(false);
+  ++buttonChanges;
   Object().MarkChanged();
 }
 
@@ -108,6 +110,7 @@ void BingoButtonController::MarkButtonAsBingoPattern() {
     button->SetEnabled(false);
     button->SetInteractable(true);
   }
+  ++buttonChanges;
   if (buttonChildImage) {
     if (auto* mark = buttonChildImage->GetComponent<Image>()) mark->SetEnabled(false);
     buttonChildImage->SetActive(false);
@@ -121,8 +124,10 @@ void BingoButtonController::MarkButtonAsBingoPattern() {
 
 Routine BingoButtonController::MakeButtonUnclickableCo() {
   if (button) button->SetEnabled(false);
+  ++buttonChanges;
   co_await WaitSeconds{0.5f};
   if (button) button->SetEnabled(true);
+  ++buttonChanges;
 }
 
 // ---- taps ----

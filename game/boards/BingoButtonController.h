@@ -2,6 +2,8 @@
 // normal daub, or a wrong pick), and the two booster taps (Daub Anywhere, Daub Now).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -15,6 +17,9 @@ class SceneObject;
 
 class BingoButtonController : public Component {
  public:
+  // Every change a cell makes to its button (enabled, interactable), counted over all cells: what
+  // reads the cells' buttons reads them again only when it moved.
+  static inline std::uint64_t buttonChanges = 0;
   Handle<SceneObject> buttonChildNumber;  // first child: the number text
   Handle<SceneObject> buttonChildImage;   // second child: the daub image
   Handle<Button> button;

@@ -32,11 +32,6 @@ bool Shown(const Handle<SceneObject>& object) {
 }
 
 // The countdown panel stays up after "Go"; it counts as shown until "Go" has faded out.
-bool CountdownShown(const GameManager& gm) {
-  if (!Shown(gm.countdownPanel) || !gm.Go) return false;
-  const auto* go = gm.Go->GetComponent<Text>();
-  return go == nullptr || go->color.a > 0;
-}
 
 // Handles are two plain numbers, equal exactly when their bytes are.
 static_assert(std::is_trivially_copyable_v<Handle<SceneObject>> &&
@@ -109,6 +104,18 @@ void MatchReadModelWriter::FillMatch() {
   if (clock != nullptr && m.clockText != clock->Content()) m.clockText = clock->Content();
 }
 
+// The countdown panel stays up after "Go"; it counts as shown until "Go" has faded out.
+bool MatchReadModelWriter::CountdownShown(const GameManager& gm) {
+  if (!Shown(gm.countdownPanel) || !gm.Go) return false;
+  const SceneObject* go = gm.Go.Get();
+  const Text* text = goText_.Get();
+  if (text == nullptr || &text->Object() != go) {
+    goText_ = go->GetComponent<Text>();
+    text = goText_.Get();
+  }
+  return text == nullptr || text->color.a > 0;
+}
+
 void MatchReadModelWriter::FillPanels() {
   Model::Panels& p = model_.panels;
   const GameManager* gm = GameManager::instance;
@@ -160,13 +167,25 @@ void MatchReadModelWriter::FillBoards() {
 
 void MatchReadModelWriter::ResolveBoard(BoardSource& s) {
   s.objectNow = s.object.Get();
-  if (!s.controller && s.objectNow != nullptr) s.controller = s.objectNow->GetComponent<BingoBoardController>();
+  if (!s.controller && s.objectNow != nullptr)
+    s.controller = s.objectNow->GetComponent<BingoBoardController>();
   s.controllerNow = s.controller.Get();
   for (std::size_t i = 0; i < kCells; ++i) {
     s.cellControllersNow[i] = s.cellControllers[i].Get();
     s.cellButtonsNow[i] = s.cellButtons[i].Get();
   }
   s.resolvedAt = Tracked::UntrackCount();
+  // A cell whose controller or button was replaced is looked up again.
+  if (s.controllerNow == nullptr || s.controllerNow->buttons.size() < kCells) return;
+  for (std::size_t i = 0; i < kCells; ++i) {
+    if (s.cellControllersNow[i] != nullptr && s.cellButtonsNow[i] != nullptr) continue;
+    SceneObject* cell = s.controllerNow->buttons[i].Get();
+    if (cell == nullptr) continue;
+    s.cellControllers[i] = cell->GetComponent<BingoButtonController>();
+    s.cellButtons[i] = cell->GetComponent<Button>();
+    s.cellControllersNow[i] = s.cellControllers[i].Get();
+    s.cellButtonsNow[i] = s.cellButtons[i].Get();
+  }
 }
 
 // A board gathers its cells a moment after the scene opens.
@@ -181,48 +200,56 @@ void MatchReadModelWriter::FindCells(BoardSource& s) {
 }
 
 void MatchReadModelWriter::FillBoard(BoardSource& s, Model::Board& board) {
-  if (s.resolvedAt != Tracked::UntrackCount()) [[unlikely]]
+  bool reread = false;  // the handles may resolve to other objects: every cell is read again
+  if (s.resolvedAt != Tracked::UntrackCount()) [[unlikely]] {
     ResolveBoard(s);
+    reread = true;
+  }
   const BingoBoardController* c = s.controllerNow;
   board.present = c != nullptr && s.objectNow != nullptr;
   board.shown = s.objectNow != nullptr && s.objectNow->ActiveInHierarchy();
   board.activeSelf = s.objectNow != nullptr && s.objectNow->ActiveSelf();
   if (c == nullptr) return;
-  if (!board.cellsFound && c->buttons.size() >= kCells) [[unlikely]] {
+  // A board gathers its cells a moment after the scene opens; a cell put in another's place is
+  // found in its place.
+  if (c->buttons.size() >= kCells &&
+      (!board.cellsFound || !SameHandles(board.cells.data(), c->buttons.data(), kCells))) [[unlikely]] {
     FindCells(s);
     for (std::size_t i = 0; i < kCells; ++i) board.cells[i] = c->buttons[i];
     board.cellsFound = true;
     s.daubsOf = nullptr;  // matched again against the cells
     ResolveBoard(s);
+    reread = true;
   }
   board.boardID = c->boardID;
   board.patternsCounted = c->savedFoundBingoPatterns;
-  std::uint32_t tappable = 0;
+  FillFreeNumbers(s, board, reread);
   for (std::size_t i = 0; i < kCells; ++i) {
     const BingoButtonController* cell = s.cellControllersNow[i];
     board.numbers[i] = cell != nullptr ? cell->numberValue : 0;
-    const Button* button = s.cellButtonsNow[i];
-    if (button != nullptr && button->Enabled() && button->Interactable()) tappable |= 1u << i;
   }
-  board.tappable = tappable;
+  if (reread || s.buttonsReadAt != BingoButtonController::buttonChanges) [[unlikely]] {
+    s.buttonsReadAt = BingoButtonController::buttonChanges;
+    std::uint32_t tappable = 0;
+    for (std::size_t i = 0; i < kCells; ++i) {
+      const Button* button = s.cellButtonsNow[i];
+      if (button != nullptr && button->Enabled() && button->Interactable()) tappable |= 1u << i;
+    }
+    board.tappable = tappable;
+  }
   FillDaubs(s, board);
   if (board.daubed != s.countedFor) {
     s.countedFor = board.daubed;
     board.patternsComplete = BingoConditionChecker::CompletePatterns(board.daubed | 1u << Model::kCentreCell);
   }
-  // The free numbers change when the board is filled: compared first, copied only then.
-  const auto lists = c->FreeNumberLists();
-  std::size_t at = 0;
-  bool same = true;
-  for (const std::vector<int>* list : lists) {
-    if (list == nullptr) continue;
-    same = same && at + list->size() <= board.freeNumbers.size() &&
-           std::equal(list->begin(), list->end(), board.freeNumbers.begin() + static_cast<std::ptrdiff_t>(at));
-    at += list->size();
-  }
-  if (same && at == board.freeNumbers.size()) return;
+}
+
+void MatchReadModelWriter::FillFreeNumbers(BoardSource& s, Model::Board& board, bool reread) {
+  if (!reread && s.columnsReadAt == BingoBoardController::columnChanges) [[likely]]
+    return;
+  s.columnsReadAt = BingoBoardController::columnChanges;
   board.freeNumbers.clear();
-  for (const std::vector<int>* list : lists) {
+  for (const std::vector<int>* list : s.controllerNow->FreeNumberLists()) {
     if (list != nullptr) board.freeNumbers.insert(board.freeNumbers.end(), list->begin(), list->end());
   }
 }
@@ -231,8 +258,11 @@ void MatchReadModelWriter::FillDaubs(BoardSource& s, Model::Board& board) {
   const BingoBoardController* c = s.controllerNow;
   const std::vector<Handle<SceneObject>>& pressed = c->correctlyPressedButtons;
   std::vector<Handle<SceneObject>>& seen = s.daubsSeen;
-  const bool grown = s.daubsOf == c && pressed.size() >= seen.size() &&
-                     SameHandles(seen.data(), pressed.data(), seen.size());
+  // The list is only added to or cleared: the same length and the same last daub is the same list.
+  const bool same =
+      s.daubsOf == c && pressed.size() == seen.size() && (seen.empty() || seen.back() == pressed.back());
+  const bool grown = same || (s.daubsOf == c && pressed.size() >= seen.size() &&
+                              SameHandles(seen.data(), pressed.data(), seen.size()));
   if (!grown) [[unlikely]] {
     board.daubed = 0;
     s.daubsOf = c;

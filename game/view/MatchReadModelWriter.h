@@ -18,6 +18,8 @@ namespace daub {
 class BingoBoardController;
 class BingoButtonController;
 class Button;
+class GameManager;
+class Text;
 
 class MatchReadModelWriter : public Component {
  public:
@@ -45,21 +47,26 @@ class MatchReadModelWriter : public Component {
     std::vector<int> daubCells;  // each daub's cell while its object lives
     const BingoBoardController* daubsOf = nullptr;
     std::uint64_t daubsCheckedAt = ~std::uint64_t{0};  // the untrack count the daubs' cells were read at
-    std::uint32_t countedFor = ~std::uint32_t{0};  // the daubed bits the patterns were counted on
+    std::uint32_t countedFor = ~std::uint32_t{0};      // the daubed bits the patterns were counted on
+    std::uint64_t buttonsReadAt = ~std::uint64_t{0};   // BingoButtonController::buttonChanges then
+    std::uint64_t columnsReadAt = ~std::uint64_t{0};   // BingoBoardController::columnChanges then
   };
   void FillMatch();
   void FillPanels();
+  bool CountdownShown(const GameManager& gm);
   void FillBalls();
   void FillBoards();
   void FillBoard(BoardSource& source, MatchReadModel::Board& board);
   void ResolveBoard(BoardSource& source);
   static void FindCells(BoardSource& source);
+  void FillFreeNumbers(BoardSource& source, MatchReadModel::Board& board, bool reread);
   void FillDaubs(BoardSource& source, MatchReadModel::Board& board);
   void FillBoosters();
   void FillLedger();
 
   MatchReadModel model_;
   std::vector<BoardSource> boardSources_;
+  Handle<Text> goText_;  // the countdown's "Go" text, found once
   int serviceId_ = -1;
 };
 

@@ -12,6 +12,7 @@
 #include "game/boards/BingoBoardController.h"
 #include "game/boards/BingoButtonController.h"
 #include "game/match/GameManager.h"
+#include "game/view/MatchReadModel.h"
 #include "scenes/game/BoardTabBadge.h"
 #include "tests/support/MatchHarness.h"
 
@@ -21,6 +22,13 @@ namespace {
 BingoBoardController& Board(int id) {
   return *GameManager::instance->availableBingoBoards[static_cast<std::size_t>(id)]
               ->GetComponent<BingoBoardController>();
+}
+
+// What the badge of board 1 says once the frame has written the read model.
+std::string HiddenMessage(MatchHarness& h) {
+  h.Frames(1);
+  const MatchReadModel& model = *MatchReadModel::Current();
+  return BoardTabBadge::MessageFor(model, model.boards[1]);
 }
 
 // Found through its tab: a hidden badge is not found by path.
@@ -40,19 +48,19 @@ TEST(BoardTabBadge, SaysTheNewestNumberOrABingoOfTheBoardOutOfView) {
   // Which number the hidden board holds decides what the badge says.
   const int newest = BingoNumberGenerator::spawnedNumbers.back();
   const bool holds = std::find(numbers.begin(), numbers.end(), newest) != numbers.end();
-  EXPECT_EQ(BoardTabBadge::MessageFor(hidden), holds ? std::to_string(newest) : "");
+  EXPECT_EQ(HiddenMessage(h), holds ? std::to_string(newest) : "");
   h.Frames(2);
   EXPECT_EQ(BadgeOf(h, 1).ActiveSelf(), holds);
   EXPECT_FALSE(BadgeOf(h, 0).ActiveSelf()) << "the board in view needs no badge";
 
   // A full first row daubed and not yet called: a bingo waits there.
   for (int cell = 0; cell < 5; ++cell) hidden.AddButtonToCorrectButtonsArray(*hidden.buttons[cell]);
-  EXPECT_EQ(BoardTabBadge::MessageFor(hidden), "BINGO");
+  EXPECT_EQ(HiddenMessage(h), "BINGO");
   h.Frames(2);
   EXPECT_TRUE(BadgeOf(h, 1).ActiveSelf());
   EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->Content(), "BINGO");
   hidden.savedFoundBingoPatterns = 1;  // called
-  EXPECT_NE(BoardTabBadge::MessageFor(hidden), "BINGO");
+  EXPECT_NE(HiddenMessage(h), "BINGO");
 
   // Once in view, the board speaks for itself.
   GameManager::instance->SwitchBoard(1);
