@@ -51,9 +51,6 @@ class BingoBoardController : public Component {
   NumberList column_O_FreeNumbers;
 
   int savedFoundBingoPatterns = 0;
-  // Every change to any board's columns (dealt, a number taken out), counted over all boards: what
-  // copies the free numbers or the cells' numbers copies them again only when it moved.
-  static inline std::uint64_t columnChanges = 0;
 
   BingoBoardController();
 
@@ -78,6 +75,10 @@ class BingoBoardController : public Component {
   bool IsFull() const;
   // The stored-settings key of this board's counted patterns.
   std::string SavedPatternsKey() const;
+  // Grows with every change the game makes to this board: its cells, their numbers and buttons,
+  // its daubs, its columns, its counted patterns. What copies the board copies it only when it moved.
+  std::uint64_t Changes() const { return changes_; }
+  void NoteChange() { ++changes_; }
 
   void Awake() override;
   void Start() override;
@@ -97,6 +98,7 @@ class BingoBoardController : public Component {
   void StorePatternCount(int count);
 
   bool populated_ = false;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace daub

@@ -64,8 +64,18 @@ void BingoButtonController::Init() {
   }
   if (buttonImage) buttonImage->color = free ? Config::buttonCorrectColor : Config::buttonNormalColor;
   if (button) button->SetInteractable(!free);
-  ++buttonChanges;
+  NoteBoardChange();
   self.MarkChanged();  // the cell's look follows its button
+}
+
+void BingoButtonController::SetNumber(int number) {
+  numberValue = number;
+  UpdateButtonData();
+  NoteBoardChange();
+}
+
+void BingoButtonController::NoteBoardChange() const {
+  if (BingoBoardController* board = Board()) board->NoteChange();
 }
 
 void BingoButtonController::UpdateButtonData() {
@@ -91,7 +101,7 @@ int BingoButtonController::CellIndex() const {
 void BingoButtonController::ShowDaubed() {
   if (buttonImage) buttonImage->color = Config::buttonCorrectColor;
   if (button) button->SetInteractable(false);
-  ++buttonChanges;
+  NoteBoardChange();
   Object().MarkChanged();
 }
 
@@ -110,7 +120,7 @@ void BingoButtonController::MarkButtonAsBingoPattern() {
     button->SetEnabled(false);
     button->SetInteractable(true);
   }
-  ++buttonChanges;
+  NoteBoardChange();
   if (buttonChildImage) {
     if (auto* mark = buttonChildImage->GetComponent<Image>()) mark->SetEnabled(false);
     buttonChildImage->SetActive(false);
@@ -124,10 +134,10 @@ void BingoButtonController::MarkButtonAsBingoPattern() {
 
 Routine BingoButtonController::MakeButtonUnclickableCo() {
   if (button) button->SetEnabled(false);
-  ++buttonChanges;
+  NoteBoardChange();
   co_await WaitSeconds{0.5f};
   if (button) button->SetEnabled(true);
-  ++buttonChanges;
+  NoteBoardChange();
 }
 
 // ---- taps ----

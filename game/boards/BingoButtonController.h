@@ -2,8 +2,6 @@
 // normal daub, or a wrong pick), and the two booster taps (Daub Anywhere, Daub Now).
 #pragma once
 
-#include <cstdint>
-
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -17,18 +15,17 @@ class SceneObject;
 
 class BingoButtonController : public Component {
  public:
-  // Every change a cell makes to its button (enabled, interactable), counted over all cells: what
-  // reads the cells' buttons reads them again only when it moved.
-  static inline std::uint64_t buttonChanges = 0;
   Handle<SceneObject> buttonChildNumber;  // first child: the number text
   Handle<SceneObject> buttonChildImage;   // second child: the daub image
   Handle<Button> button;
   Handle<Image> buttonImage;
   Handle<Animator> animator;
-  int numberValue = 0;
+  int numberValue = 0;  // written through SetNumber
   Handle<SceneObject> mainBingoBoardParent;  // three levels up
 
   void Init();
+  // Deals the cell its number and shows it.
+  void SetNumber(int number);
   void UpdateButtonData();
   void OnClick();
   void ProcessDaubAnywhereClick();
@@ -44,6 +41,8 @@ class BingoButtonController : public Component {
   void Awake() override;
 
  private:
+  // Every change to the cell's number or button is a change of its board.
+  void NoteBoardChange() const;
   void ShowDaubed();
   void ShowDaubMark();
   void JudgeNewestBall();

@@ -31,11 +31,13 @@ void BoosterButtonController::UseThisBooster() {
 void BoosterButtonController::Hold(int kind) {
   hasAlreadyBooster = true;
   associatedID = kind;
+  ++BoosterController::changes;
   WakeUp();
 }
 
 void BoosterButtonController::FreeUpBooster() {
   hasAlreadyBooster = false;
+  ++BoosterController::changes;
   WakeUp();
 }
 
@@ -55,6 +57,7 @@ void BoosterButtonController::Awake() {
   // Slots of an earlier scene have gone; their handles say so.
   std::erase_if(slots, [](const Handle<BoosterButtonController>& slot) { return slot.Get() == nullptr; });
   slots.emplace_back(this);
+  ++BoosterController::changes;
 }
 
 void BoosterButtonController::Update() {
@@ -88,6 +91,7 @@ void BoosterButtonController::Look() {
 }
 
 void BoosterButtonController::ShowDimmed(bool dimmed) {
+  if (dimmed != dimmed_) ++BoosterController::changes;
   dimmed_ = dimmed;
   if (dimmed) {
     // On every look, so a booster icon that arrives while the slot is dimmed is dimmed too.

@@ -1,8 +1,7 @@
 #include "game/view/MatchReadModelWriter.h"
 
 #include <algorithm>
-#include <cstring>
-#include <type_traits>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/Ui.h"
@@ -24,22 +23,8 @@ namespace daub {
 namespace {
 
 using Model = MatchReadModel;
-constexpr std::size_t kCells = Model::kCells;
 
-bool Shown(const Handle<SceneObject>& object) {
-  const SceneObject* o = object.Get();
-  return o != nullptr && o->ActiveInHierarchy();
-}
-
-// The countdown panel stays up after "Go"; it counts as shown until "Go" has faded out.
-
-// Handles are two plain numbers, equal exactly when their bytes are.
-static_assert(std::is_trivially_copyable_v<Handle<SceneObject>> &&
-              sizeof(Handle<SceneObject>) == 2 * sizeof(std::uint32_t));
-
-bool SameHandles(const Handle<SceneObject>* a, const Handle<SceneObject>* b, std::size_t n) {
-  return n == 0 || std::memcmp(a, b, n * sizeof(*a)) == 0;
-}
+bool Shown(const SceneObject* o) { return o != nullptr && o->ActiveInHierarchy(); }
 
 // The cell a daubed object is, by its name, or -1 when it is gone or no cell.
 int CellIndexOf(const Handle<SceneObject>& daub) {
@@ -52,6 +37,27 @@ int CellIndexOf(const Handle<SceneObject>& daub) {
 template <class T>
 void CopyIfChanged(std::vector<T>& to, const std::vector<T>& from) {
   if (to != from) to = from;
+}
+
+// The clock's few characters, compared in place: asked every frame, it differs once a second.
+bool SameText(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+// The first component of a kind on a cell, kept in `handle` while it lives on that cell.
+template <class T>
+const T* OnCell(Handle<T>& handle, const SceneObject* cell) {
+  if (cell == nullptr) return nullptr;
+  const T* found = handle.Get();
+  if (found == nullptr || &found->Object() != cell) {
+    handle = cell->template GetComponent<T>();
+    found = handle.Get();
+  }
+  return found;
 }
 
 }  // namespace
@@ -98,20 +104,25 @@ void MatchReadModelWriter::FillMatch() {
   m.isZGame = gm->isZGame;
   m.zGameCounter = gm->zGameCounter;
   m.adConditionMathced = gm->adConditionMathced;
-  CopyIfChanged(m.firedTimerPopups, gm->firedTimerPopups);
-  const Text* clock = gm->gameTimeUI.Get();
+  if (gm != popupsFrom_ || gm->TimerPopupChanges() != popupChangesCopied_) [[unlikely]] {
+    popupsFrom_ = gm;
+    popupChangesCopied_ = gm->TimerPopupChanges();
+    CopyIfChanged(m.firedTimerPopups, gm->firedTimerPopups);
+  }
+  const Text* clock = clock_.Get(gm->gameTimeUI);
   m.hasClock = clock != nullptr;
-  if (clock != nullptr && m.clockText != clock->Content()) m.clockText = clock->Content();
+  if (clock != nullptr && !SameText(m.clockText, clock->Content())) m.clockText = clock->Content();
 }
 
 // The countdown panel stays up after "Go"; it counts as shown until "Go" has faded out.
 bool MatchReadModelWriter::CountdownShown(const GameManager& gm) {
-  if (!Shown(gm.countdownPanel) || !gm.Go) return false;
-  const SceneObject* go = gm.Go.Get();
-  const Text* text = goText_.Get();
-  if (text == nullptr || &text->Object() != go) {
+  if (!Shown(countdown_.Get(gm.countdownPanel))) return false;
+  const SceneObject* go = go_.Get(gm.Go);
+  if (go == nullptr) return false;
+  const Text* text = goTextNow_.Get(goText_);
+  if (text == nullptr || &text->Object() != go) [[unlikely]] {
     goText_ = go->GetComponent<Text>();
-    text = goText_.Get();
+    text = goTextNow_.Get(goText_);
   }
   return text == nullptr || text->color.a > 0;
 }
@@ -119,22 +130,36 @@ bool MatchReadModelWriter::CountdownShown(const GameManager& gm) {
 void MatchReadModelWriter::FillPanels() {
   Model::Panels& p = model_.panels;
   const GameManager* gm = GameManager::instance;
-  p.intro = gm != nullptr && Shown(gm->IntroThemePanel);
-  p.gameOver = gm != nullptr && Shown(gm->gameoverPanel);
+  p.intro = gm != nullptr && Shown(intro_.Get(gm->IntroThemePanel));
+  p.gameOver = gm != nullptr && Shown(gameOver_.Get(gm->gameoverPanel));
   p.countdown = gm != nullptr && CountdownShown(*gm);
   const UIController* ui = UIController::instance;
   p.hasBingoButton = ui != nullptr;
   p.bingoButtonStatus = ui != nullptr ? ui->BingoButtonStatus() : 0;
-  p.settings = ui != nullptr && Shown(ui->settingsPanel);
+  p.settings = ui != nullptr && Shown(settings_.Get(ui->settingsPanel));
   p.grid = AllNumbersGrid::instance != nullptr && AllNumbersGrid::instance->IsShown();
 }
 
 void MatchReadModelWriter::FillBalls() {
   Model::Balls& b = model_.balls;
   const std::vector<int>& spawned = BingoNumberGenerator::spawnedNumbers;
+  // A call moves the counter; a list set some other way differs in its length or its newest.
+  if (BingoNumberGenerator::ballSpawnerCounter != b.ballSpawnerCounter || spawned.size() != b.called.size() ||
+      (!spawned.empty() && spawned.back() != b.newest)) [[unlikely]]
+    CopyBalls();
+  b.timerOnLastBallIsEnabled = BingoNumberGenerator::timerOnLastBallIsEnabled;
+  const auto& balls = BingoNumberGenerator::spawnedBalls;
+  const TopBallController* newest = balls.empty() ? nullptr : newestBall_.Get(balls.back());
+  b.hasNewest = newest != nullptr;
+  b.newestRemainingTimePercent = newest != nullptr ? newest->remainingTimePercent : 0;
+}
+
+void MatchReadModelWriter::CopyBalls() {
+  Model::Balls& b = model_.balls;
+  const std::vector<int>& spawned = BingoNumberGenerator::spawnedNumbers;
   // The list only grows in a match: anything else is read again from the start.
   const std::size_t seen = b.called.size();
-  if (spawned.size() < seen || (seen > 0 && spawned[seen - 1] != b.called[seen - 1])) {
+  if (spawned.size() < seen || !std::equal(b.called.begin(), b.called.end(), spawned.begin())) {
     b.called.clear();
     b.isCalled.reset();
   }
@@ -145,132 +170,108 @@ void MatchReadModelWriter::FillBalls() {
   }
   b.newest = spawned.empty() ? 0 : spawned.back();
   b.ballSpawnerCounter = BingoNumberGenerator::ballSpawnerCounter;
-  b.timerOnLastBallIsEnabled = BingoNumberGenerator::timerOnLastBallIsEnabled;
-  const TopBallController* newest = BingoNumberGenerator::NewestBall();
-  b.hasNewest = newest != nullptr;
-  b.newestRemainingTimePercent = newest != nullptr ? newest->remainingTimePercent : 0;
 }
 
 void MatchReadModelWriter::FillBoards() {
   const GameManager* gm = GameManager::instance;
-  const std::vector<Handle<SceneObject>> none;
-  const std::vector<Handle<SceneObject>>& objects = gm != nullptr ? gm->availableBingoBoards : none;
-  bool same = boardSources_.size() == objects.size();
-  for (std::size_t i = 0; same && i < objects.size(); ++i) same = boardSources_[i].object == objects[i];
+  const std::size_t count = gm != nullptr ? gm->availableBingoBoards.size() : 0;
+  bool same = boardSources_.size() == count;
+  for (std::size_t i = 0; same && i < count; ++i) same = boardSources_[i].object == gm->availableBingoBoards[i];
   if (!same) [[unlikely]] {
-    boardSources_.assign(objects.size(), BoardSource{});
-    for (std::size_t i = 0; i < objects.size(); ++i) boardSources_[i].object = objects[i];
-    model_.boards.assign(objects.size(), Model::Board{});
+    boardSources_.assign(count, BoardSource{});
+    for (std::size_t i = 0; i < count; ++i) boardSources_[i].object = gm->availableBingoBoards[i];
+    model_.boards.assign(count, Model::Board{});
   }
-  for (std::size_t i = 0; i < boardSources_.size(); ++i) FillBoard(boardSources_[i], model_.boards[i]);
-}
-
-void MatchReadModelWriter::ResolveBoard(BoardSource& s) {
-  s.objectNow = s.object.Get();
-  if (!s.controller && s.objectNow != nullptr)
-    s.controller = s.objectNow->GetComponent<BingoBoardController>();
-  s.controllerNow = s.controller.Get();
-  for (std::size_t i = 0; i < kCells; ++i) {
-    s.cellControllersNow[i] = s.cellControllers[i].Get();
-    s.cellButtonsNow[i] = s.cellButtons[i].Get();
-  }
-  s.resolvedAt = Tracked::UntrackCount();
-  // A cell whose controller or button was replaced is looked up again.
-  if (s.controllerNow == nullptr || s.controllerNow->buttons.size() < kCells) return;
-  for (std::size_t i = 0; i < kCells; ++i) {
-    if (s.cellControllersNow[i] != nullptr && s.cellButtonsNow[i] != nullptr) continue;
-    SceneObject* cell = s.controllerNow->buttons[i].Get();
-    if (cell == nullptr) continue;
-    s.cellControllers[i] = cell->GetComponent<BingoButtonController>();
-    s.cellButtons[i] = cell->GetComponent<Button>();
-    s.cellControllersNow[i] = s.cellControllers[i].Get();
-    s.cellButtonsNow[i] = s.cellButtons[i].Get();
-  }
-}
-
-// A board gathers its cells a moment after the scene opens.
-void MatchReadModelWriter::FindCells(BoardSource& s) {
-  for (std::size_t i = 0; i < kCells; ++i) {
-    SceneObject* cell = s.controllerNow->buttons[i].Get();
-    if (cell == nullptr) continue;
-    s.cellControllers[i] = cell->GetComponent<BingoButtonController>();
-    s.cellButtons[i] = cell->GetComponent<Button>();
-  }
-  s.resolvedAt = ~std::uint64_t{0};
+  for (std::size_t i = 0; i < count; ++i) FillBoard(boardSources_[i], model_.boards[i]);
 }
 
 void MatchReadModelWriter::FillBoard(BoardSource& s, Model::Board& board) {
-  bool reread = false;  // the handles may resolve to other objects: every cell is read again
-  if (s.resolvedAt != Tracked::UntrackCount()) [[unlikely]] {
-    ResolveBoard(s);
-    reread = true;
-  }
-  const BingoBoardController* c = s.controllerNow;
-  board.present = c != nullptr && s.objectNow != nullptr;
-  board.shown = s.objectNow != nullptr && s.objectNow->ActiveInHierarchy();
-  board.activeSelf = s.objectNow != nullptr && s.objectNow->ActiveSelf();
+  const SceneObject* object = s.objectNow.Get(s.object);
+  if (object != nullptr && s.controllerNow.Get(s.controller) == nullptr) [[unlikely]]
+    s.controller = object->GetComponent<BingoBoardController>();
+  const BingoBoardController* c = s.controllerNow.Get(s.controller);
+  board.present = c != nullptr && object != nullptr;
+  board.shown = object != nullptr && object->ActiveInHierarchy();
+  board.activeSelf = object != nullptr && object->ActiveSelf();
   if (c == nullptr) return;
-  // A board gathers its cells a moment after the scene opens; a cell put in another's place is
-  // found in its place.
-  if (c->buttons.size() >= kCells &&
-      (!board.cellsFound || !SameHandles(board.cells.data(), c->buttons.data(), kCells))) [[unlikely]] {
-    FindCells(s);
-    for (std::size_t i = 0; i < kCells; ++i) board.cells[i] = c->buttons[i];
-    board.cellsFound = true;
-    s.daubsOf = nullptr;  // matched again against the cells
-    ResolveBoard(s);
-    reread = true;
-  }
-  board.boardID = c->boardID;
   board.patternsCounted = c->savedFoundBingoPatterns;
-  FillFreeNumbers(s, board, reread);
+  bool copy = c != s.copiedFrom || c->Changes() != s.changesCopied;
+  // Something went: the board is copied again only when one of its own cells was among it.
+  if (!copy && s.untracksSeen != Tracked::UntrackCount()) [[unlikely]] {
+    s.untracksSeen = Tracked::UntrackCount();
+    copy = LiveCells(s, board) != s.live;
+  }
+  if (copy) [[unlikely]]
+    CopyBoard(s, *c, board);
+}
+
+std::uint32_t MatchReadModelWriter::LiveCells(const BoardSource& s, const Model::Board& board) {
+  std::uint32_t live = 0;
   for (std::size_t i = 0; i < kCells; ++i) {
-    const BingoButtonController* cell = s.cellControllersNow[i];
-    board.numbers[i] = cell != nullptr ? cell->numberValue : 0;
+    const bool resolves = board.cells[i].Get() != nullptr && s.cellControllers[i].Get() != nullptr &&
+                          s.cellButtons[i].Get() != nullptr;
+    live |= static_cast<std::uint32_t>(resolves) << i;
   }
-  if (reread || s.buttonsReadAt != BingoButtonController::buttonChanges) [[unlikely]] {
-    s.buttonsReadAt = BingoButtonController::buttonChanges;
-    std::uint32_t tappable = 0;
+  return live;
+}
+
+void MatchReadModelWriter::CopyBoard(BoardSource& s, const BingoBoardController& c, Model::Board& board) {
+  s.copiedFrom = &c;
+  s.changesCopied = c.Changes();
+  s.untracksSeen = Tracked::UntrackCount();
+  board.boardID = c.boardID;
+  // A board gathers its cells a moment after the scene opens; a cell put in another's place is
+  // found in its place, and the daubs are matched again against the cells.
+  if (c.buttons.size() >= kCells) {
+    bool moved = !board.cellsFound;
     for (std::size_t i = 0; i < kCells; ++i) {
-      const Button* button = s.cellButtonsNow[i];
-      if (button != nullptr && button->Enabled() && button->Interactable()) tappable |= 1u << i;
+      moved = moved || !(board.cells[i] == c.buttons[i]);
+      board.cells[i] = c.buttons[i];
     }
-    board.tappable = tappable;
+    board.cellsFound = true;
+    if (moved) {
+      s.daubsSeen.clear();
+      s.daubCells.clear();
+      board.daubed = 0;
+    }
   }
-  FillDaubs(s, board);
+  CopyCells(s, board);
+  CopyDaubs(s, c, board);
+  board.freeNumbers.clear();
+  for (const std::vector<int>* list : c.FreeNumberLists()) {
+    if (list != nullptr) board.freeNumbers.insert(board.freeNumbers.end(), list->begin(), list->end());
+  }
   if (board.daubed != s.countedFor) {
     s.countedFor = board.daubed;
     board.patternsComplete = BingoConditionChecker::CompletePatterns(board.daubed | 1u << Model::kCentreCell);
   }
 }
 
-void MatchReadModelWriter::FillFreeNumbers(BoardSource& s, Model::Board& board, bool reread) {
-  if (!reread && s.columnsReadAt == BingoBoardController::columnChanges) [[likely]]
-    return;
-  s.columnsReadAt = BingoBoardController::columnChanges;
-  board.freeNumbers.clear();
-  for (const std::vector<int>* list : s.controllerNow->FreeNumberLists()) {
-    if (list != nullptr) board.freeNumbers.insert(board.freeNumbers.end(), list->begin(), list->end());
+void MatchReadModelWriter::CopyCells(BoardSource& s, Model::Board& board) {
+  std::uint32_t tappable = 0;
+  std::uint32_t live = 0;
+  for (std::size_t i = 0; i < kCells; ++i) {
+    const SceneObject* cell = board.cells[i].Get();
+    const BingoButtonController* controller = OnCell(s.cellControllers[i], cell);
+    const Button* button = OnCell(s.cellButtons[i], cell);
+    board.numbers[i] = controller != nullptr ? controller->numberValue : 0;
+    if (button != nullptr && button->Enabled() && button->Interactable()) tappable |= 1u << i;
+    if (controller != nullptr && button != nullptr) live |= 1u << i;
   }
+  board.tappable = tappable;
+  s.live = live;
 }
 
-void MatchReadModelWriter::FillDaubs(BoardSource& s, Model::Board& board) {
-  const BingoBoardController* c = s.controllerNow;
-  const std::vector<Handle<SceneObject>>& pressed = c->correctlyPressedButtons;
+void MatchReadModelWriter::CopyDaubs(BoardSource& s, const BingoBoardController& c, Model::Board& board) {
+  const std::vector<Handle<SceneObject>>& pressed = c.correctlyPressedButtons;
   std::vector<Handle<SceneObject>>& seen = s.daubsSeen;
-  // The list is only added to or cleared: the same length and the same last daub is the same list.
-  const bool same =
-      s.daubsOf == c && pressed.size() == seen.size() && (seen.empty() || seen.back() == pressed.back());
-  const bool grown = same || (s.daubsOf == c && pressed.size() >= seen.size() &&
-                              SameHandles(seen.data(), pressed.data(), seen.size()));
-  if (!grown) [[unlikely]] {
+  // The list is only added to or cleared: while the daubs seen lead it, only the rest are new.
+  const bool grown = pressed.size() >= seen.size() && std::equal(seen.begin(), seen.end(), pressed.begin());
+  if (!grown) {
     board.daubed = 0;
-    s.daubsOf = c;
     seen.clear();
     s.daubCells.clear();
-    board.daubs.clear();
   }
-  const bool anyNew = seen.size() < pressed.size();
   for (std::size_t d = seen.size(); d < pressed.size(); ++d) {
     for (std::size_t i = 0; i < kCells; ++i) {
       if (board.cells[i] == pressed[d]) board.daubed |= 1u << i;
@@ -278,10 +279,7 @@ void MatchReadModelWriter::FillDaubs(BoardSource& s, Model::Board& board) {
     seen.push_back(pressed[d]);
     s.daubCells.push_back(CellIndexOf(pressed[d]));
   }
-  // A daub whose cell is gone reads as -1: looked at again only after an untrack.
-  const std::uint64_t untracks = Tracked::UntrackCount();
-  if (!anyNew && grown && s.daubsCheckedAt == untracks) return;
-  s.daubsCheckedAt = untracks;
+  // A daub whose cell is gone reads as -1.
   board.daubs.resize(seen.size());
   for (std::size_t d = 0; d < seen.size(); ++d) board.daubs[d] = seen[d] ? s.daubCells[d] : -1;
 }
@@ -294,14 +292,28 @@ void MatchReadModelWriter::FillBoosters() {
   b.isExtraBallEnabled = static_cast<bool>(BoosterController::isExtraBallEnabled);
   b.isDaubNowEnabled = static_cast<bool>(BoosterController::isDaubNowEnabled);
   b.daubNowNumber = DaubNowPanelController::ballNumber;
-  const SelectExtraBallController* extra = SelectExtraBallController::instance;
-  if (extra != nullptr) {
-    CopyIfChanged(b.extraBallCandidates, extra->boosterFreeNumbers);
+  const BoosterController* boosters = BoosterController::instance;
+  b.present = boosters != nullptr;
+  // A slot that goes leaves its handle empty: an untrack copies the slots again too.
+  const bool copy = BoosterController::changes != boosterChangesCopied_ || boosters != boostersCopied_ ||
+                    SelectExtraBallController::instance != extraBallCopied_ ||
+                    Tracked::UntrackCount() != boosterUntracksSeen_ ||
+                    (boosters != nullptr && boosters->availableBoosterButtonList.size() != b.slots.size());
+  if (copy) [[unlikely]]
+    CopyBoosterStack(boosters);
+}
+
+void MatchReadModelWriter::CopyBoosterStack(const BoosterController* boosters) {
+  Model::Boosters& b = model_.boosters;
+  boosterChangesCopied_ = BoosterController::changes;
+  boostersCopied_ = boosters;
+  extraBallCopied_ = SelectExtraBallController::instance;
+  boosterUntracksSeen_ = Tracked::UntrackCount();
+  if (extraBallCopied_ != nullptr) {
+    CopyIfChanged(b.extraBallCandidates, extraBallCopied_->boosterFreeNumbers);
   } else {
     b.extraBallCandidates.clear();
   }
-  const BoosterController* boosters = BoosterController::instance;
-  b.present = boosters != nullptr;
   if (boosters == nullptr) {
     b.slots.clear();
     return;
@@ -323,20 +335,28 @@ void MatchReadModelWriter::FillBoosters() {
 void MatchReadModelWriter::FillLedger() {
   using S = ScoreManager;
   Model::Ledger& l = model_.ledger;
-  l.total = S::GetTotalScore();
+  bool moved = false;  // the total is worked out again only when a counter it is made of moved
+  const auto copy = [&moved](std::int32_t& to, std::int32_t from) {
+    moved = moved || to != from;
+    to = from;
+  };
+  copy(l.numberOfCorrectNormalDaubs, S::numberOfCorrectNormalDaubs);
+  copy(l.numberOfCorrectFastDaubs, S::numberOfCorrectFastDaubs);
+  copy(l.numberOfCorrectPerfectDaubs, S::numberOfCorrectPerfectDaubs);
+  copy(l.speedyDaubsScore, S::speedyDaubsScore);
+  copy(l.foundBingoPatterns, S::foundBingoPatterns);
+  copy(l.foundMultipleBingoPatternsAtOnce, S::foundMultipleBingoPatternsAtOnce);
+  copy(l.noOfBonusBoosters, S::noOfBonusBoosters);
+  copy(l.bonusBoosterScore, S::bonusBoosterScore);
+  copy(l.noOfDaubPenalties, S::noOfDaubPenalties);
+  copy(l.noOfIncorrectBingoChecks, S::noOfIncorrectBingoChecks);
+  copy(l.noOfBlackouts, S::noOfBlackouts);
+  if (moved || !ledgerTotalled_) [[unlikely]] {
+    ledgerTotalled_ = true;
+    l.total = S::GetTotalScore();
+  }
   l.totalScore = S::totalScore;
   l.gameScore = S::gameScore;
-  l.numberOfCorrectNormalDaubs = S::numberOfCorrectNormalDaubs;
-  l.numberOfCorrectFastDaubs = S::numberOfCorrectFastDaubs;
-  l.numberOfCorrectPerfectDaubs = S::numberOfCorrectPerfectDaubs;
-  l.speedyDaubsScore = S::speedyDaubsScore;
-  l.foundBingoPatterns = S::foundBingoPatterns;
-  l.foundMultipleBingoPatternsAtOnce = S::foundMultipleBingoPatternsAtOnce;
-  l.noOfBonusBoosters = S::noOfBonusBoosters;
-  l.bonusBoosterScore = S::bonusBoosterScore;
-  l.noOfDaubPenalties = S::noOfDaubPenalties;
-  l.noOfIncorrectBingoChecks = S::noOfIncorrectBingoChecks;
-  l.noOfBlackouts = S::noOfBlackouts;
 }
 
 }  // namespace daub

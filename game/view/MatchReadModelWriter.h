@@ -1,8 +1,9 @@
 // Writes the match's read model once a frame, at the end of the frame's services (after the
 // routines, timers and tweens that change the game), and publishes it while the game scene is
-// open. What it resolves (the boards' controllers, the cells' buttons, the slots) is found once and
-// looked up again only after a handle was untracked; values are copied every frame, into storage
-// kept from the frame before, so a steady frame allocates nothing.
+// open. A frame where only the clock moved copies a few scalars: a board is copied again only
+// when its change count moved (or a handle it reads was untracked and no longer resolves as it
+// did), the balls when a ball was called, the boosters when their change count moved. Copies go
+// into storage kept from the frame before, so a steady frame allocates nothing.
 #pragma once
 
 #include <array>
@@ -17,9 +18,12 @@ namespace daub {
 
 class BingoBoardController;
 class BingoButtonController;
+class BoosterController;
 class Button;
 class GameManager;
+class SelectExtraBallController;
 class Text;
+class TopBallController;
 
 class MatchReadModelWriter : public Component {
  public:
@@ -31,42 +35,82 @@ class MatchReadModelWriter : public Component {
   void OnDestroy() override;
 
  private:
-  // What a board's handles resolved to, kept while no handle was untracked since.
+  static constexpr std::size_t kCells = MatchReadModel::kCells;
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+
+  // What a handle resolved to, resolved again only when the handle is another or something was
+  // untracked since: most frames nothing was, and a kept pointer is one load where a handle is four.
+  template <class T>
+  class Kept {
+   public:
+    T* Get(const Handle<T>& handle) {
+      if (!(handle == handle_) || untracks_ != Tracked::UntrackCount()) [[unlikely]] {
+        handle_ = handle;
+        target_ = handle.Get();
+        untracks_ = Tracked::UntrackCount();
+      }
+      return target_;
+    }
+
+   private:
+    Handle<T> handle_;
+    T* target_ = nullptr;
+    std::uint64_t untracks_ = kNever;
+  };
+
+  // One board slot of the scene and what its copy was made from.
   struct BoardSource {
     Handle<SceneObject> object;
+    Kept<SceneObject> objectNow;
     Handle<BingoBoardController> controller;
-    std::array<Handle<BingoButtonController>, MatchReadModel::kCells> cellControllers{};
-    std::array<Handle<Button>, MatchReadModel::kCells> cellButtons{};
-    std::uint64_t resolvedAt = ~std::uint64_t{0};
-    const SceneObject* objectNow = nullptr;
-    const BingoBoardController* controllerNow = nullptr;
-    std::array<const BingoButtonController*, MatchReadModel::kCells> cellControllersNow{};
-    std::array<const Button*, MatchReadModel::kCells> cellButtonsNow{};
-    // The daub list as last read: while it only grows, only its new entries are matched.
+    Kept<BingoBoardController> controllerNow;
+    const BingoBoardController* copiedFrom = nullptr;
+    std::uint64_t changesCopied = kNever;  // the controller's Changes() at the copy
+    std::uint64_t untracksSeen = kNever;   // the untrack count the cells were last checked at
+    std::uint32_t live = 0;                // the cells whose object, controller and button resolve
+    std::array<Handle<BingoButtonController>, kCells> cellControllers{};
+    std::array<Handle<Button>, kCells> cellButtons{};
+    // The daub list as last copied: while it only grows, only its new entries are matched.
     std::vector<Handle<SceneObject>> daubsSeen;
-    std::vector<int> daubCells;  // each daub's cell while its object lives
-    const BingoBoardController* daubsOf = nullptr;
-    std::uint64_t daubsCheckedAt = ~std::uint64_t{0};  // the untrack count the daubs' cells were read at
-    std::uint32_t countedFor = ~std::uint32_t{0};      // the daubed bits the patterns were counted on
-    std::uint64_t buttonsReadAt = ~std::uint64_t{0};   // BingoButtonController::buttonChanges then
-    std::uint64_t columnsReadAt = ~std::uint64_t{0};   // BingoBoardController::columnChanges then
+    std::vector<int> daubCells;                   // each daub's cell by its name
+    std::uint32_t countedFor = ~std::uint32_t{0};  // the daubed bits the patterns were counted on
   };
   void FillMatch();
   void FillPanels();
   bool CountdownShown(const GameManager& gm);
   void FillBalls();
+  void CopyBalls();
   void FillBoards();
   void FillBoard(BoardSource& source, MatchReadModel::Board& board);
-  void ResolveBoard(BoardSource& source);
-  static void FindCells(BoardSource& source);
-  void FillFreeNumbers(BoardSource& source, MatchReadModel::Board& board, bool reread);
-  void FillDaubs(BoardSource& source, MatchReadModel::Board& board);
+  static std::uint32_t LiveCells(const BoardSource& source, const MatchReadModel::Board& board);
+  static void CopyBoard(BoardSource& source, const BingoBoardController& controller,
+                        MatchReadModel::Board& board);
+  static void CopyCells(BoardSource& source, MatchReadModel::Board& board);
+  static void CopyDaubs(BoardSource& source, const BingoBoardController& controller,
+                        MatchReadModel::Board& board);
   void FillBoosters();
+  void CopyBoosterStack(const BoosterController* boosters);
   void FillLedger();
 
   MatchReadModel model_;
   std::vector<BoardSource> boardSources_;
   Handle<Text> goText_;  // the countdown's "Go" text, found once
+  Kept<Text> clock_;
+  Kept<SceneObject> intro_;
+  Kept<SceneObject> gameOver_;
+  Kept<SceneObject> countdown_;
+  Kept<SceneObject> go_;
+  Kept<Text> goTextNow_;
+  Kept<SceneObject> settings_;
+  Kept<TopBallController> newestBall_;
+  bool ledgerTotalled_ = false;
+  const GameManager* popupsFrom_ = nullptr;
+  std::uint64_t popupChangesCopied_ = kNever;
+  // What the boosters' copy was made from.
+  std::uint64_t boosterChangesCopied_ = kNever;
+  std::uint64_t boosterUntracksSeen_ = kNever;
+  const BoosterController* boostersCopied_ = nullptr;
+  const SelectExtraBallController* extraBallCopied_ = nullptr;
   int serviceId_ = -1;
 };
 
