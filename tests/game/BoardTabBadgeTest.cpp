@@ -81,7 +81,7 @@ TEST(BoardTabBadge, FollowsACellWhoseNumberChangedAfterItWasRead) {
     return hidden.buttons[static_cast<std::size_t>(cell)]->GetComponent<BingoButtonController>();
   };
   for (int cell = 0; cell < BingoBoardController::kCellCount; ++cell) {
-    if (controller(cell)->numberValue == newest) controller(cell)->numberValue = 0;
+    if (controller(cell)->numberValue == newest) controller(cell)->SetNumber(0);
   }
   h.Frames(2);
   ASSERT_EQ(BingoNumberGenerator::spawnedNumbers.back(), newest) << "no new ball in two frames";
@@ -90,7 +90,7 @@ TEST(BoardTabBadge, FollowsACellWhoseNumberChangedAfterItWasRead) {
   // An object gone elsewhere leaves every handle the badge reads as it was.
   h.engine.Destroy(h.engine.CreateObject("Elsewhere"));
   h.Frames(1);
-  controller(3)->numberValue = newest;
+  controller(3)->SetNumber(newest);
   h.Frames(2);
   EXPECT_TRUE(BadgeOf(h, 1).ActiveSelf());
   EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->Content(), std::to_string(newest));
@@ -106,7 +106,7 @@ TEST(BoardTabBadge, ReadsWhatReplacedACellOrItsController) {
   const auto forgetNewest = [&] {
     for (const Handle<SceneObject>& cell : hidden.buttons) {
       auto* controller = cell->GetComponent<BingoButtonController>();
-      if (controller->numberValue == newest) controller->numberValue = 0;
+      if (controller->numberValue == newest) controller->SetNumber(0);
     }
   };
   struct Case {
@@ -118,13 +118,14 @@ TEST(BoardTabBadge, ReadsWhatReplacedACellOrItsController) {
        [&] {
          SceneObject& cell = *hidden.buttons[3];
          h.engine.Destroy(*cell.GetComponent<BingoButtonController>());
-         cell.AddComponent<BingoButtonController>().numberValue = newest;
+         cell.AddComponent<BingoButtonController>().SetNumber(newest);
        }},
       {"a cell",
        [&] {
          SceneObject& standIn = h.engine.CreateObject("StandIn", &hidden.Object());
-         standIn.AddComponent<BingoButtonController>().numberValue = newest;
+         standIn.AddComponent<BingoButtonController>().SetNumber(newest);
          hidden.buttons[3] = &standIn;
+         hidden.NoteChange();  // a cell list rewritten by hand is noted as the board's own writes are
        }},
   };
   for (const Case& c : cases) {
