@@ -48,6 +48,7 @@ struct MatchReadModel {
     std::vector<bool> firedTimerPopups;
     bool hasClock = false;  // the clock text exists
     std::string clockText;
+    bool managerOpen = false;  // the match manager lives: the fields from remainingTime on are its
   } match;
 
   struct Panels {

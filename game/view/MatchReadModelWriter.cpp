@@ -65,6 +65,7 @@ const T* OnCell(Handle<T>& handle, const SceneObject* cell) {
 void MatchReadModelWriter::Awake() {
   static std::uint64_t scenes = 0;
   model_.serial = ++scenes;
+  open_ = this;
   serviceId_ = GetEngine().AddService([this](float) { Fill(); });
 }
 
@@ -72,6 +73,13 @@ void MatchReadModelWriter::OnDestroy() {
   if (serviceId_ >= 0) GetEngine().RemoveService(serviceId_);
   serviceId_ = -1;
   if (MatchReadModel::current == &model_) MatchReadModel::current = nullptr;
+  if (open_ == this) open_ = nullptr;
+}
+
+const MatchReadModel* MatchReadModelWriter::FillNow() {
+  if (open_ == nullptr) return nullptr;
+  open_->Fill();
+  return &open_->model_;
 }
 
 void MatchReadModelWriter::Fill() {
@@ -96,6 +104,7 @@ void MatchReadModelWriter::FillMatch() {
   m.totalDecisionTime = GameManager::totalDecisionTime;
   m.actualStartTime = GameManager::actualStartTime;
   const GameManager* gm = GameManager::instance;
+  m.managerOpen = gm != nullptr;
   if (gm == nullptr) return;
   m.remainingTime = gm->remainingTime;
   m.maxTime = gm->maxTime;

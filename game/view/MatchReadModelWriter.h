@@ -30,6 +30,10 @@ class MatchReadModelWriter : public Component {
   const MatchReadModel& Model() const { return model_; }
   // Writes the model from the game's state now (each frame does it; a test may ask between).
   void Fill();
+  // The open match's model written from the game's state now, or null outside the game scene: for
+  // a reader in the middle of a frame's services (the recorder's hand-over snapshot), before this
+  // frame's own writing. The frame's end writes it again.
+  static const MatchReadModel* FillNow();
 
   void Awake() override;
   void OnDestroy() override;
@@ -112,6 +116,7 @@ class MatchReadModelWriter : public Component {
   const BoosterController* boostersCopied_ = nullptr;
   const SelectExtraBallController* extraBallCopied_ = nullptr;
   int serviceId_ = -1;
+  static inline MatchReadModelWriter* open_ = nullptr;  // the game scene's writer
 };
 
 }  // namespace daub
