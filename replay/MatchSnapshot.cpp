@@ -32,7 +32,7 @@ nlohmann::json MatchSnapshot::Take() {
   const MatchReadModel& model = open != nullptr ? *open : none;
   const GameStateJson writer(GameStateJson::ExactFloat);
   return {
-      {"score", writer.Score(model)},  {"match", writer.Match(model)},       {"balls", writer.Balls(model)},
+      {"score", writer.Score(model)},    {"match", writer.Match(model)},       {"balls", writer.Balls(model)},
       {"boards", Boards(writer, model)}, {"boosters", writer.Boosters(model)},
   };
 }

@@ -20,7 +20,7 @@ class BingoButtonController : public Component {
   Handle<Button> button;
   Handle<Image> buttonImage;
   Handle<Animator> animator;
-  int numberValue = 0;  // written through SetNumber
+  int numberValue = 0;                       // written through SetNumber
   Handle<SceneObject> mainBingoBoardParent;  // three levels up
 
   void Init();

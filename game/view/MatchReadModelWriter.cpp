@@ -185,7 +185,8 @@ void MatchReadModelWriter::FillBoards() {
   const GameManager* gm = GameManager::instance;
   const std::size_t count = gm != nullptr ? gm->availableBingoBoards.size() : 0;
   bool same = boardSources_.size() == count;
-  for (std::size_t i = 0; same && i < count; ++i) same = boardSources_[i].object == gm->availableBingoBoards[i];
+  for (std::size_t i = 0; same && i < count; ++i)
+    same = boardSources_[i].object == gm->availableBingoBoards[i];
   if (!same) [[unlikely]] {
     boardSources_.assign(count, BoardSource{});
     for (std::size_t i = 0; i < count; ++i) boardSources_[i].object = gm->availableBingoBoards[i];

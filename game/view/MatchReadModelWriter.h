@@ -76,7 +76,7 @@ class MatchReadModelWriter : public Component {
     std::array<Handle<Button>, kCells> cellButtons{};
     // The daub list as last copied: while it only grows, only its new entries are matched.
     std::vector<Handle<SceneObject>> daubsSeen;
-    std::vector<int> daubCells;                   // each daub's cell by its name
+    std::vector<int> daubCells;                    // each daub's cell by its name
     std::uint32_t countedFor = ~std::uint32_t{0};  // the daubed bits the patterns were counted on
   };
   void FillMatch();

@@ -34,7 +34,8 @@ int CellOf(const BingoBoardController& board, const Handle<SceneObject>& daub) {
   return -1;
 }
 
-void ExpectBoardIsTheGame(const Model::Board& seen, const BingoBoardController& board, const std::string& where) {
+void ExpectBoardIsTheGame(const Model::Board& seen, const BingoBoardController& board,
+                          const std::string& where) {
   EXPECT_TRUE(seen.present) << where;
   EXPECT_EQ(seen.boardID, board.boardID) << where;
   EXPECT_EQ(seen.shown, board.Object().ActiveInHierarchy()) << where;
@@ -84,7 +85,8 @@ void ExpectModelIsTheGame(const std::string& where) {
 
   const BoosterController& boosters = *BoosterController::instance;
   EXPECT_EQ(model->boosters.boosterBallFillAmount, BoosterController::boosterBallFillAmount) << where;
-  EXPECT_EQ(model->boosters.isDaubAnywhereEnabled, static_cast<bool>(BoosterController::isDaubAnywhereEnabled))
+  EXPECT_EQ(model->boosters.isDaubAnywhereEnabled,
+            static_cast<bool>(BoosterController::isDaubAnywhereEnabled))
       << where;
   EXPECT_EQ(model->boosters.readyToUseBoosterIDs, boosters.readyToUseBoosterIDs) << where;
   EXPECT_EQ(model->boosters.freeToSelectBoosterIDs, boosters.freeToSelectBoosterIDs) << where;
@@ -115,9 +117,7 @@ TEST(MatchReadModel, SaysWhatTheGameSaysThroughAScriptedMatch) {
   h.Frames(1);
   ExpectModelIsTheGame("at the start");
   const int offBoard = h.NumberOnNoBoard();
-  const auto newestIs = [&](int board, int cell) {
-    h.SetCalled({offBoard, h.NumberAt(board, cell)}, 0.95f);
-  };
+  const auto newestIs = [&](int board, int cell) { h.SetCalled({offBoard, h.NumberAt(board, cell)}, 0.95f); };
   const auto slotHolding = [](int kind) -> BoosterButtonController* {
     for (const auto& slot : BoosterController::instance->availableBoosterButtonList) {
       if (slot->hasAlreadyBooster && slot->associatedID == kind) return slot.Get();
@@ -171,7 +171,8 @@ TEST(MatchReadModel, SaysWhatTheGameSaysThroughAScriptedMatch) {
     h.Frames(1);
     ExpectModelIsTheGame(step.what);
     const Model& model = *Model::Current();
-    EXPECT_EQ(model.boards[static_cast<std::size_t>(GameManager::activeBoardID)].BingoReady(), step.bingoReady)
+    EXPECT_EQ(model.boards[static_cast<std::size_t>(GameManager::activeBoardID)].BingoReady(),
+              step.bingoReady)
         << step.what;
     if (::testing::Test::HasFailure()) return;
   }
