@@ -78,7 +78,12 @@ class BingoBoardController : public Component {
   // Grows with every change the game makes to this board: its cells, their numbers and buttons,
   // its daubs, its columns, its counted patterns. What copies the board copies it only when it moved.
   std::uint64_t Changes() const { return changes_; }
-  void NoteChange() { ++changes_; }
+  // Every board's changes together: while it stands still, no board changed.
+  static std::uint64_t AllChanges() { return allChanges_; }
+  void NoteChange() {
+    ++changes_;
+    ++allChanges_;
+  }
 
   void Awake() override;
   void Start() override;
@@ -99,6 +104,7 @@ class BingoBoardController : public Component {
 
   bool populated_ = false;
   std::uint64_t changes_ = 0;
+  static inline std::uint64_t allChanges_ = 0;
 };
 
 }  // namespace daub

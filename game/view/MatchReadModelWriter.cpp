@@ -192,7 +192,20 @@ void MatchReadModelWriter::FillBoards() {
     for (std::size_t i = 0; i < count; ++i) boardSources_[i].object = gm->availableBingoBoards[i];
     model_.boards.assign(count, Model::Board{});
   }
+  // No board changed and nothing went since the last look: only whether each is shown may have moved.
+  if (same && BingoBoardController::AllChanges() == boardChangesSeen_ &&
+      Tracked::UntrackCount() == boardUntracksSeen_) [[likely]] {
+    for (std::size_t i = 0; i < count; ++i) {
+      const SceneObject* object = boardSources_[i].objectNow.Last();
+      Model::Board& board = model_.boards[i];
+      board.shown = object != nullptr && object->ActiveInHierarchy();
+      board.activeSelf = object != nullptr && object->ActiveSelf();
+    }
+    return;
+  }
   for (std::size_t i = 0; i < count; ++i) FillBoard(boardSources_[i], model_.boards[i]);
+  boardChangesSeen_ = BingoBoardController::AllChanges();
+  boardUntracksSeen_ = Tracked::UntrackCount();
 }
 
 void MatchReadModelWriter::FillBoard(BoardSource& s, Model::Board& board) {
@@ -204,7 +217,6 @@ void MatchReadModelWriter::FillBoard(BoardSource& s, Model::Board& board) {
   board.shown = object != nullptr && object->ActiveInHierarchy();
   board.activeSelf = object != nullptr && object->ActiveSelf();
   if (c == nullptr) return;
-  board.patternsCounted = c->savedFoundBingoPatterns;
   bool copy = c != s.copiedFrom || c->Changes() != s.changesCopied;
   // Something went: the board is copied again only when one of its own cells was among it.
   if (!copy && s.untracksSeen != Tracked::UntrackCount()) [[unlikely]] {
@@ -230,6 +242,7 @@ void MatchReadModelWriter::CopyBoard(BoardSource& s, const BingoBoardController&
   s.changesCopied = c.Changes();
   s.untracksSeen = Tracked::UntrackCount();
   board.boardID = c.boardID;
+  board.patternsCounted = c.savedFoundBingoPatterns;
   // A board gathers its cells a moment after the scene opens; a cell put in another's place is
   // found in its place, and the daubs are matched again against the cells.
   if (c.buttons.size() >= kCells) {

@@ -55,6 +55,8 @@ class MatchReadModelWriter : public Component {
       }
       return target_;
     }
+    // What it last resolved to: still its answer while nothing was untracked and the handle is the same.
+    T* Last() const { return target_; }
 
    private:
     Handle<T> handle_;
@@ -108,6 +110,8 @@ class MatchReadModelWriter : public Component {
   Kept<SceneObject> settings_;
   Kept<TopBallController> newestBall_;
   bool ledgerTotalled_ = false;
+  std::uint64_t boardChangesSeen_ = kNever;   // BingoBoardController::AllChanges() at the last look
+  std::uint64_t boardUntracksSeen_ = kNever;  // the untrack count then
   const GameManager* popupsFrom_ = nullptr;
   std::uint64_t popupChangesCopied_ = kNever;
   // What the boosters' copy was made from.

@@ -60,11 +60,13 @@ TEST(BoardTabBadge, SaysTheNewestNumberOrABingoOfTheBoardOutOfView) {
   EXPECT_TRUE(BadgeOf(h, 1).ActiveSelf());
   EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->Content(), "BINGO");
   hidden.savedFoundBingoPatterns = 1;  // called
+  hidden.NoteChange();                 // as the board's own call does
   EXPECT_NE(HiddenMessage(h), "BINGO");
 
   // Once in view, the board speaks for itself.
   GameManager::instance->SwitchBoard(1);
   hidden.savedFoundBingoPatterns = 0;
+  hidden.NoteChange();
   h.Frames(2);
   EXPECT_FALSE(BadgeOf(h, 1).ActiveSelf());
 }
