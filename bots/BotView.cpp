@@ -3,21 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
-#include <type_traits>
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
-#include "game/balls/BingoNumberGenerator.h"
-#include "game/balls/UIController.h"
-#include "game/boards/BingoBoardController.h"
-#include "game/boards/BingoButtonController.h"
-#include "game/boards/BingoConditionChecker.h"
-#include "game/boosters/BoosterButtonController.h"
-#include "game/boosters/BoosterController.h"
-#include "game/boosters/DaubNowPanelController.h"
-#include "game/boosters/SelectExtraBallController.h"
-#include "game/match/GameManager.h"
 
 namespace daub {
 namespace {
@@ -67,25 +56,9 @@ void GatherTargets(SceneObject& o,
   for (std::size_t i = 0; i < o.ChildCount(); ++i) GatherTargets(*o.Child(i), named);
 }
 
-bool Shown(const Handle<SceneObject>& o) { return o && o->ActiveInHierarchy(); }
-
-// Each pattern's cells as bits.
-const std::array<std::uint32_t, BingoConditionChecker::kPatternCount>& PatternBits() {
-  static const auto bits = [] {
-    std::array<std::uint32_t, BingoConditionChecker::kPatternCount> out{};
-    for (std::size_t p = 0; p < out.size(); ++p) {
-      for (int cell : BingoConditionChecker::Patterns()[p].cells) out[p] |= 1u << cell;
-    }
-    return out;
-  }();
-  return bits;
-}
-
 bool Inside(Vec2 point, Vec2 screen) {
   return point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y;
 }
-
-constexpr std::uint32_t kCentreBit = 1u << BingoBoardController::kCentreCell;
 
 }  // namespace
 
@@ -97,236 +70,71 @@ Vec2 BotView::ScreenSize() const {
 
 void BotView::Refresh() {
   tapsQueued_ = 0;
-  GameManager* gm = GameManager::instance;
+  const Model* model = Model::Current();
   const std::string& scene = engine_.ActiveSceneName();
-  inGame_ = gm != nullptr && scene.size() == 4 && std::memcmp(scene.data(), "Game", 4) == 0;
+  inGame_ = model != nullptr && scene.size() == 4 && std::memcmp(scene.data(), "Game", 4) == 0;
+  model_ = inGame_ ? model : nullptr;
   if (!inGame_) return;
-  // The game manager's handle changes its answer only on an untrack.
-  const std::uint64_t untracks = Tracked::UntrackCount();
-  if (gm != gameManagerSeen_ || untracks != gameManagerCheckedAt_) {
-    if (gameManager_.Get() != gm) Rescan();
-    gameManagerSeen_ = gm;
-    gameManagerCheckedAt_ = untracks;
-  }
-  const std::vector<int>& spawned = BingoNumberGenerator::spawnedNumbers;
-  if (spawned.size() < calledSeen_) {
-    called_.fill(false);
-    calledSeen_ = 0;
-  }
-  for (; calledSeen_ < spawned.size(); ++calledSeen_) {
-    const int n = spawned[calledSeen_];
-    if (n >= 1 && n <= 75) called_[static_cast<std::size_t>(n)] = true;
-  }
-}
-
-void BotView::FindNewCells() const {
-  allCellsFound_ = true;
-  for (BoardRef& board : boards_) {
-    const BingoBoardController* c = board.controllerNow;
-    if (!board.cellsFound && c != nullptr && c->buttons.size() >= kCells) FindCells(board);
-    allCellsFound_ = allCellsFound_ && board.cellsFound;
-  }
+  if (model->serial != modelSerial_) Rescan();
+  boardCount_ = static_cast<int>(model->boards.size());
 }
 
 void BotView::Rescan() {
-  gameManager_ = GameManager::instance;
+  modelSerial_ = model_->serial;
   named_.clear();
-  boards_.clear();
-  boardsResolvedAt_ = kNever;
-  glance_.untracks = kNever;
-  slotsResolvedAt_ = kNever;
-  allCellsFound_ = false;
-  called_.fill(false);
-  calledSeen_ = 0;
   for (std::size_t i = 0; i < engine_.RootCount(); ++i) GatherTargets(*engine_.Root(i), named_);
-  for (const Handle<SceneObject>& object : gameManager_->availableBingoBoards) {
-    BoardRef ref;
-    ref.object = object;
-    if (SceneObject* o = object.Get()) ref.controller = o->GetComponent<BingoBoardController>();
-    boards_.push_back(ref);
-  }
-  boardCount_ = static_cast<int>(boards_.size());
-}
-
-void BotView::ResolveSlots() const {
-  slotsOf_ = BoosterController::instance;
-  slots_.clear();
-  if (slotsOf_ != nullptr) {
-    for (const Handle<BoosterButtonController>& slot : slotsOf_->availableBoosterButtonList)
-      slots_.push_back({slot.Get()});
-  }
-  slotsResolvedAt_ = Tracked::UntrackCount();
-}
-
-BotView::Glance BotView::GlanceAfresh() const {
-  Glance g;
-  g.inputOn = InputOn();
-  g.called = CalledCount();
-  g.active = ActiveBoard();
-  if (!InMatch()) return g;
-  ResolveGlance();
-  if (slots_.size() <= kGlanceSlots) return GlanceResolved();
-  glance_.untracks = kNever;  // more slots than flags: every glance comes this way
-  g.gameOver = GameOverShown();
-  g.intro = IntroShown();
-  g.finished = Finished();
-  g.panelOpen = AnyPanelOpen();
-  g.bingoLit = BingoLit();
-  g.anyBooster = AnySlotHasBooster();
-  g.daubs = {DaubCount(0), DaubCount(1)};
-  return g;
-}
-
-void BotView::ResolveGlance() const {
-  const GameManager& gm = *GameManager::instance;
-  ResolveBoards();
-  SlotsReady();
-  glance_.untracks = Tracked::UntrackCount();
-  glance_.gameManager = &gm;
-  glance_.boosters = BoosterController::instance;
-  glance_.slotCount = glance_.boosters != nullptr ? glance_.boosters->availableBoosterButtonList.size() : 0;
-  glance_.gameOverPanel = HandleKey(gm.gameoverPanel);
-  glance_.introPanel = HandleKey(gm.IntroThemePanel);
-  glance_.gameOverNow = gm.gameoverPanel.Get();
-  glance_.introNow = gm.IntroThemePanel.Get();
-  glance_.slotHolds.fill(&kHoldsNothing);
-  for (std::size_t i = 0; i < slots_.size() && i < kGlanceSlots; ++i) {
-    if (slots_[i].now != nullptr) glance_.slotHolds[i] = &slots_[i].now->hasAlreadyBooster.Get();
-  }
-  glance_.boards.fill(nullptr);
-  for (std::size_t b = 0; b < glance_.boards.size() && b < boards_.size(); ++b)
-    glance_.boards[b] = boards_[b].controllerNow;
-}
-
-void BotView::ReresolveBoards() const {
-  const std::uint64_t untracks = Tracked::UntrackCount();
-  for (BoardRef& board : boards_) {
-    board.controllerNow = board.controller.Get();
-    board.objectNow = board.object.Get();
-  }
-  boardsResolvedAt_ = untracks;
-}
-
-void BotView::FindCells(BoardRef& ref) const {
-  const BingoBoardController* board = ref.controllerNow;
-  if (board == nullptr || board->buttons.size() < kCells) return;
-  for (std::size_t i = 0; i < kCells; ++i) {
-    SceneObject* cell = board->buttons[i].Get();
-    if (cell == nullptr) continue;
-    ref.cells[i].object = cell;
-    ref.cells[i].controller = cell->GetComponent<BingoButtonController>();
-    ref.cells[i].button = cell->GetComponent<Button>();
-  }
-  ref.cellsFound = true;
-  ref.daubedOf = nullptr;  // matched against the new cells
-  ref.cellsResolvedAt = kNever;
-}
-
-BotView::BoardRef* BotView::BoardNow(int board) const {
-  if (!HasBoard(board)) return nullptr;
-  ResolveBoards();
-  if (!allCellsFound_) FindNewCells();
-  return &boards_[Index(board)];
-}
-
-BotView::BoardRef* BotView::WithCells(int board) const {
-  BoardRef* found = BoardNow(board);
-  if (found == nullptr || found->cellsResolvedAt == boardsResolvedAt_) return found;
-  for (std::size_t i = 0; i < kCells; ++i) {
-    const CellRef& c = found->cells[i];
-    found->cellsNow[i] = {c.object.Get(), c.controller.Get(), c.button.Get()};
-  }
-  found->cellsResolvedAt = boardsResolvedAt_;
-  return found;
-}
-
-std::uint32_t BotView::DaubedBits(BoardRef& ref) {
-  const BingoBoardController* controller = ref.controllerNow;
-  if (controller == nullptr) return 0;
-  const std::vector<Handle<SceneObject>>& pressed = controller->correctlyPressedButtons;
-  std::vector<Handle<SceneObject>>& seen = ref.daubedSeen;
-  // Handles are two words with no padding: equal handles are equal bytes, compared at one go.
-  static_assert(std::is_trivially_copyable_v<Handle<SceneObject>> &&
-                sizeof(Handle<SceneObject>) == 2 * sizeof(std::uint32_t));
-  const bool grown =
-      ref.daubedOf == controller && pressed.size() >= seen.size() &&
-      (seen.empty() || std::memcmp(seen.data(), pressed.data(), seen.size() * sizeof(seen.front())) == 0);
-  if (!grown) {
-    ref.daubed = 0;
-    ref.daubedOf = controller;
-    seen.clear();
-  }
-  for (std::size_t d = seen.size(); d < pressed.size(); ++d) {
-    for (std::size_t i = 0; i < kCells; ++i) {
-      if (ref.cells[i].object == pressed[d]) ref.daubed |= 1u << i;
-    }
-    seen.push_back(pressed[d]);
-  }
-  return ref.daubed;
-}
-
-bool BotView::SettingsShown() const {
-  return inGame_ && UIController::instance != nullptr && Shown(UIController::instance->settingsPanel);
 }
 
 // ---- boards ----
 
 bool BotView::BoardShown(int board) const {
-  const BoardRef* ref = BoardNow(board);
-  return ref != nullptr && ref->objectNow != nullptr && ref->objectNow->ActiveInHierarchy();
+  const Model::Board* b = BoardAt(board);
+  return b != nullptr && b->shown;
 }
 
 int BotView::PatternsCounted(int board) const {
-  const BoardRef* ref = BoardNow(board);
-  return ref != nullptr && ref->controllerNow != nullptr ? ref->controllerNow->savedFoundBingoPatterns : 0;
+  const Model::Board* b = BoardAt(board);
+  return b != nullptr && b->present ? b->patternsCounted : 0;
+}
+
+int BotView::PatternsComplete(int board) const {
+  const Model::Board* b = BoardAt(board);
+  return b != nullptr && b->present ? b->patternsComplete : 0;
 }
 
 BotView::Board BotView::Cells(int board) const {
   Board out{};
-  BoardRef* ref = WithCells(board);
-  if (ref == nullptr) return out;
-  const std::uint32_t daubed = DaubedBits(*ref) | kCentreBit;
-  for (std::size_t i = 0; i < kCells; ++i) {
-    const CellNow& c = ref->cellsNow[i];
-    Cell& cell = out[i];
-    cell.index = static_cast<int>(i);
-    if (c.controller != nullptr) cell.number = c.controller->numberValue;
-    cell.tappable = c.button != nullptr && c.button->Enabled() && c.button->Interactable();
-    cell.daubed = (daubed >> i & 1u) != 0;
+  const Model::Board* b = BoardAt(board);
+  if (b == nullptr) return out;
+  for (int i = 0; i < kCells; ++i) {
+    Cell& cell = out[Index(i)];
+    cell.index = i;
+    cell.number = b->numbers[Index(i)];
+    cell.tappable = b->Tappable(i);
+    cell.daubed = b->Daubed(i);
   }
   return out;
 }
 
 SceneObject* BotView::CellObject(int board, int index) const {
-  const BoardRef* ref = WithCells(board);
-  if (ref == nullptr || index < 0 || index >= kCells) return nullptr;
-  return ref->cellsNow[Index(index)].object;
-}
-
-int BotView::PatternsComplete(int board) const {
-  BoardRef* ref = BoardNow(board);
-  if (ref == nullptr) return 0;
-  const std::uint32_t daubed = DaubedBits(*ref) | kCentreBit;
-  int complete = 0;
-  for (const std::uint32_t pattern : PatternBits()) complete += (daubed & pattern) == pattern ? 1 : 0;
-  return complete;
+  const Model::Board* b = BoardAt(board);
+  if (b == nullptr || index < 0 || index >= kCells) return nullptr;
+  return b->cells[Index(index)].Get();
 }
 
 int BotView::CellOf(int board, int number) const {
-  const BoardRef* ref = WithCells(board);
-  if (ref == nullptr) return -1;
+  const Model::Board* b = BoardAt(board);
+  if (b == nullptr || !b->cellsFound) return -1;
   for (int i = 0; i < kCells; ++i) {
-    const BingoButtonController* b = ref->cellsNow[Index(i)].controller;
-    if (b != nullptr && b->numberValue == number && i != BingoBoardController::kCentreCell) return i;
+    if (b->numbers[Index(i)] == number && i != Model::kCentreCell) return i;
   }
   return -1;
 }
 
-// ---- bingo button and boosters ----
+// ---- boosters ----
 
 std::vector<int> BotView::ExtraBallCandidates() const {
-  const SelectExtraBallController* c = SelectExtraBallController::instance;
-  return inGame_ && c != nullptr ? c->boosterFreeNumbers : std::vector<int>{};
+  return InMatch() ? model_->boosters.extraBallCandidates : std::vector<int>{};
 }
 
 // ---- objects and taps ----

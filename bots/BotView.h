@@ -1,16 +1,13 @@
 // What a bot sees and how it touches: the state a player reads off the screen (the called
 // balls, the numbers and daubs on the boards, whether the bingo button is lit, the booster slots
-// and panels, the clock) and taps at screen points, queued for the next frame's input phase.
-// Objects are looked up once per game scene and held by handle; what the handles resolve to is
-// kept while no handle was untracked since (Tracked::UntrackCount). Nothing else is copied: a
-// question reads the game's own field when asked, so a flag no bot asks for costs nothing, and
-// between Refresh and the frame's step (taps only queue) every answer stays what it was.
+// and panels, the clock), read from the match's read model, and taps at screen points, queued
+// for the next frame's input phase. The model is written once a frame, so between Refresh and
+// the frame's step (taps only queue) every answer stays what it was.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,18 +17,10 @@
 #include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
-#include "game/balls/BingoNumberGenerator.h"
-#include "game/balls/UIController.h"
-#include "game/boards/BingoBoardController.h"
-#include "game/boosters/BoosterButtonController.h"
-#include "game/boosters/BoosterController.h"
-#include "game/boosters/DaubNowPanelController.h"
-#include "game/match/GameManager.h"
+#include "game/view/MatchReadModel.h"
 
 namespace daub {
 
-class BingoButtonController;
-class Button;
 class SceneObject;
 
 class BotView {
@@ -72,7 +61,7 @@ class BotView {
 
   // The balls.
   int CalledCount() const;
-  bool IsCalled(int number) const { return number >= 1 && number <= 75 && called_[number]; }
+  bool IsCalled(int number) const;
   int NewestBall() const;
 
   // The boards (only those shown); none outside the game scene.
@@ -142,247 +131,111 @@ class BotView {
   int TapsQueued() const { return tapsQueued_; }
 
  private:
-  struct Slot {
-    const BoosterButtonController* now = nullptr;  // resolved
-  };
-  struct CellRef {
-    Handle<SceneObject> object;
-    Handle<BingoButtonController> controller;
-    Handle<Button> button;
-  };
-  // What a cell's handles resolved to at the last look.
-  struct CellNow {
-    SceneObject* object = nullptr;
-    const BingoButtonController* controller = nullptr;
-    const Button* button = nullptr;
-  };
-  struct BoardRef {
-    Handle<BingoBoardController> controller;
-    Handle<SceneObject> object;
-    std::array<CellRef, kCells> cells;
-    bool cellsFound = false;  // a board gathers its cells a moment after the scene opens
-    // Resolved again after any untrack.
-    const BingoBoardController* controllerNow = nullptr;
-    const SceneObject* objectNow = nullptr;
-    std::array<CellNow, kCells> cellsNow{};
-    std::uint64_t cellsResolvedAt = ~std::uint64_t{0};  // the boards' resolve its cells follow
-    // The daubed cells as bits, kept up with the board's daub list: while the list only grows,
-    // only its new entries are matched; any other change matches it all again.
-    std::uint32_t daubed = 0;
-    const BingoBoardController* daubedOf = nullptr;
-    std::vector<Handle<SceneObject>> daubedSeen;
-  };
+  using Model = MatchReadModel;
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
   bool HasBoard(int board) const { return board >= 0 && board < BoardCount(); }
   bool InsideScreen(Vec2 point) const;
   void Rescan();
-  // In the game scene with its manager (the gate of every match question).
-  bool InMatch() const;
-  // The boards' and the slots' handles are resolved again after any untrack (the slots also
-  // when the scene has another slot list), the cells' only when a cell is asked about.
-  void ResolveBoards() const {
-    if (boardsResolvedAt_ != Tracked::UntrackCount()) [[unlikely]]
-      ReresolveBoards();
+  // In the game scene with its model (the gate of every match question).
+  bool InMatch() const { return model_ != nullptr; }
+  // The board's model when it is one of the scene's, else null.
+  const Model::Board* BoardAt(int board) const {
+    return HasBoard(board) ? &model_->boards[Index(board)] : nullptr;
   }
-  void ReresolveBoards() const;
-  void ResolveSlots() const;
-  void FindCells(BoardRef& board) const;
-  // Boards gather their cells a moment after the scene opens (a hidden one may never): looked
-  // for when a board is asked about, not every frame.
-  void FindNewCells() const;
-  // Whether in the match, with the slots' handles resolved in slots_ if so.
-  bool SlotsReady() const;
-  // A board with its handles resolved (WithCells: its cells' too), or null when out of range.
-  BoardRef* BoardNow(int board) const;
-  BoardRef* WithCells(int board) const;
-  // The board's daubed cells as bits (the centre not included).
-  static std::uint32_t DaubedBits(BoardRef& board);
+  const std::vector<Model::Slot>& Slots() const;
 
   Engine& engine_;
   bool inGame_ = false;
-  Handle<GameManager> gameManager_;
-  const GameManager* gameManagerSeen_ = nullptr;
-  std::uint64_t gameManagerCheckedAt_ = 0;
+  const Model* model_ = nullptr;  // while in the game scene
+  std::uint64_t modelSerial_ = 0;
   std::map<std::string, std::vector<Handle<SceneObject>>, std::less<>> named_;
-  // Mutable: the caches behind the const questions.
-  mutable std::vector<BoardRef> boards_;
-  int boardCount_ = 0;  // boards_.size(), asked many times a frame
-  // The untrack count at the last resolve; kNever before the first.
-  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
-  mutable std::uint64_t boardsResolvedAt_ = kNever;
-  mutable bool allCellsFound_ = false;
-  mutable std::vector<Slot> slots_;
-  mutable const BoosterController* slotsOf_ = nullptr;
-  mutable std::uint64_t slotsResolvedAt_ = kNever;
-  // What GlanceNow reads, resolved at an untrack count from a game manager, a booster
-  // controller with a slot list of a given length and two panel handles: while all of that
-  // stands, every pointer here holds. Flags of slots past the last read the constant false; with
-  // more slots than flags the sources never stand and each glance is asked afresh.
-  static constexpr std::size_t kGlanceSlots = 4;
-  static constexpr bool kHoldsNothing = false;
-  struct GlanceSources {
-    std::uint64_t untracks = kNever;
-    const GameManager* gameManager = nullptr;
-    const BoosterController* boosters = nullptr;
-    std::size_t slotCount = 0;
-    std::uint64_t gameOverPanel = 0;  // the handles, as HandleKey packs them
-    std::uint64_t introPanel = 0;
-    const SceneObject* gameOverNow = nullptr;
-    const SceneObject* introNow = nullptr;
-    std::array<const bool*, kGlanceSlots> slotHolds{};
-    std::array<const BingoBoardController*, 2> boards{};
-  };
-  bool GlanceSourcesStand() const;
-  // Outside the match, or with the sources changed: resolved again (or asked question by question,
-  // with more slots than flags) out of line.
-  Glance GlanceAfresh() const;
-  Glance GlanceResolved() const;
-  // A handle's value in one word, to be compared at one go.
-  static std::uint64_t HandleKey(const Handle<SceneObject>& handle) {
-    std::uint64_t key = 0;
-    static_assert(sizeof(handle) == sizeof(key));
-    std::memcpy(&key, &handle, sizeof(key));
-    return key;
-  }
-  mutable GlanceSources glance_;
-  void ResolveGlance() const;
-  std::array<bool, 76> called_{};
-  std::size_t calledSeen_ = 0;
+  int boardCount_ = 0;
   int tapsQueued_ = 0;
 };
 
-// The questions asked every frame, inline: each is a load or two of the game's own state.
+// The questions asked every frame, inline: each is a load or two of the model.
 
 inline double BotView::Now() const { return engine_.GetTime().unscaledTime; }
 inline std::int64_t BotView::Frame() const { return engine_.GetTime().frameCount; }
-inline bool BotView::InMatch() const { return inGame_ && GameManager::instance != nullptr; }
 inline bool BotView::InputOn() const { return engine_.Input().Enabled(); }
-
-inline bool BotView::IntroShown() const {
-  if (!InMatch()) return false;
-  const SceneObject* o = GameManager::instance->IntroThemePanel.Get();
-  return o != nullptr && o->ActiveInHierarchy();
-}
-
-inline bool BotView::GameOverShown() const {
-  if (!InMatch()) return false;
-  const SceneObject* o = GameManager::instance->gameoverPanel.Get();
-  return o != nullptr && o->ActiveInHierarchy();
-}
-
-inline bool BotView::ClockStarted() const { return InMatch() && GameManager::gameIsStarted; }
-inline bool BotView::Finished() const { return InMatch() && GameManager::gameIsFinished; }
-inline int BotView::GameMode() const { return GameManager::gameMode; }
-inline int BotView::ActiveBoard() const { return GameManager::activeBoardID; }
-inline float BotView::RemainingTime() const { return InMatch() ? GameManager::instance->remainingTime : 0; }
-
+inline bool BotView::IntroShown() const { return InMatch() && model_->panels.intro; }
+inline bool BotView::GameOverShown() const { return InMatch() && model_->panels.gameOver; }
+inline bool BotView::SettingsShown() const { return InMatch() && model_->panels.settings; }
+inline bool BotView::ClockStarted() const { return InMatch() && model_->match.gameIsStarted; }
+inline bool BotView::Finished() const { return InMatch() && model_->match.gameIsFinished; }
+inline int BotView::GameMode() const { return InMatch() ? model_->match.gameMode : 0; }
+inline int BotView::ActiveBoard() const { return InMatch() ? model_->match.activeBoardID : 0; }
+inline float BotView::RemainingTime() const { return InMatch() ? model_->match.remainingTime : 0; }
 inline int BotView::CalledCount() const {
-  return static_cast<int>(BingoNumberGenerator::spawnedNumbers.size());
+  return InMatch() ? static_cast<int>(model_->balls.called.size()) : 0;
 }
-
-inline int BotView::NewestBall() const {
-  const std::vector<int>& spawned = BingoNumberGenerator::spawnedNumbers;
-  return spawned.empty() ? 0 : spawned.back();
+inline bool BotView::IsCalled(int number) const {
+  return InMatch() && number >= 1 && number <= 75 && model_->balls.isCalled.test(Index(number));
 }
+inline int BotView::NewestBall() const { return InMatch() ? model_->balls.newest : 0; }
 
 inline int BotView::DaubCount(int board) const {
-  if (!HasBoard(board)) return 0;
-  ResolveBoards();
-  const BingoBoardController* c = boards_[Index(board)].controllerNow;
-  return c != nullptr ? static_cast<int>(c->correctlyPressedButtons.size()) : 0;
+  const Model::Board* b = BoardAt(board);
+  return b != nullptr && b->present ? static_cast<int>(b->daubs.size()) : 0;
 }
 
 inline bool BotView::BingoLit() const {
-  return InMatch() && UIController::instance != nullptr && UIController::instance->BingoButtonStatus() == 1;
+  return InMatch() && model_->panels.hasBingoButton && model_->panels.bingoButtonStatus == 1;
 }
 
-inline int BotView::SlotCount() const { return SlotsReady() ? static_cast<int>(slots_.size()) : 0; }
+inline const std::vector<MatchReadModel::Slot>& BotView::Slots() const {
+  static const std::vector<Model::Slot> none;
+  return InMatch() ? model_->boosters.slots : none;
+}
+
+inline int BotView::SlotCount() const { return static_cast<int>(Slots().size()); }
 
 inline bool BotView::SlotHasBooster(int slot) const {
-  if (!SlotsReady() || slot < 0 || slot >= static_cast<int>(slots_.size())) return false;
-  const BoosterButtonController* b = slots_[Index(slot)].now;
-  return b != nullptr && b->hasAlreadyBooster;
+  const auto& slots = Slots();
+  return slot >= 0 && slot < static_cast<int>(slots.size()) && slots[Index(slot)].hasAlreadyBooster;
 }
 
 inline int BotView::SlotKind(int slot) const {
-  if (!SlotsReady() || slot < 0 || slot >= static_cast<int>(slots_.size())) return -1;
-  const BoosterButtonController* b = slots_[Index(slot)].now;
-  return b != nullptr && b->hasAlreadyBooster ? b->associatedID : -1;
+  const auto& slots = Slots();
+  if (slot < 0 || slot >= static_cast<int>(slots.size())) return -1;
+  return slots[Index(slot)].hasAlreadyBooster ? slots[Index(slot)].associatedID : -1;
 }
 
 template <std::size_t N>
 int BotView::SlotKinds(std::array<int, N>& kinds) const {
   kinds.fill(-1);
-  if (!SlotsReady()) return 0;
-  const std::size_t n = std::min(N, slots_.size());
+  const auto& slots = Slots();
+  const std::size_t n = std::min(N, slots.size());
   for (std::size_t i = 0; i < n; ++i) {
-    const BoosterButtonController* b = slots_[i].now;
-    if (b != nullptr && b->hasAlreadyBooster) kinds[i] = b->associatedID;
+    if (slots[i].hasAlreadyBooster) kinds[i] = slots[i].associatedID;
   }
-  return static_cast<int>(slots_.size());
+  return static_cast<int>(slots.size());
 }
 
 inline bool BotView::AnySlotHasBooster() const {
-  if (!SlotsReady()) return false;
-  for (const Slot& slot : slots_) {
-    if (slot.now != nullptr && slot.now->hasAlreadyBooster) return true;
-  }
-  return false;
+  return std::any_of(Slots().begin(), Slots().end(),
+                     [](const Model::Slot& s) { return s.hasAlreadyBooster; });
 }
 
-inline bool BotView::DaubAnywhereOpen() const {
-  return InMatch() && BoosterController::isDaubAnywhereEnabled;
-}
-inline bool BotView::ExtraBallOpen() const { return InMatch() && BoosterController::isExtraBallEnabled; }
-inline bool BotView::DaubNowOpen() const { return InMatch() && BoosterController::isDaubNowEnabled; }
-inline int BotView::DaubNowNumber() const { return DaubNowPanelController::ballNumber; }
-inline bool BotView::AnyPanelOpen() const { return InMatch() && BoosterController::IsAnyPanelOpen(); }
-
-inline bool BotView::SlotsReady() const {
-  if (!InMatch()) return false;
-  const BoosterController* boosters = BoosterController::instance;
-  // The slot list is the scene's, given when it is built: another list is read again.
-  if (slotsResolvedAt_ != Tracked::UntrackCount() || slotsOf_ != boosters ||
-      (boosters != nullptr && boosters->availableBoosterButtonList.size() != slots_.size())) [[unlikely]]
-    ResolveSlots();
-  return true;
-}
-
-inline bool BotView::GlanceSourcesStand() const {
-  const GameManager* gm = GameManager::instance;
-  const BoosterController* boosters = BoosterController::instance;
-  return glance_.untracks == Tracked::UntrackCount() && glance_.gameManager == gm &&
-         glance_.boosters == boosters &&
-         (boosters == nullptr || boosters->availableBoosterButtonList.size() == glance_.slotCount) &&
-         glance_.gameOverPanel == HandleKey(gm->gameoverPanel) &&
-         glance_.introPanel == HandleKey(gm->IntroThemePanel);
-}
+inline bool BotView::DaubAnywhereOpen() const { return InMatch() && model_->boosters.isDaubAnywhereEnabled; }
+inline bool BotView::ExtraBallOpen() const { return InMatch() && model_->boosters.isExtraBallEnabled; }
+inline bool BotView::DaubNowOpen() const { return InMatch() && model_->boosters.isDaubNowEnabled; }
+inline int BotView::DaubNowNumber() const { return InMatch() ? model_->boosters.daubNowNumber : 0; }
+inline bool BotView::AnyPanelOpen() const { return InMatch() && model_->boosters.AnyPanelOpen(); }
 
 inline BotView::Glance BotView::GlanceNow() const {
-  if (!InMatch() || !GlanceSourcesStand()) [[unlikely]]
-    return GlanceAfresh();
-  return GlanceResolved();
-}
-
-inline BotView::Glance BotView::GlanceResolved() const {
-  const auto shown = [](const SceneObject* o) { return o != nullptr && o->ActiveInHierarchy(); };
-  const auto daubs = [](const BingoBoardController* c) {
-    return c != nullptr ? static_cast<int>(c->correctlyPressedButtons.size()) : 0;
-  };
-  const auto& holds = glance_.slotHolds;
-  const UIController* ui = UIController::instance;
   Glance g;
   g.inputOn = InputOn();
-  g.gameOver = shown(glance_.gameOverNow);
-  g.intro = shown(glance_.introNow);
-  g.finished = GameManager::gameIsFinished;
-  g.panelOpen = BoosterController::IsAnyPanelOpen();
-  g.bingoLit = ui != nullptr && ui->BingoButtonStatus() == 1;
-  static_assert(kGlanceSlots == 4);
-  g.anyBooster = *holds[0] || *holds[1] || *holds[2] || *holds[3];
+  if (!InMatch()) return g;
+  g.gameOver = model_->panels.gameOver;
+  g.intro = model_->panels.intro;
+  g.finished = model_->match.gameIsFinished;
+  g.panelOpen = model_->boosters.AnyPanelOpen();
+  g.bingoLit = BingoLit();
+  g.anyBooster = AnySlotHasBooster();
   g.called = CalledCount();
   g.active = ActiveBoard();
-  g.daubs = {daubs(glance_.boards[0]), daubs(glance_.boards[1])};
+  g.daubs = {DaubCount(0), DaubCount(1)};
   return g;
 }
 

@@ -7,11 +7,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Ui.h"
-#include "game/balls/BingoNumberGenerator.h"
-#include "game/boards/BingoBoardController.h"
 #include "game/match/Config.h"
 #include "game/match/GameManager.h"
-#include "game/scoring/ScoreManager.h"
 #include "platform/tournament/ScriptedTournament.h"
 
 namespace daub {
@@ -53,37 +50,38 @@ void InvariantChecker::Fail(const std::string& what) {
   failures_.push_back(line);
 }
 
-std::int64_t InvariantChecker::TotalFromLedger() {
-  using S = ScoreManager;
-  std::int64_t total = std::int64_t{S::numberOfCorrectNormalDaubs} * Config::normalDaubScore +
-                       std::int64_t{S::numberOfCorrectFastDaubs} * Config::fastDaubScore +
-                       std::int64_t{S::numberOfCorrectPerfectDaubs} * Config::perfectDaubScore;
-  total += S::speedyDaubsScore;
-  total += std::int64_t{S::foundBingoPatterns} * Config::bingoPatternScore +
-           std::int64_t{S::foundMultipleBingoPatternsAtOnce} * Config::multipleBingoPatternAtOnceScore;
-  total += S::bonusBoosterScore;
-  total += std::int64_t{Config::penaltyScore} * S::noOfDaubPenalties +
-           std::int64_t{S::noOfIncorrectBingoChecks} * Config::incorrectBingoCheckScore;
-  if (S::noOfBlackouts > 0) total += std::int64_t{S::noOfBlackouts} * Config::bingoBlackoutScore;
+std::int64_t InvariantChecker::TotalFromLedger(const MatchReadModel::Ledger& l) {
+  std::int64_t total = std::int64_t{l.numberOfCorrectNormalDaubs} * Config::normalDaubScore +
+                       std::int64_t{l.numberOfCorrectFastDaubs} * Config::fastDaubScore +
+                       std::int64_t{l.numberOfCorrectPerfectDaubs} * Config::perfectDaubScore;
+  total += l.speedyDaubsScore;
+  total += std::int64_t{l.foundBingoPatterns} * Config::bingoPatternScore +
+           std::int64_t{l.foundMultipleBingoPatternsAtOnce} * Config::multipleBingoPatternAtOnceScore;
+  total += l.bonusBoosterScore;
+  total += std::int64_t{Config::penaltyScore} * l.noOfDaubPenalties +
+           std::int64_t{l.noOfIncorrectBingoChecks} * Config::incorrectBingoCheckScore;
+  if (l.noOfBlackouts > 0) total += std::int64_t{l.noOfBlackouts} * Config::bingoBlackoutScore;
   return std::max<std::int64_t>(total, 0);
 }
 
 void InvariantChecker::AfterFrame() {
   ++frame_;
   if (engine_.ActiveSceneName() != scene_) OnSceneChange(engine_.ActiveSceneName());
-  if (scene_ == kMatchScene && GameManager::instance != nullptr) {
-    CheckCalledNumbers();
-    CheckBoards();  // every frame: a board's numbers must not change either
-    CheckClock();
-    if (ScoreManager::GetTotalScore() < 0) Fail("the total is negative");
+  const MatchReadModel* model = MatchReadModel::Current();
+  if (model != nullptr) ledger_ = model->ledger;  // the last one seen, for a submission after the scene
+  if (scene_ == kMatchScene && model != nullptr && model->match.managerOpen) {
+    CheckCalledNumbers(*model);
+    CheckBoards(*model);  // every frame: a board's numbers must not change either
+    CheckClock(*model);
+    if (model->ledger.total < 0) Fail("the total is negative");
   }
   CheckSubmission();
   if (cleanedUp_ && !cleanUpChecked_ && ++framesInCleanUp_ >= 2) CheckCleanUp();
   RememberRoots();
 }
 
-void InvariantChecker::CheckCalledNumbers() {
-  const std::vector<int>& numbers = BingoNumberGenerator::spawnedNumbers;
+void InvariantChecker::CheckCalledNumbers(const MatchReadModel& model) {
+  const std::vector<int>& numbers = model.balls.called;
   if (numbers.size() < calledSeen_) {
     Fail("the list of called numbers shrank");
     calledSeen_ = 0;
@@ -101,32 +99,30 @@ void InvariantChecker::CheckCalledNumbers() {
   }
 }
 
-void InvariantChecker::CheckBoards() {
-  std::vector<const BingoBoardController*> boards;
-  for (const auto& handle : GameManager::instance->availableBingoBoards) {
-    // The second board of a one-board match stays switched off and is never filled.
-    if (handle && handle->ActiveInHierarchy()) {
-      if (const auto* board = handle->GetComponent<BingoBoardController>()) boards.push_back(board);
-    }
-  }
-  for (const BingoBoardController* board : boards) {
-    const std::vector<int> cells = board->CellNumbers();
+void InvariantChecker::CheckBoards(const MatchReadModel& model) {
+  // The second board of a one-board match stays switched off and is never filled.
+  const auto inPlay = [](const MatchReadModel::Board& b) { return b.present && b.shown; };
+  bool any = false;
+  for (const MatchReadModel::Board& board : model.boards) {
+    if (!inPlay(board)) continue;
+    any = true;
     // Filled when the scene opens; wait for it.
-    if (std::count(cells.begin(), cells.end(), 0) > 1) return;
+    if (std::count(board.numbers.begin(), board.numbers.end(), 0) > 1) return;
   }
-  boardsChecked_ = !boards.empty();
-  for (const BingoBoardController* board : boards) {
-    const std::vector<int> cells = board->CellNumbers();
+  boardsChecked_ = any;
+  for (const MatchReadModel::Board& board : model.boards) {
+    if (!inPlay(board)) continue;
+    const auto& cells = board.numbers;
     std::bitset<76> seen;
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-      if (i == BingoBoardController::kCentreCell) continue;  // the free centre holds no number
+      if (i == MatchReadModel::kCentreCell) continue;  // the free centre holds no number
       const int column = i % 5;
       const int n = cells[static_cast<std::size_t>(i)];
       if (n < column * 15 + 1 || n > column * 15 + 15) {
-        Fail(fmt::format("board {} cell {} holds {}, outside its column {}..{}", board->boardID, i, n,
+        Fail(fmt::format("board {} cell {} holds {}, outside its column {}..{}", board.boardID, i, n,
                          column * 15 + 1, column * 15 + 15));
       } else if (seen.test(static_cast<std::size_t>(n))) {
-        Fail(fmt::format("board {} holds {} twice", board->boardID, n));
+        Fail(fmt::format("board {} holds {} twice", board.boardID, n));
       } else {
         seen.set(static_cast<std::size_t>(n));
       }
@@ -134,13 +130,12 @@ void InvariantChecker::CheckBoards() {
   }
 }
 
-void InvariantChecker::CheckClock() {
-  const GameManager& gm = *GameManager::instance;
-  if (!gm.gameTimeUI) return;
-  const std::string& text = gm.gameTimeUI->Content();
+void InvariantChecker::CheckClock(const MatchReadModel& model) {
+  if (!model.match.hasClock) return;
+  const std::string& text = model.match.clockText;
   if (text.find('-') != std::string::npos) {
     Fail(fmt::format("the clock shows a negative time \"{}\"", text));
-  } else if (GameManager::gameIsStarted && !IsClockText(text)) {
+  } else if (model.match.gameIsStarted && !IsClockText(text)) {
     Fail(fmt::format("the clock shows \"{}\"", text));
   }
 }
@@ -153,7 +148,7 @@ void InvariantChecker::CheckSubmission() {
     Fail(fmt::format("{} submissions in one match", submissions));
     return;
   }
-  const std::int64_t expected = TotalFromLedger();
+  const std::int64_t expected = TotalFromLedger(ledger_);
   const auto submitted = tournament_.LastSubmittedScore();
   if (!submitted || *submitted != expected) {
     Fail(fmt::format("submitted {} but the ledger's total is {}", submitted ? *submitted : -1, expected));
@@ -218,6 +213,7 @@ void InvariantChecker::CheckCleanUp() {
   if (engine_.Tweens().Count() != 0) {
     Fail(fmt::format("{} tweens are left after the clean-up", engine_.Tweens().Count()));
   }
+  // Whether the manager object itself lives, which no model of the match can say.
   if (GameManager::instance != nullptr) Fail("the match manager outlived its scene");
 }
 

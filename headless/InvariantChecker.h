@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "game/view/MatchReadModel.h"
 
 namespace daub {
 
@@ -39,7 +40,7 @@ class InvariantChecker {
 
   // The final total as the ledger gives it, worked out here on its own (in 64 bits, so an
   // overflow shows as a mismatch instead of wrapping the same way twice).
-  static std::int64_t TotalFromLedger();
+  static std::int64_t TotalFromLedger(const MatchReadModel::Ledger& ledger);
 
  private:
   struct Survivors {
@@ -48,9 +49,9 @@ class InvariantChecker {
     std::size_t routines = 0;
   };
   void Fail(const std::string& what);
-  void CheckCalledNumbers();
-  void CheckBoards();
-  void CheckClock();
+  void CheckCalledNumbers(const MatchReadModel& model);
+  void CheckBoards(const MatchReadModel& model);
+  void CheckClock(const MatchReadModel& model);
   void CheckSubmission();
   void OnSceneChange(const std::string& scene);
   void CheckCleanUp();
@@ -76,6 +77,7 @@ class InvariantChecker {
   std::bitset<76> called_;
   bool boardsChecked_ = false;
   int submissionsSeen_ = 0;
+  MatchReadModel::Ledger ledger_;  // the match's ledger as last seen
 };
 
 }  // namespace daub

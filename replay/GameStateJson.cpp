@@ -1,87 +1,89 @@
 #include "replay/GameStateJson.h"
 
-#include "engine/SceneObject.h"
-#include "game/balls/BingoNumberGenerator.h"
 #include "game/boards/BingoBoardController.h"
-#include "game/boards/BingoButtonController.h"
-#include "game/boosters/BoosterController.h"
-#include "game/match/GameManager.h"
-#include "game/match/PlatformShowResult.h"
-#include "game/scoring/ScoreManager.h"
 
 namespace daub {
 
 nlohmann::json GameStateJson::ExactFloat(float value) { return static_cast<double>(value); }
 
-nlohmann::json GameStateJson::Score() const {
-  using S = ScoreManager;
+const MatchReadModel& GameStateJson::Open() {
+  static const MatchReadModel none;
+  const MatchReadModel* model = MatchReadModel::Current();
+  return model != nullptr ? *model : none;
+}
+
+nlohmann::json GameStateJson::Score(const MatchReadModel& model) const {
+  const MatchReadModel::Ledger& l = model.ledger;
   return {
-      {"total", S::GetTotalScore()},
-      {"gameScore", S::gameScore},
-      {"numberOfCorrectNormalDaubs", S::numberOfCorrectNormalDaubs},
-      {"numberOfCorrectFastDaubs", S::numberOfCorrectFastDaubs},
-      {"numberOfCorrectPerfectDaubs", S::numberOfCorrectPerfectDaubs},
-      {"speedyDaubsScore", S::speedyDaubsScore},
-      {"foundBingoPatterns", S::foundBingoPatterns},
-      {"foundMultipleBingoPatternsAtOnce", S::foundMultipleBingoPatternsAtOnce},
-      {"noOfBonusBoosters", S::noOfBonusBoosters},
-      {"bonusBoosterScore", S::bonusBoosterScore},
-      {"noOfDaubPenalties", S::noOfDaubPenalties},
-      {"noOfIncorrectBingoChecks", S::noOfIncorrectBingoChecks},
-      {"noOfBlackouts", S::noOfBlackouts},
+      {"total", l.total},
+      {"gameScore", l.gameScore},
+      {"numberOfCorrectNormalDaubs", l.numberOfCorrectNormalDaubs},
+      {"numberOfCorrectFastDaubs", l.numberOfCorrectFastDaubs},
+      {"numberOfCorrectPerfectDaubs", l.numberOfCorrectPerfectDaubs},
+      {"speedyDaubsScore", l.speedyDaubsScore},
+      {"foundBingoPatterns", l.foundBingoPatterns},
+      {"foundMultipleBingoPatternsAtOnce", l.foundMultipleBingoPatternsAtOnce},
+      {"noOfBonusBoosters", l.noOfBonusBoosters},
+      {"bonusBoosterScore", l.bonusBoosterScore},
+      {"noOfDaubPenalties", l.noOfDaubPenalties},
+      {"noOfIncorrectBingoChecks", l.noOfIncorrectBingoChecks},
+      {"noOfBlackouts", l.noOfBlackouts},
   };
 }
 
-nlohmann::json GameStateJson::Match() const {
+nlohmann::json GameStateJson::Match(const MatchReadModel& model) const {
+  const MatchReadModel::Match& m = model.match;
   nlohmann::json match = {
-      {"gameMode", GameManager::gameMode},
-      {"activeBoardID", GameManager::activeBoardID},
-      {"gameIsStarted", GameManager::gameIsStarted},
-      {"gameIsFinished", GameManager::gameIsFinished.Get()},
-      {"gameIsPaused", GameManager::gameIsPaused.Get()},
-      {"pauseTimerOnTopBall", GameManager::pauseTimerOnTopBall},
-      {"extraTime", writeFloat_(GameManager::extraTime)},
-      {"totalDecisionTime", writeFloat_(GameManager::totalDecisionTime)},
-      {"actualStartTime", writeFloat_(GameManager::actualStartTime)},
+      {"gameMode", m.gameMode},
+      {"activeBoardID", m.activeBoardID},
+      {"gameIsStarted", m.gameIsStarted},
+      {"gameIsFinished", m.gameIsFinished},
+      {"gameIsPaused", m.gameIsPaused},
+      {"pauseTimerOnTopBall", m.pauseTimerOnTopBall},
+      {"extraTime", writeFloat_(m.extraTime)},
+      {"totalDecisionTime", writeFloat_(m.totalDecisionTime)},
+      {"actualStartTime", writeFloat_(m.actualStartTime)},
   };
-  if (const GameManager* gm = GameManager::instance) {
-    match["remainingTime"] = writeFloat_(gm->remainingTime);
-    match["callback"] = PlatformShowResultName(gm->callback);
-    match["isClickSubmitScoreBtn"] = gm->isClickSubmitScoreBtn;
-    match["isZGame"] = gm->isZGame;
-    match["adConditionMathced"] = gm->adConditionMathced;
+  if (m.managerOpen) {
+    match["remainingTime"] = writeFloat_(m.remainingTime);
+    match["callback"] = PlatformShowResultName(m.callback);
+    match["isClickSubmitScoreBtn"] = m.isClickSubmitScoreBtn;
+    match["isZGame"] = m.isZGame;
+    match["adConditionMathced"] = m.adConditionMathced;
   }
   return match;
 }
 
-nlohmann::json GameStateJson::Balls() const {
-  return {{"spawnedNumbers", BingoNumberGenerator::spawnedNumbers},
-          {"ballSpawnerCounter", BingoNumberGenerator::ballSpawnerCounter}};
+nlohmann::json GameStateJson::Balls(const MatchReadModel& model) const {
+  return {{"spawnedNumbers", model.balls.called}, {"ballSpawnerCounter", model.balls.ballSpawnerCounter}};
+}
+
+nlohmann::json GameStateJson::Board(const MatchReadModel::Board& board) const {
+  return {{"boardID", board.boardID},
+          {"numbers", board.numbers},
+          {"correctlyPressed", board.daubs},
+          {"savedFoundBingoPatterns", board.patternsCounted}};
 }
 
 nlohmann::json GameStateJson::Board(const BingoBoardController& board) const {
-  nlohmann::json daubs = nlohmann::json::array();
-  for (const Handle<SceneObject>& cell : board.correctlyPressedButtons) {
-    const auto* button = cell ? cell->GetComponent<BingoButtonController>() : nullptr;
-    daubs.push_back(button != nullptr ? button->CellIndex() : -1);
+  for (const MatchReadModel::Board& b : Open().boards) {
+    if (b.present && b.boardID == board.boardID) return Board(b);
   }
-  return {{"boardID", board.boardID},
-          {"numbers", board.CellNumbers()},
-          {"correctlyPressed", std::move(daubs)},
-          {"savedFoundBingoPatterns", board.savedFoundBingoPatterns}};
+  return Board(MatchReadModel::Board{});
 }
 
-nlohmann::json GameStateJson::Boosters() const {
+nlohmann::json GameStateJson::Boosters(const MatchReadModel& model) const {
+  const MatchReadModel::Boosters& b = model.boosters;
   nlohmann::json boosters = {
-      {"boosterBallFillAmount", writeFloat_(BoosterController::boosterBallFillAmount)},
-      {"isDoubleScoreEnabled", BoosterController::isDoubleScoreEnabled},
-      {"isDaubAnywhereEnabled", static_cast<bool>(BoosterController::isDaubAnywhereEnabled)},
-      {"isExtraBallEnabled", static_cast<bool>(BoosterController::isExtraBallEnabled)},
-      {"isDaubNowEnabled", static_cast<bool>(BoosterController::isDaubNowEnabled)},
+      {"boosterBallFillAmount", writeFloat_(b.boosterBallFillAmount)},
+      {"isDoubleScoreEnabled", b.isDoubleScoreEnabled},
+      {"isDaubAnywhereEnabled", b.isDaubAnywhereEnabled},
+      {"isExtraBallEnabled", b.isExtraBallEnabled},
+      {"isDaubNowEnabled", b.isDaubNowEnabled},
   };
-  if (const BoosterController* c = BoosterController::instance) {
-    boosters["readyToUseBoosterIDs"] = c->readyToUseBoosterIDs;
-    boosters["freeToSelectBoosterIDs"] = c->freeToSelectBoosterIDs;
+  if (b.present) {
+    boosters["readyToUseBoosterIDs"] = b.readyToUseBoosterIDs;
+    boosters["freeToSelectBoosterIDs"] = b.freeToSelectBoosterIDs;
   }
   return boosters;
 }

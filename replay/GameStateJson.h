@@ -1,11 +1,14 @@
 // The game's state as JSON, written once for its two readers: the match snapshot the recorder
 // keeps and verification compares, and the driver's state reply. Each part holds the keys both
-// readers share; a reader adds the keys only it needs. Floats go through the reader's own rule:
-// the snapshot keeps them exactly (two snapshots are equal only if the matches ended bit for bit
-// the same), the driver writes their shortest decimal.
+// readers share; a reader adds the keys only it needs. Every part is read from the match's read
+// model. Floats go through the reader's own rule: the snapshot keeps them exactly (two snapshots
+// are equal only if the matches ended bit for bit the same), the driver writes their shortest
+// decimal.
 #pragma once
 
 #include <nlohmann/json.hpp>
+
+#include "game/view/MatchReadModel.h"
 
 namespace daub {
 
@@ -21,19 +24,30 @@ class GameStateJson {
   static nlohmann::json ExactFloat(float value);
 
   // The score ledger's counters, the running score and the total worked out from them.
-  nlohmann::json Score() const;
+  nlohmann::json Score(const MatchReadModel& model) const;
   // The shared match state; with the clock and the submission while a match manager is open.
-  nlohmann::json Match() const;
+  nlohmann::json Match(const MatchReadModel& model) const;
   // The numbers called so far.
-  nlohmann::json Balls() const;
+  nlohmann::json Balls(const MatchReadModel& model) const;
   // One board's numbers, daubs (cell indices in daub order, -1 for a cell that is gone) and the
   // patterns already paid for.
-  nlohmann::json Board(const BingoBoardController& board) const;
+  nlohmann::json Board(const MatchReadModel::Board& board) const;
   // The booster bar and which booster is on; with the stacked and free boosters while the
   // booster manager is open.
-  nlohmann::json Boosters() const;
+  nlohmann::json Boosters(const MatchReadModel& model) const;
+
+  // The same parts of the open match's model, for the driver's state reply (asked only while the
+  // game scene is open; outside it every part reads as a match not begun).
+  nlohmann::json Score() const { return Score(Open()); }
+  nlohmann::json Match() const { return Match(Open()); }
+  nlohmann::json Balls() const { return Balls(Open()); }
+  nlohmann::json Boosters() const { return Boosters(Open()); }
+  // The board of the open match's model with this controller's id.
+  nlohmann::json Board(const BingoBoardController& board) const;
 
  private:
+  static const MatchReadModel& Open();
+
   FloatWriter writeFloat_;
 };
 

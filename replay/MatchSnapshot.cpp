@@ -1,28 +1,23 @@
 #include "replay/MatchSnapshot.h"
 
-#include "engine/SceneObject.h"
-#include "game/boards/BingoBoardController.h"
-#include "game/match/GameManager.h"
+#include "game/view/MatchReadModel.h"
+#include "game/view/MatchReadModelWriter.h"
 #include "replay/GameStateJson.h"
 
 namespace daub {
 namespace {
 
 // Every board slot in order, null where the board is gone, so board indices stay put.
-nlohmann::json Boards(const GameStateJson& writer) {
+nlohmann::json Boards(const GameStateJson& writer, const MatchReadModel& model) {
   nlohmann::json boards = nlohmann::json::array();
-  const GameManager* gm = GameManager::instance;
-  if (gm == nullptr) return boards;
-  for (const Handle<SceneObject>& object : gm->availableBingoBoards) {
-    const SceneObject* o = object.Get();
-    const auto* board = o != nullptr ? o->GetComponent<BingoBoardController>() : nullptr;
-    if (board == nullptr) {
+  for (const MatchReadModel::Board& board : model.boards) {
+    if (!board.present) {
       boards.push_back(nullptr);
       continue;
     }
-    nlohmann::json entry = writer.Board(*board);
-    entry["shown"] = o->ActiveSelf();
-    entry["freeNumbers"] = board->AllFreeNumbers();
+    nlohmann::json entry = writer.Board(board);
+    entry["shown"] = board.activeSelf;
+    entry["freeNumbers"] = board.freeNumbers;
     boards.push_back(std::move(entry));
   }
   return boards;
@@ -31,10 +26,14 @@ nlohmann::json Boards(const GameStateJson& writer) {
 }  // namespace
 
 nlohmann::json MatchSnapshot::Take() {
+  static const MatchReadModel none;
+  // Taken in the middle of a frame's services: the model is brought up to this moment first.
+  const MatchReadModel* open = MatchReadModelWriter::FillNow();
+  const MatchReadModel& model = open != nullptr ? *open : none;
   const GameStateJson writer(GameStateJson::ExactFloat);
   return {
-      {"score", writer.Score()},  {"match", writer.Match()},       {"balls", writer.Balls()},
-      {"boards", Boards(writer)}, {"boosters", writer.Boosters()},
+      {"score", writer.Score(model)},    {"match", writer.Match(model)},       {"balls", writer.Balls(model)},
+      {"boards", Boards(writer, model)}, {"boosters", writer.Boosters(model)},
   };
 }
 

@@ -12,7 +12,7 @@ namespace daub {
 
 class MatchSnapshot {
  public:
-  // Reads the open game scene's managers and the shared match state.
+  // Reads the open match's read model (outside the game scene: a match not begun).
   static nlohmann::json Take();
   // The top-level keys (and board indices) in which two snapshots differ, in key order.
   static std::vector<std::string> Differences(const nlohmann::json& expected, const nlohmann::json& actual);

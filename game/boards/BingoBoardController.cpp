@@ -69,6 +69,7 @@ void BingoBoardController::InitAllArrays() {
   column_G_FreeNumbers = ingameLetterArray_G;
   column_O_FreeNumbers = ingameLetterArray_O;
   savedFoundBingoPatterns = 0;
+  NoteChange();
   GetEngine().Settings().SetInt(SavedPatternsKey(), 0);
 }
 
@@ -93,6 +94,7 @@ void BingoBoardController::PopulateMainArrays() {
     column_N_FreeNumbers->erase(column_N_FreeNumbers->begin() + 2);
   }
   populated_ = true;
+  NoteChange();
 }
 
 void BingoBoardController::GatherCells() {
@@ -134,8 +136,7 @@ void BingoBoardController::AssignNumbers() {
       if (index >= buttons.size() || !buttons[index] || r >= drawn[c]->size()) continue;
       auto* cell = buttons[index]->GetComponent<BingoButtonController>();
       if (cell == nullptr) continue;
-      cell->numberValue = (*drawn[c])[r];
-      cell->UpdateButtonData();
+      cell->SetNumber((*drawn[c])[r]);
     }
   }
 }
@@ -148,10 +149,12 @@ void BingoBoardController::RemoveButtonNumberFromColumnList(int number) {
   std::vector<int>& list = *lists[static_cast<std::size_t>((number - 1) / 15)];
   const auto it = std::find(list.begin(), list.end(), number);
   if (it != list.end()) list.erase(it);
+  NoteChange();
 }
 
 void BingoBoardController::AddButtonToCorrectButtonsArray(SceneObject& button) {
   correctlyPressedButtons.emplace_back(&button);
+  NoteChange();
 }
 
 std::array<const std::vector<int>*, 5> BingoBoardController::FreeNumberLists() const {
@@ -246,6 +249,7 @@ void BingoBoardController::CheckBingoCondition(bool applyResultToBoard) {
 
 void BingoBoardController::StorePatternCount(int count) {
   savedFoundBingoPatterns = count;
+  NoteChange();
   GetEngine().Settings().SetInt(SavedPatternsKey(), count);
 }
 

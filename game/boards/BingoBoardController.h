@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,15 @@ class BingoBoardController : public Component {
   bool IsFull() const;
   // The stored-settings key of this board's counted patterns.
   std::string SavedPatternsKey() const;
+  // Grows with every change the game makes to this board: its cells, their numbers and buttons,
+  // its daubs, its columns, its counted patterns. What copies the board copies it only when it moved.
+  std::uint64_t Changes() const { return changes_; }
+  // Every board's changes together: while it stands still, no board changed.
+  static std::uint64_t AllChanges() { return allChanges_; }
+  void NoteChange() {
+    ++changes_;
+    ++allChanges_;
+  }
 
   void Awake() override;
   void Start() override;
@@ -93,6 +103,8 @@ class BingoBoardController : public Component {
   void StorePatternCount(int count);
 
   bool populated_ = false;
+  std::uint64_t changes_ = 0;
+  static inline std::uint64_t allChanges_ = 0;
 };
 
 }  // namespace daub

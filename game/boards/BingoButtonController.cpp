@@ -64,6 +64,17 @@ void BingoButtonController::Init() {
   }
   if (buttonImage) buttonImage->SetColor(free ? Config::buttonCorrectColor : Config::buttonNormalColor);
   if (button) button->SetInteractable(!free);
+  NoteBoardChange();
+}
+
+void BingoButtonController::SetNumber(int number) {
+  numberValue = number;
+  UpdateButtonData();
+  NoteBoardChange();
+}
+
+void BingoButtonController::NoteBoardChange() const {
+  if (BingoBoardController* board = Board()) board->NoteChange();
 }
 
 void BingoButtonController::UpdateButtonData() {
@@ -89,6 +100,7 @@ int BingoButtonController::CellIndex() const {
 void BingoButtonController::ShowDaubed() {
   if (buttonImage) buttonImage->SetColor(Config::buttonCorrectColor);
   if (button) button->SetInteractable(false);
+  NoteBoardChange();
 }
 
 void BingoButtonController::ShowDaubMark() {
@@ -106,6 +118,7 @@ void BingoButtonController::MarkButtonAsBingoPattern() {
     button->SetEnabled(false);
     button->SetInteractable(true);
   }
+  NoteBoardChange();
   if (buttonChildImage) {
     if (auto* mark = buttonChildImage->GetComponent<Image>()) mark->SetEnabled(false);
     buttonChildImage->SetActive(false);
@@ -118,8 +131,10 @@ void BingoButtonController::MarkButtonAsBingoPattern() {
 
 Routine BingoButtonController::MakeButtonUnclickableCo() {
   if (button) button->SetEnabled(false);
+  NoteBoardChange();
   co_await WaitSeconds{0.5f};
   if (button) button->SetEnabled(true);
+  NoteBoardChange();
 }
 
 // ---- taps ----

@@ -20,10 +20,12 @@ class BingoButtonController : public Component {
   Handle<Button> button;
   Handle<Image> buttonImage;
   Handle<Animator> animator;
-  int numberValue = 0;
+  int numberValue = 0;                       // written through SetNumber
   Handle<SceneObject> mainBingoBoardParent;  // three levels up
 
   void Init();
+  // Deals the cell its number and shows it.
+  void SetNumber(int number);
   void UpdateButtonData();
   void OnClick();
   void ProcessDaubAnywhereClick();
@@ -39,6 +41,8 @@ class BingoButtonController : public Component {
   void Awake() override;
 
  private:
+  // Every change to the cell's number or button is a change of its board.
+  void NoteBoardChange() const;
   void ShowDaubed();
   void ShowDaubMark();
   void JudgeNewestBall();

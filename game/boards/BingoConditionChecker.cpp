@@ -80,6 +80,19 @@ BingoConditionChecker::Patterns() {
   return patterns;
 }
 
+int BingoConditionChecker::CompletePatterns(std::uint32_t daubedCells) {
+  static const auto bits = [] {
+    std::array<std::uint32_t, kPatternCount> out{};
+    for (std::size_t p = 0; p < out.size(); ++p) {
+      for (int cell : Patterns()[p].cells) out[p] |= 1u << cell;
+    }
+    return out;
+  }();
+  int complete = 0;
+  for (const std::uint32_t pattern : bits) complete += (daubedCells & pattern) == pattern ? 1 : 0;
+  return complete;
+}
+
 void BingoConditionChecker::Awake() { instance = this; }
 
 void BingoConditionChecker::OnDestroy() {

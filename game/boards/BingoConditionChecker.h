@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -23,6 +24,9 @@ class BingoConditionChecker : public Component {
     bool throughCentre;
   };
   static const std::array<Pattern, kPatternCount>& Patterns();
+  // How many patterns the cells given as bits (cell i is bit i) complete: the count a board's
+  // readers show (its bingo-ready look), kept beside the check that pays for them.
+  static int CompletePatterns(std::uint32_t daubedCells);
 
   // 14 flags in pattern order; with applyResultToBoard the complete patterns are animated too.
   std::vector<bool> CheckBoardForBingoCondition(const std::vector<Handle<SceneObject>>& daubedButtons,

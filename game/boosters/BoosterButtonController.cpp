@@ -31,9 +31,13 @@ void BoosterButtonController::UseThisBooster() {
 void BoosterButtonController::Hold(int kind) {
   hasAlreadyBooster = true;
   associatedID = kind;
+  ++BoosterController::changes;
 }
 
-void BoosterButtonController::FreeUpBooster() { hasAlreadyBooster = false; }
+void BoosterButtonController::FreeUpBooster() {
+  hasAlreadyBooster = false;
+  ++BoosterController::changes;
+}
 
 void BoosterButtonController::Awake() {
   // Everything it shows follows these values and its own subtree (a booster's icon arrives with
@@ -44,6 +48,7 @@ void BoosterButtonController::Awake() {
     flag->AddReader(*this);
   }
   associatedID.AddReader(*this);
+  ++BoosterController::changes;
 }
 
 void BoosterButtonController::Update() {
@@ -69,6 +74,7 @@ void BoosterButtonController::Look() {
 }
 
 void BoosterButtonController::ShowDimmed(bool dimmed) {
+  if (dimmed != dimmed_) ++BoosterController::changes;
   dimmed_ = dimmed;
   if (dimmed) {
     // On every look, so a booster icon that arrives while the slot is dimmed is dimmed too.

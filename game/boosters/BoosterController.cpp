@@ -56,6 +56,7 @@ void BoosterController::ResetBoosterValues() {
   freeToSelectBoosterIDs.clear();
   readyToUseBoosterIDs.clear();
   readyToUseBoosters.clear();
+  ++changes;
   SetShown(boosterActivationIcon, false);
   SetShown(fullTextIndicatorUI, false);
   SetShown(DoubleScoreUI, false);
@@ -68,6 +69,7 @@ void BoosterController::ResetBoosterValues() {
 void BoosterController::PopulateFreeToSelectBoostersList() {
   for (int id = 0; id < static_cast<int>(availableBoosters.size()); ++id)
     freeToSelectBoosterIDs.push_back(id);
+  ++changes;
 }
 
 // ---- The bar ----
@@ -150,6 +152,7 @@ int BoosterController::GetUniqueId() {
       weighted[static_cast<std::size_t>(MatchRandom::Range(0, static_cast<int>(weighted.size())))];
   freeToSelectBoosterIDs.erase(
       std::find(freeToSelectBoosterIDs.begin(), freeToSelectBoosterIDs.end(), picked));
+  ++changes;
   return picked;
 }
 
@@ -165,6 +168,7 @@ bool BoosterController::TakeNamedKind(int drawnID, int namedID) {
   if (namedID == drawnID) return true;
   // The drawn id goes back either way, so no kind is lost from the free list.
   if (drawnID >= 0) freeToSelectBoosterIDs.push_back(drawnID);
+  ++changes;
   auto it = std::find(freeToSelectBoosterIDs.begin(), freeToSelectBoosterIDs.end(), namedID);
   if (it == freeToSelectBoosterIDs.end()) {
     Log::Info(fmt::format("<Color=red>Booster {} is already stacked or unknown; nothing is spawned.</color>",
@@ -199,6 +203,7 @@ void BoosterController::SpawnRandomBooster(int boosterID) {
   if (kind < 0 || kind >= static_cast<int>(availableBoosters.size())) {
     Log::Info(fmt::format("<Color=red>No booster template for id {}.</color>", kind));
     if (kind >= 0) freeToSelectBoosterIDs.push_back(kind);
+    ++changes;
     return;
   }
   Log::Info(fmt::format("<b>Spawning a new booster ==> {}</b>", Booster::KindName(kind)));
@@ -214,6 +219,7 @@ void BoosterController::SpawnRandomBooster(int boosterID) {
   const Booster* booster = copy.GetComponent<Booster>();
   const int type = booster != nullptr ? static_cast<int>(booster->boosterType) : kind;
   readyToUseBoosterIDs.push_back(type);
+  ++changes;
   if (slot != nullptr) slot->Hold(type);
   readyToUseBoosters.emplace_back(&copy);
 }
@@ -254,6 +260,7 @@ void BoosterController::ActivateBoosterIngame(int boosterID) {
     freeToSelectBoosterIDs.push_back(readyToUseBoosterIDs[i]);
     readyToUseBoosterIDs.erase(readyToUseBoosterIDs.begin() + static_cast<std::ptrdiff_t>(i));
     readyToUseBoosters.erase(readyToUseBoosters.begin() + static_cast<std::ptrdiff_t>(i));
+    ++changes;
   }
   for (const auto& handle : availableBoosterButtonList) {
     if (BoosterButtonController* slot = handle.Get(); slot != nullptr && slot->associatedID == boosterID) {

@@ -27,6 +27,9 @@ class BoosterController : public Component {
   static WatchedValue<bool> isDaubAnywhereEnabled;
   static WatchedValue<bool> isExtraBallEnabled;
   static WatchedValue<bool> isDaubNowEnabled;
+  // Grows with every change to the stack (the free and ready kinds), to what a slot holds or how
+  // it looks, and to the extra balls offered: what copies them copies them only when it moved.
+  static inline std::uint64_t changes = 0;
 
   // Scene data.
   std::vector<Prefab> availableBoosters;  // one template per kind, index = booster id

@@ -62,6 +62,7 @@ void SelectExtraBallController::UpdatePanelContents() {
     return;
   }
   boosterFreeNumbers = GetRandomItemsFromList(freeNumbersOfSelectedBoard, FreeNumber);
+  ++BoosterController::changes;
   for (std::size_t i = 0; i < boosterFreeNumbers.size() && i < dummyBallIcons.size(); ++i) {
     const int number = boosterFreeNumbers[i];
     if (Image* icon = dummyBallIcons[i].Get()) {

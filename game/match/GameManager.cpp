@@ -70,6 +70,7 @@ void GameManager::Awake() {
     selectBoardButtons.emplace_back(o);
   remainingTime = static_cast<float>(maxTime);
   std::fill(firedTimerPopups.begin(), firedTimerPopups.end(), false);
+  ++timerPopupChanges_;
   nextWarningBelow_ = std::numeric_limits<float>::infinity();
   if (IntroThemePanel) introThemeAnimator = IntroThemePanel->GetComponent<Animator>();
   adController = GetEngine().FindObjectOfType<AdsManager>();
@@ -415,6 +416,7 @@ void GameManager::HandleTimerBasedNotifications() {
     if (!(remainingTime < popups[i].below) || firedTimerPopups[i]) continue;
     if (popups[i].playsSound) SfxPlayer::Play(13);
     firedTimerPopups[i] = true;
+    ++timerPopupChanges_;
     if (VfxSpawner::instance != nullptr) {
       VfxSpawner::instance->CreateTextEffect(0, 0, 0, 0, "TimerNotification", popups[i].text, true);
     }

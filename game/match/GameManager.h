@@ -3,6 +3,7 @@
 // the hand-over to the tournament platform. One per game scene; every match gets a new one.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -68,6 +69,8 @@ class GameManager : public Component {
   Handle<SceneObject> One;
   Handle<SceneObject> Go;
   std::vector<bool> firedTimerPopups = std::vector<bool>(8, false);
+  // Grows whenever firedTimerPopups is written (reset or a warning fired).
+  std::uint64_t TimerPopupChanges() const { return timerPopupChanges_; }
   Handle<SceneObject> gameoverPanel;
   Handle<SceneObject> BottomUI;
   Handle<CanvasScaler> canvasReference;
@@ -168,6 +171,7 @@ class GameManager : public Component {
   }
   // The highest warning not fired yet (worked out after each look at them; above it none fires).
   float nextWarningBelow_ = std::numeric_limits<float>::infinity();
+  std::uint64_t timerPopupChanges_ = 0;
   bool startRequested_ = false;
   bool gameoverShown_ = false;
 };

@@ -5,6 +5,7 @@
 #include "game/boards/BingoConditionChecker.h"
 #include "game/match/GameManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "game/view/MatchReadModelWriter.h"
 #include "scenes/game/MatchPartsInternal.h"
 
 namespace daub {
@@ -17,6 +18,7 @@ void BuildMatchParts(GameSceneRefs& refs) {
   managers.ui = &refs.managers->AddComponent<UIController>();
   refs.ui = managers.ui;
   refs.managers->AddComponent<BingoConditionChecker>();
+  refs.managers->AddComponent<MatchReadModelWriter>();
 
   GameManager& gm = *managers.gameManager;
   gm.eventSystem = refs.eventSystem;

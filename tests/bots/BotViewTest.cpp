@@ -1,6 +1,7 @@
-// The bot view keeps what it found and what its handles resolved to: these tests change the
-// scene under it (cells, panels and slots going away or changing, daub lists rewritten, a second
-// board) and check that every answer follows the scene as it is, not as it was.
+// The bot view reads the match's read model, which keeps what its handles resolved to and copies a
+// board or the boosters only when they changed: these tests change the scene under it (cells,
+// panels and slots going away or changing, daub lists rewritten, a second board), let the frame
+// that fills the model pass, and check that every answer follows the scene as it is, not as it was.
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -224,18 +225,21 @@ TEST_F(ViewOfAChangedScene, EachBoardsCellsFollowTheirOwnLosses) {
   EXPECT_NE(view.CellObject(1, 3), nullptr);
 }
 
+// A cell dealt another number, and a wrong pick that takes its button away for a moment.
 TEST_F(ViewOfAChangedScene, ACellsNumberAndButtonAreReadAsTheyAreNow) {
-  BingoButtonController& cell = *match.Cell(1, 7);
-  cell.numberValue = 99;
-  Button& button = *CellObject(1, 7).GetComponent<Button>();
-  button.SetInteractable(false);
-  view.Refresh();  // nothing was untracked: the cached cells must still read live fields
+  match.SetCalled({match.NumberAt(0, 0)});
+  match.Cell(1, 7)->SetNumber(99);  // never called
+  Look();
   EXPECT_EQ(view.CellOf(1, 99), 7);
   EXPECT_EQ(view.Cells(1)[7].number, 99);
-  EXPECT_FALSE(view.Cells(1)[7].tappable);
-  button.SetInteractable(true);
+  ASSERT_TRUE(view.Cells(1)[7].tappable);
+  match.Daub(1, 7);
+  Look();
+  EXPECT_FALSE(view.Cells(1)[7].tappable) << "a wrong pick";
+  ExpectSameAsScene(view, "after a wrong pick");
+  match.Seconds(0.6f);
   view.Refresh();
-  EXPECT_TRUE(view.Cells(1)[7].tappable);
+  EXPECT_TRUE(view.Cells(1)[7].tappable) << "half a second later";
 }
 
 TEST_F(ViewOfAChangedScene, AReplacedGameOverPanelIsTheOneLookedAt) {
@@ -249,35 +253,37 @@ TEST_F(ViewOfAChangedScene, AReplacedGameOverPanelIsTheOneLookedAt) {
   EXPECT_TRUE(view.GameOverShown()) << "the new panel is active";
   EXPECT_TRUE(view.GlanceNow().gameOver);
   replacement.SetActive(false);
-  view.Refresh();
+  Look();
   EXPECT_FALSE(view.GameOverShown());
   EXPECT_FALSE(view.GlanceNow().gameOver);
-  // Pointed back at the old panel's place with nothing untracked in between: the glance follows
-  // the handle, not only the untrack count.
+  // Pointed at another panel and back with nothing untracked in between: the model follows the
+  // handle, not only the untrack count.
   SceneObject& other = match.engine.CreateObject("Other");
   gm.gameoverPanel = &other;
-  view.Refresh();
+  Look();
   EXPECT_TRUE(view.GlanceNow().gameOver) << "the other panel is active";
   gm.gameoverPanel = &replacement;
+  Look();
   EXPECT_FALSE(view.GlanceNow().gameOver);
 }
 
 TEST_F(ViewOfAChangedScene, ASlotFollowsItsBoosterAndReadsEmptyOnceItGoes) {
   ASSERT_GE(view.SlotCount(), 2);
-  Slot(1).hasAlreadyBooster = true;
-  Slot(1).associatedID = 2;
-  view.Refresh();
+  Slot(1).Hold(2);
+  Look();
   EXPECT_TRUE(view.SlotHasBooster(1));
   EXPECT_TRUE(view.AnySlotHasBooster());
   EXPECT_EQ(view.SlotKind(1), 2);
   ExpectSameAsScene(view, "a booster in slot 1");
-  Slot(1).hasAlreadyBooster = false;
-  view.Refresh();
+  Slot(1).FreeUpBooster();
+  Look();
   EXPECT_FALSE(view.SlotHasBooster(1));
   EXPECT_FALSE(view.AnySlotHasBooster());
   EXPECT_EQ(view.SlotKind(1), -1);
 
-  Slot(0).hasAlreadyBooster = true;
+  Slot(0).Hold(1);
+  Look();
+  ASSERT_TRUE(view.SlotHasBooster(0));
   match.engine.Destroy(Slot(0).Object());
   Look();
   EXPECT_FALSE(view.SlotHasBooster(0));
@@ -293,10 +299,10 @@ TEST_F(ViewOfAChangedScene, ASlotPastTheGlancesOwnIsSeenToo) {
     added.push_back(&o.AddComponent<BoosterButtonController>());
     slots.emplace_back(added.back());
   }
-  view.Refresh();
+  Look();
   ExpectSameAsScene(view, "six slots, none holding");
-  added.back()->hasAlreadyBooster = true;
-  view.Refresh();
+  added.back()->Hold(1);
+  Look();
   EXPECT_TRUE(view.GlanceNow().anyBooster) << "only the last slot holds one";
   ExpectSameAsScene(view, "the sixth slot holding");
 }
@@ -319,7 +325,8 @@ TEST_F(ViewOfAChangedScene, ARewrittenDaubListIsReadAgain) {
   for (const Step& step : steps) {
     pressed.clear();
     for (int i : step.daubed) pressed.emplace_back(&CellObject(0, i));
-    view.Refresh();
+    Board(0).NoteChange();  // a list rewritten by hand is noted as the board's own writes are
+    Look();
     const BotView::Board cells = view.Cells(0);
     for (int i = 0; i < BotView::kCells; ++i) {
       const bool expected = i == BingoBoardController::kCentreCell ||

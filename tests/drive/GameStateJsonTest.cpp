@@ -98,6 +98,8 @@ TEST_F(GameStateJsonTest, EachReaderWritesFloatsByItsOwnRule) {
 TEST_F(GameStateJsonTest, ADaubedCellThatIsGoneIsWrittenAsMinusOne) {
   DaubBothBoards();
   h.Board(0)->correctlyPressedButtons.push_back(Handle<SceneObject>{});
+  h.Board(0)->NoteChange();  // a list written by hand is noted as the board's own writes are
+  h.Frames(1);               // which the read model, written at the frame's end, then holds
   const GameStateJson writer(GameStateJson::ExactFloat);
   const json board = writer.Board(*h.Board(0));
   EXPECT_EQ(board["correctlyPressed"].back(), -1);

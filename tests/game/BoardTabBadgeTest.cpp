@@ -12,6 +12,7 @@
 #include "game/boards/BingoBoardController.h"
 #include "game/boards/BingoButtonController.h"
 #include "game/match/GameManager.h"
+#include "game/view/MatchReadModel.h"
 #include "scenes/game/BoardTabBadge.h"
 #include "tests/support/MatchHarness.h"
 
@@ -21,6 +22,13 @@ namespace {
 BingoBoardController& Board(int id) {
   return *GameManager::instance->availableBingoBoards[static_cast<std::size_t>(id)]
               ->GetComponent<BingoBoardController>();
+}
+
+// What the badge of board 1 says once the frame has written the read model.
+std::string HiddenMessage(MatchHarness& h) {
+  h.Frames(1);
+  const MatchReadModel& model = *MatchReadModel::Current();
+  return BoardTabBadge::MessageFor(model, model.boards[1]);
 }
 
 // Found through its tab: a hidden badge is not found by path.
@@ -40,23 +48,25 @@ TEST(BoardTabBadge, SaysTheNewestNumberOrABingoOfTheBoardOutOfView) {
   // Which number the hidden board holds decides what the badge says.
   const int newest = BingoNumberGenerator::spawnedNumbers.back();
   const bool holds = std::find(numbers.begin(), numbers.end(), newest) != numbers.end();
-  EXPECT_EQ(BoardTabBadge::MessageFor(hidden), holds ? std::to_string(newest) : "");
+  EXPECT_EQ(HiddenMessage(h), holds ? std::to_string(newest) : "");
   h.Frames(2);
   EXPECT_EQ(BadgeOf(h, 1).ActiveSelf(), holds);
   EXPECT_FALSE(BadgeOf(h, 0).ActiveSelf()) << "the board in view needs no badge";
 
   // A full first row daubed and not yet called: a bingo waits there.
   for (int cell = 0; cell < 5; ++cell) hidden.AddButtonToCorrectButtonsArray(*hidden.buttons[cell]);
-  EXPECT_EQ(BoardTabBadge::MessageFor(hidden), "BINGO");
+  EXPECT_EQ(HiddenMessage(h), "BINGO");
   h.Frames(2);
   EXPECT_TRUE(BadgeOf(h, 1).ActiveSelf());
   EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->Content(), "BINGO");
   hidden.savedFoundBingoPatterns = 1;  // called
-  EXPECT_NE(BoardTabBadge::MessageFor(hidden), "BINGO");
+  hidden.NoteChange();                 // as the board's own call does
+  EXPECT_NE(HiddenMessage(h), "BINGO");
 
   // Once in view, the board speaks for itself.
   GameManager::instance->SwitchBoard(1);
   hidden.savedFoundBingoPatterns = 0;
+  hidden.NoteChange();
   h.Frames(2);
   EXPECT_FALSE(BadgeOf(h, 1).ActiveSelf());
 }
@@ -73,7 +83,7 @@ TEST(BoardTabBadge, FollowsACellWhoseNumberChangedAfterItWasRead) {
     return hidden.buttons[static_cast<std::size_t>(cell)]->GetComponent<BingoButtonController>();
   };
   for (int cell = 0; cell < BingoBoardController::kCellCount; ++cell) {
-    if (controller(cell)->numberValue == newest) controller(cell)->numberValue = 0;
+    if (controller(cell)->numberValue == newest) controller(cell)->SetNumber(0);
   }
   h.Frames(2);
   ASSERT_EQ(BingoNumberGenerator::spawnedNumbers.back(), newest) << "no new ball in two frames";
@@ -82,7 +92,7 @@ TEST(BoardTabBadge, FollowsACellWhoseNumberChangedAfterItWasRead) {
   // An object gone elsewhere leaves every handle the badge reads as it was.
   h.engine.Destroy(h.engine.CreateObject("Elsewhere"));
   h.Frames(1);
-  controller(3)->numberValue = newest;
+  controller(3)->SetNumber(newest);
   h.Frames(2);
   EXPECT_TRUE(BadgeOf(h, 1).ActiveSelf());
   EXPECT_EQ(BadgeOf(h, 1).FindDescendant("Text")->GetComponent<Text>()->Content(), std::to_string(newest));
@@ -98,7 +108,7 @@ TEST(BoardTabBadge, ReadsWhatReplacedACellOrItsController) {
   const auto forgetNewest = [&] {
     for (const Handle<SceneObject>& cell : hidden.buttons) {
       auto* controller = cell->GetComponent<BingoButtonController>();
-      if (controller->numberValue == newest) controller->numberValue = 0;
+      if (controller->numberValue == newest) controller->SetNumber(0);
     }
   };
   struct Case {
@@ -110,13 +120,14 @@ TEST(BoardTabBadge, ReadsWhatReplacedACellOrItsController) {
        [&] {
          SceneObject& cell = *hidden.buttons[3];
          h.engine.Destroy(*cell.GetComponent<BingoButtonController>());
-         cell.AddComponent<BingoButtonController>().numberValue = newest;
+         cell.AddComponent<BingoButtonController>().SetNumber(newest);
        }},
       {"a cell",
        [&] {
          SceneObject& standIn = h.engine.CreateObject("StandIn", &hidden.Object());
-         standIn.AddComponent<BingoButtonController>().numberValue = newest;
+         standIn.AddComponent<BingoButtonController>().SetNumber(newest);
          hidden.buttons[3] = &standIn;
+         hidden.NoteChange();  // a cell list rewritten by hand is noted as the board's own writes are
        }},
   };
   for (const Case& c : cases) {

@@ -21,6 +21,7 @@
 #include "game/boards/BingoButtonController.h"
 #include "game/match/GameManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "game/view/MatchReadModelWriter.h"
 #include "headless/InvariantChecker.h"
 #include "headless/MatchHost.h"
 #include "platform/tournament/ScriptedTournament.h"
@@ -98,8 +99,10 @@ TEST_P(PlantedFaults, AreCaught) {
   };
   for (int i = 0; i < 60 * 30 && !twoBallsIn(); ++i) step();
   ASSERT_TRUE(twoBallsIn());
-  // Looked at as the frame's end state, before the game's next frame can paint over it.
+  // Looked at as the frame's end state, before the game's next frame can paint over it: the
+  // match's read model is written again as at a frame's end.
   fault.plant(engine);
+  MatchReadModelWriter::FillNow();
   checker.AfterFrame();
   step();
   if (fault.playToTheEnd) {
@@ -135,15 +138,14 @@ const Fault kFaults[] = {
             [](Engine&) { BingoNumberGenerator::spawnedNumbers.push_back(76); }),
     Planted("a board cell outside its column", "outside its column",
             [](Engine& e) {
-              e.FindByPath("Board_0/Button_0").front()->GetComponent<BingoButtonController>()->numberValue =
-                  16;
+              e.FindByPath("Board_0/Button_0").front()->GetComponent<BingoButtonController>()->SetNumber(16);
             }),
     Planted(
         "a board number twice", "twice",
         [](Engine& e) {
           const int n =
               e.FindByPath("Board_0/Button_0").front()->GetComponent<BingoButtonController>()->numberValue;
-          e.FindByPath("Board_0/Button_5").front()->GetComponent<BingoButtonController>()->numberValue = n;
+          e.FindByPath("Board_0/Button_5").front()->GetComponent<BingoButtonController>()->SetNumber(n);
         }),
     Planted("a negative clock", "negative time",
             [](Engine&) { GameManager::instance->gameTimeUI->SetContent("-0:01"); }),
