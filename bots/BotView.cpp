@@ -70,6 +70,11 @@ Vec2 BotView::ScreenSize() const {
 
 void BotView::Refresh() {
   tapsQueued_ = 0;
+  looked_ = false;
+}
+
+void BotView::LookNow() const {
+  looked_ = true;
   const Model* model = Model::Current();
   const std::string& scene = engine_.ActiveSceneName();
   inGame_ = model != nullptr && scene.size() == 4 && std::memcmp(scene.data(), "Game", 4) == 0;
@@ -79,7 +84,7 @@ void BotView::Refresh() {
   boardCount_ = static_cast<int>(model->boards.size());
 }
 
-void BotView::Rescan() {
+void BotView::Rescan() const {
   modelSerial_ = model_->serial;
   named_.clear();
   for (std::size_t i = 0; i < engine_.RootCount(); ++i) GatherTargets(*engine_.Root(i), named_);
@@ -140,6 +145,7 @@ std::vector<int> BotView::ExtraBallCandidates() const {
 // ---- objects and taps ----
 
 SceneObject* BotView::Find(std::string_view name) const {
+  Look();
   const auto it = named_.find(name);
   if (it == named_.end()) return nullptr;
   for (const Handle<SceneObject>& h : it->second) {

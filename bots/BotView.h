@@ -48,7 +48,10 @@ class BotView {
   Vec2 ScreenSize() const;
 
   // The match.
-  bool InGame() const { return inGame_; }
+  bool InGame() const {
+    Look();
+    return inGame_;
+  }
   bool InputOn() const;
   bool IntroShown() const;
   bool GameOverShown() const;
@@ -65,7 +68,10 @@ class BotView {
   int NewestBall() const;
 
   // The boards (only those shown); none outside the game scene.
-  int BoardCount() const { return inGame_ ? boardCount_ : 0; }
+  int BoardCount() const {
+    Look();
+    return inGame_ ? boardCount_ : 0;
+  }
   bool BoardShown(int board) const;
   Board Cells(int board) const;
   SceneObject* CellObject(int board, int index) const;
@@ -135,9 +141,19 @@ class BotView {
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
   bool HasBoard(int board) const { return board >= 0 && board < BoardCount(); }
   bool InsideScreen(Vec2 point) const;
-  void Rescan();
+  void Rescan() const;
+  // The model is looked up at the first question after Refresh, so a bot that asks nothing (the
+  // idle one) costs the match no copy of it.
+  void Look() const {
+    if (!looked_) [[unlikely]]
+      LookNow();
+  }
+  void LookNow() const;
   // In the game scene with its model (the gate of every match question).
-  bool InMatch() const { return model_ != nullptr; }
+  bool InMatch() const {
+    Look();
+    return model_ != nullptr;
+  }
   // The board's model when it is one of the scene's, else null.
   const Model::Board* BoardAt(int board) const {
     return HasBoard(board) ? &model_->boards[Index(board)] : nullptr;
@@ -145,11 +161,12 @@ class BotView {
   const std::vector<Model::Slot>& Slots() const;
 
   Engine& engine_;
-  bool inGame_ = false;
-  const Model* model_ = nullptr;  // while in the game scene
-  std::uint64_t modelSerial_ = 0;
-  std::map<std::string, std::vector<Handle<SceneObject>>, std::less<>> named_;
-  int boardCount_ = 0;
+  mutable bool looked_ = false;  // since the last Refresh
+  mutable bool inGame_ = false;
+  mutable const Model* model_ = nullptr;  // while in the game scene
+  mutable std::uint64_t modelSerial_ = 0;
+  mutable std::map<std::string, std::vector<Handle<SceneObject>>, std::less<>> named_;
+  mutable int boardCount_ = 0;
   int tapsQueued_ = 0;
 };
 

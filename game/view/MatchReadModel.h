@@ -1,8 +1,8 @@
 // What the open match looks like to those who only read it (the bots, the driver's state reply,
 // the replay snapshot, the invariant checker, the HUD's extras): one plain copy of the game's
-// state, written once a frame by MatchReadModelWriter after the frame's routines, timers, tweens
-// and services have run, so every reader between two frames sees the same thing. Outside the
-// game scene there is none (Current() is null).
+// state, kept by MatchReadModelWriter: out of date at the end of every frame (after its routines,
+// timers, tweens and services), filled at the first read after that, so every reader between two
+// frames sees the frame's end. Outside the game scene there is none (Current() is null).
 #pragma once
 
 #include <array>
@@ -22,9 +22,17 @@ struct MatchReadModel {
   static constexpr int kCells = 25;
   static constexpr int kCentreCell = 12;
 
-  // The model of the open match, or null outside the game scene.
-  static const MatchReadModel* Current() { return current; }
+  // The model of the open match, or null outside the game scene. The game marks it out of date at
+  // the end of every frame and it is filled again at the first read after that: a frame that no
+  // one reads (most frames of a simulated match that no bot watches) costs one store.
+  static const MatchReadModel* Current() {
+    if (stale) [[unlikely]]
+      refill();
+    return current;
+  }
   static inline const MatchReadModel* current = nullptr;
+  static inline bool stale = false;          // set by the game; only while `current` is set
+  static inline void (*refill)() = nullptr;  // fills `current` and clears `stale`
 
   std::uint64_t serial = 0;  // a new one for each game scene
 

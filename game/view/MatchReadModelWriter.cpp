@@ -66,13 +66,21 @@ void MatchReadModelWriter::Awake() {
   static std::uint64_t scenes = 0;
   model_.serial = ++scenes;
   open_ = this;
-  serviceId_ = GetEngine().AddService([this](float) { Fill(); });
+  // The first frame's end opens the model; every frame's end makes it out of date.
+  serviceId_ = GetEngine().AddService([this](float) {
+    MatchReadModel::refill = [] { FillNow(); };
+    if (MatchReadModel::current == nullptr) Fill();
+    MatchReadModel::stale = true;
+  });
 }
 
 void MatchReadModelWriter::OnDestroy() {
   if (serviceId_ >= 0) GetEngine().RemoveService(serviceId_);
   serviceId_ = -1;
-  if (MatchReadModel::current == &model_) MatchReadModel::current = nullptr;
+  if (MatchReadModel::current == &model_) {
+    MatchReadModel::current = nullptr;
+    MatchReadModel::stale = false;
+  }
   if (open_ == this) open_ = nullptr;
 }
 
@@ -90,6 +98,7 @@ void MatchReadModelWriter::Fill() {
   FillBoosters();
   FillLedger();
   MatchReadModel::current = &model_;
+  MatchReadModel::stale = false;
 }
 
 void MatchReadModelWriter::FillMatch() {
