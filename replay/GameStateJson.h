@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/view/MatchReadModel.h"
+
 namespace daub {
 
 class BingoBoardController;
@@ -20,17 +22,24 @@ class GameStateJson {
   // The float as the double it converts to, every bit kept.
   static nlohmann::json ExactFloat(float value);
 
+  // Each part from the match's read model (the driver), or from the game's own state as it is
+  // this moment (the snapshot, taken in the middle of a frame and after the game scene).
   // The score ledger's counters, the running score and the total worked out from them.
+  nlohmann::json Score(const MatchReadModel::Ledger& ledger) const;
   nlohmann::json Score() const;
   // The shared match state; with the clock and the submission while a match manager is open.
+  nlohmann::json Match(const MatchReadModel::Match& match) const;
   nlohmann::json Match() const;
   // The numbers called so far.
+  nlohmann::json Balls(const MatchReadModel::Balls& balls) const;
   nlohmann::json Balls() const;
   // One board's numbers, daubs (cell indices in daub order, -1 for a cell that is gone) and the
   // patterns already paid for.
+  nlohmann::json Board(const MatchReadModel::Board& board) const;
   nlohmann::json Board(const BingoBoardController& board) const;
   // The booster bar and which booster is on; with the stacked and free boosters while the
   // booster manager is open.
+  nlohmann::json Boosters(const MatchReadModel::Boosters& boosters) const;
   nlohmann::json Boosters() const;
 
  private:

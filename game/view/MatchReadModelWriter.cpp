@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/Engine.h"
@@ -15,15 +16,19 @@
 #include "game/boards/BingoConditionChecker.h"
 #include "game/boosters/BoosterButtonController.h"
 #include "game/boosters/BoosterController.h"
+#include "game/boosters/DaubAnywhereController.h"
 #include "game/boosters/DaubNowPanelController.h"
 #include "game/boosters/SelectExtraBallController.h"
 #include "game/match/GameManager.h"
+#include "game/scoring/GameoverPanelController.h"
 #include "game/scoring/ScoreManager.h"
 
 namespace daub {
 namespace {
 
 using Model = MatchReadModel;
+// A cell's found-pattern sprite while no UI controller names it.
+constexpr std::string_view kDefaultPatternSprite = "board/pattern";
 constexpr std::size_t kCells = Model::kCells;
 
 bool Shown(const Handle<SceneObject>& object) {
@@ -60,12 +65,17 @@ void MatchReadModelWriter::Awake() {
   static std::uint64_t scenes = 0;
   model_.serial = ++scenes;
   serviceId_ = GetEngine().AddService([this](float) { Fill(); });
+  open_ = this;
+  MatchReadModel::refresher = [] {
+    if (open_ != nullptr) open_->Fill();
+  };
 }
 
 void MatchReadModelWriter::OnDestroy() {
   if (serviceId_ >= 0) GetEngine().RemoveService(serviceId_);
   serviceId_ = -1;
   if (MatchReadModel::current == &model_) MatchReadModel::current = nullptr;
+  if (open_ == this) open_ = nullptr;
 }
 
 void MatchReadModelWriter::Fill() {
@@ -75,6 +85,9 @@ void MatchReadModelWriter::Fill() {
   FillBoards();
   FillBoosters();
   FillLedger();
+  FillSpawned();
+  FillBoosterPanels();
+  FillScreen();
   MatchReadModel::current = &model_;
 }
 
@@ -90,6 +103,7 @@ void MatchReadModelWriter::FillMatch() {
   m.totalDecisionTime = GameManager::totalDecisionTime;
   m.actualStartTime = GameManager::actualStartTime;
   const GameManager* gm = GameManager::instance;
+  m.present = gm != nullptr;
   if (gm == nullptr) return;
   m.remainingTime = gm->remainingTime;
   m.maxTime = gm->maxTime;
@@ -125,6 +139,8 @@ void MatchReadModelWriter::FillPanels() {
   const UIController* ui = UIController::instance;
   p.hasBingoButton = ui != nullptr;
   p.bingoButtonStatus = ui != nullptr ? ui->BingoButtonStatus() : 0;
+  const std::string_view pattern = ui != nullptr ? ui->bingoButtonFoundPatternSprite : kDefaultPatternSprite;
+  if (p.patternSprite != pattern) p.patternSprite = pattern;
   p.settings = ui != nullptr && Shown(ui->settingsPanel);
   p.grid = AllNumbersGrid::instance != nullptr && AllNumbersGrid::instance->IsShown();
 }
@@ -209,6 +225,7 @@ void MatchReadModelWriter::FillBoard(BoardSource& s, Model::Board& board) {
   board.present = c != nullptr && s.objectNow != nullptr;
   board.shown = s.objectNow != nullptr && s.objectNow->ActiveInHierarchy();
   board.activeSelf = s.objectNow != nullptr && s.objectNow->ActiveSelf();
+  board.object = s.object;
   if (c == nullptr) return;
   // A board gathers its cells a moment after the scene opens; a cell put in another's place is
   // found in its place.
@@ -249,7 +266,10 @@ void MatchReadModelWriter::FillFreeNumbers(BoardSource& s, Model::Board& board, 
     return;
   s.columnsReadAt = BingoBoardController::columnChanges;
   board.freeNumbers.clear();
-  for (const std::vector<int>* list : s.controllerNow->FreeNumberLists()) {
+  const auto lists = s.controllerNow->FreeNumberLists();
+  for (std::size_t c = 0; c < lists.size(); ++c) {
+    const std::vector<int>* list = lists[c];
+    board.freeColumnSizes[c] = list != nullptr ? static_cast<int>(list->size()) : 0;
     if (list != nullptr) board.freeNumbers.insert(board.freeNumbers.end(), list->begin(), list->end());
   }
 }
@@ -337,6 +357,94 @@ void MatchReadModelWriter::FillLedger() {
   l.noOfDaubPenalties = S::noOfDaubPenalties;
   l.noOfIncorrectBingoChecks = S::noOfIncorrectBingoChecks;
   l.noOfBlackouts = S::noOfBlackouts;
+  l.present = S::instance != nullptr;
+}
+
+void MatchReadModelWriter::FillSpawned() {
+  Model::Balls& b = model_.balls;
+  b.present = BingoNumberGenerator::instance != nullptr;
+  const auto& balls = BingoNumberGenerator::spawnedBalls;
+  b.spawned.resize(balls.size());
+  for (std::size_t i = 0; i < balls.size(); ++i) {
+    TopBallController* ball = balls[i].Get();
+    Model::Balls::Spawned& out = b.spawned[i];
+    out.number = ball != nullptr ? ball->number : 0;
+    out.positionIndex = ball != nullptr ? ball->positionIndex : 0;
+    out.object = ball != nullptr ? Handle<SceneObject>(&ball->Object()) : Handle<SceneObject>();
+  }
+}
+
+// The controller on a panel object, looked up only when the panel is another object.
+template <class T>
+const T* MatchReadModelWriter::PanelController(Handle<T>& cache, const Handle<SceneObject>& panel) {
+  const SceneObject* object = panel.Get();
+  if (object == nullptr) return nullptr;
+  const T* controller = cache.Get();
+  if (controller == nullptr || &controller->Object() != object) {
+    cache = object->GetComponent<T>();
+    controller = cache.Get();
+  }
+  return controller;
+}
+
+void MatchReadModelWriter::FillBoosterPanels() {
+  Model::Boosters& b = model_.boosters;
+  b.daubNowTime = DaubNowPanelController::DaubTime;
+  b.selectExtraBallDecisionTime = SelectExtraBallController::selectExtraBallDecisionTime;
+  b.daubAnywhereDecisionTime = DaubAnywhereController::daubAnywhereDecisionTime;
+  const BoosterController* boosters = BoosterController::instance;
+  if (boosters == nullptr) return;
+  b.daubNowShown = Shown(boosters->daubNowPanel);
+  b.selectExtraBallShown = Shown(boosters->selectExtraBallPanel);
+  b.daubAnywhereShown = Shown(boosters->daubAnywherePanel);
+  const DaubNowPanelController* daubNow = PanelController(daubNowPanel_, boosters->daubNowPanel);
+  b.hasDaubNowPanel = daubNow != nullptr;
+  b.daubNowRemainingTimePercent = daubNow != nullptr ? daubNow->remainingTimePercent : 0;
+  const SelectExtraBallController* extra =
+      PanelController(selectExtraBallPanel_, boosters->selectExtraBallPanel);
+  b.hasSelectExtraBallPanel = extra != nullptr;
+  b.selectExtraBallFreeNumber = extra != nullptr ? extra->FreeNumber : 0;
+}
+
+// Handles are two words each: copied every frame rather than compared.
+void MatchReadModelWriter::FillScreen() {
+  Model::Screen& s = model_.screen;
+  s.score = ScoreManager::instance != nullptr ? ScoreManager::instance->scoreUI : Handle<Text>();
+  const BoosterController* boosters = BoosterController::instance;
+  s.boosterBar = boosters != nullptr ? boosters->boosterBarUI : Handle<Image>();
+  s.doubleScoreBar = boosters != nullptr ? boosters->DoubleScoreBarUI : Handle<Image>();
+  s.fullText = boosters != nullptr ? boosters->fullTextIndicatorUI : Handle<SceneObject>();
+  s.doubleScore = boosters != nullptr ? boosters->DoubleScoreUI : Handle<SceneObject>();
+  const DaubNowPanelController* daubNow =
+      boosters != nullptr ? PanelController(daubNowPanel_, boosters->daubNowPanel) : nullptr;
+  const SelectExtraBallController* extra =
+      boosters != nullptr ? PanelController(selectExtraBallPanel_, boosters->selectExtraBallPanel) : nullptr;
+  const DaubAnywhereController* anywhere =
+      boosters != nullptr ? PanelController(daubAnywherePanel_, boosters->daubAnywherePanel) : nullptr;
+  s.daubNowCircle = daubNow != nullptr ? daubNow->daubNowBallTimerCircleUI : Handle<Image>();
+  s.selectExtraBallTimer = extra != nullptr ? extra->timerUI : Handle<Text>();
+  s.daubAnywhereTimer = anywhere != nullptr ? anywhere->timerUI : Handle<Text>();
+  const GameoverPanelController* p = GameoverPanelController::instance;
+  s.hasGameover = p != nullptr;
+  if (p == nullptr) return;
+  Model::Screen::Gameover& g = s.gameover;
+  g.themeNameUI = p->themeNameUI;
+  g.noOfCorrectDaubtsUI = p->noOfCorrectDaubtsUI;
+  g.noOfCorrectDaubtsScoreUI = p->noOfCorrectDaubtsScoreUI;
+  g.noOfSpeedBonusUI = p->noOfSpeedBonusUI;
+  g.noOfSpeedBonusScoreUI = p->noOfSpeedBonusScoreUI;
+  g.noOfFoundBingoPatternsUI = p->noOfFoundBingoPatternsUI;
+  g.noOfFoundBingoPatternsScoreUI = p->noOfFoundBingoPatternsScoreUI;
+  g.noOfMultipleBingosUI = p->noOfMultipleBingosUI;
+  g.noOfMultipleBingosScoreUI = p->noOfMultipleBingosScoreUI;
+  g.noBonusBoosterUI = p->noBonusBoosterUI;
+  g.bonusBoosterScoreUI = p->bonusBoosterScoreUI;
+  g.noOfPenaltiesUI = p->noOfPenaltiesUI;
+  g.noOfPenaltiesScoreUI = p->noOfPenaltiesScoreUI;
+  g.noOfBlackoutUI = p->noOfBlackoutUI;
+  g.noOfBlackoutScoreUI = p->noOfBlackoutScoreUI;
+  g.totalScoreUI = p->totalScoreUI;
+  g.scoreGapUI = p->scoreGapUI;
 }
 
 }  // namespace daub

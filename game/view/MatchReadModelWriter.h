@@ -18,7 +18,10 @@ namespace daub {
 class BingoBoardController;
 class BingoButtonController;
 class Button;
+class DaubAnywhereController;
+class DaubNowPanelController;
 class GameManager;
+class SelectExtraBallController;
 class Text;
 
 class MatchReadModelWriter : public Component {
@@ -63,11 +66,21 @@ class MatchReadModelWriter : public Component {
   void FillDaubs(BoardSource& source, MatchReadModel::Board& board);
   void FillBoosters();
   void FillLedger();
+  void FillSpawned();
+  void FillBoosterPanels();
+  void FillScreen();
+  template <class T>
+  const T* PanelController(Handle<T>& cache, const Handle<SceneObject>& panel);
 
   MatchReadModel model_;
   std::vector<BoardSource> boardSources_;
   Handle<Text> goText_;  // the countdown's "Go" text, found once
+  // The booster panels' controllers, found once on their panel objects.
+  Handle<DaubNowPanelController> daubNowPanel_;
+  Handle<SelectExtraBallController> selectExtraBallPanel_;
+  Handle<DaubAnywhereController> daubAnywherePanel_;
   int serviceId_ = -1;
+  static inline MatchReadModelWriter* open_ = nullptr;  // the writer MatchReadModel::Refresh() asks
 };
 
 }  // namespace daub
