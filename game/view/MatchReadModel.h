@@ -78,7 +78,7 @@ struct MatchReadModel {
       int positionIndex = 0;
       Handle<SceneObject> object;  // empty once the ball is gone
     };
-    std::vector<Spawned> spawned;  // every ball spawned, in calling order
+    std::vector<Spawned> spawned;  // every ball spawned, in calling order (on Refresh() only)
   } balls;
 
   struct Board {
@@ -122,7 +122,7 @@ struct MatchReadModel {
     int daubNowNumber = 0;
     std::vector<int> extraBallCandidates;  // while the extra-ball panel's controller lives
     bool AnyPanelOpen() const { return isDaubAnywhereEnabled || isExtraBallEnabled || isDaubNowEnabled; }
-    // The booster panels as the player sees them, and their clocks.
+    // The booster panels as the player sees them, and their clocks (on Refresh() only).
     bool daubNowShown = false;
     bool selectExtraBallShown = false;
     bool daubAnywhereShown = false;
@@ -154,7 +154,8 @@ struct MatchReadModel {
   } ledger;
 
   // The objects the match shows itself on, for readers that report the screen (the driver reads
-  // their texts, fills and visibility through them); empty where there is none.
+  // their texts, fills and visibility through them); empty where there is none. Filled on
+  // Refresh() only, like the other parts only such a reader needs: not worth their cost a frame.
   struct Screen {
     Handle<Text> score;
     Handle<Image> boosterBar;
@@ -186,8 +187,9 @@ struct MatchReadModel {
     } gameover;
   } screen;
 
-  // Fills the model from the game now rather than at the frame's end: for a reader that acted on
-  // the game between two frames (the driver's tap) and reads what it did at once.
+  // Fills the model from the game now rather than at the frame's end, with the parts marked "on
+  // Refresh() only": for a reader that acts on the game between two frames (the driver's tap) and
+  // reads what it did at once.
   static void Refresh() {
     if (refresher != nullptr) refresher();
   }

@@ -67,7 +67,9 @@ void MatchReadModelWriter::Awake() {
   serviceId_ = GetEngine().AddService([this](float) { Fill(); });
   open_ = this;
   MatchReadModel::refresher = [] {
-    if (open_ != nullptr) open_->Fill();
+    if (open_ == nullptr) return;
+    open_->Fill();
+    open_->FillAsked();
   };
 }
 
@@ -85,10 +87,14 @@ void MatchReadModelWriter::Fill() {
   FillBoards();
   FillBoosters();
   FillLedger();
+  MatchReadModel::current = &model_;
+}
+
+// What only a reader that asks needs (the driver's reply): not worth its cost every frame.
+void MatchReadModelWriter::FillAsked() {
   FillSpawned();
   FillBoosterPanels();
   FillScreen();
-  MatchReadModel::current = &model_;
 }
 
 void MatchReadModelWriter::FillMatch() {
@@ -165,6 +171,7 @@ void MatchReadModelWriter::FillBalls() {
   const TopBallController* newest = BingoNumberGenerator::NewestBall();
   b.hasNewest = newest != nullptr;
   b.newestRemainingTimePercent = newest != nullptr ? newest->remainingTimePercent : 0;
+  b.present = BingoNumberGenerator::instance != nullptr;
 }
 
 void MatchReadModelWriter::FillBoards() {
@@ -360,17 +367,31 @@ void MatchReadModelWriter::FillLedger() {
   l.present = S::instance != nullptr;
 }
 
+// The list only grows, and a ball once gone stays gone: only the balls from the first that lives
+// on are read again.
 void MatchReadModelWriter::FillSpawned() {
   Model::Balls& b = model_.balls;
-  b.present = BingoNumberGenerator::instance != nullptr;
   const auto& balls = BingoNumberGenerator::spawnedBalls;
+  const std::size_t seen = b.spawned.size();
+  if (balls.size() < seen || (seen > 0 && !(balls[seen - 1] == lastSpawned_))) [[unlikely]] {
+    b.spawned.clear();
+    firstLiveSpawned_ = 0;
+  }
   b.spawned.resize(balls.size());
-  for (std::size_t i = 0; i < balls.size(); ++i) {
+  lastSpawned_ = balls.empty() ? Handle<TopBallController>() : balls.back();
+  bool allGoneSoFar = true;
+  for (std::size_t i = firstLiveSpawned_; i < balls.size(); ++i) {
     TopBallController* ball = balls[i].Get();
     Model::Balls::Spawned& out = b.spawned[i];
-    out.number = ball != nullptr ? ball->number : 0;
-    out.positionIndex = ball != nullptr ? ball->positionIndex : 0;
-    out.object = ball != nullptr ? Handle<SceneObject>(&ball->Object()) : Handle<SceneObject>();
+    if (ball == nullptr) {
+      out.object.Reset();
+      if (allGoneSoFar) firstLiveSpawned_ = i + 1;
+      continue;
+    }
+    allGoneSoFar = false;
+    out.number = ball->number;
+    out.positionIndex = ball->positionIndex;
+    out.object = &ball->Object();
   }
 }
 
@@ -393,15 +414,16 @@ void MatchReadModelWriter::FillBoosterPanels() {
   b.selectExtraBallDecisionTime = SelectExtraBallController::selectExtraBallDecisionTime;
   b.daubAnywhereDecisionTime = DaubAnywhereController::daubAnywhereDecisionTime;
   const BoosterController* boosters = BoosterController::instance;
-  if (boosters == nullptr) return;
-  b.daubNowShown = Shown(boosters->daubNowPanel);
-  b.selectExtraBallShown = Shown(boosters->selectExtraBallPanel);
-  b.daubAnywhereShown = Shown(boosters->daubAnywherePanel);
-  const DaubNowPanelController* daubNow = PanelController(daubNowPanel_, boosters->daubNowPanel);
+  const Handle<SceneObject> none;
+  const Handle<SceneObject>& daubNowPanel = boosters != nullptr ? boosters->daubNowPanel : none;
+  const Handle<SceneObject>& extraPanel = boosters != nullptr ? boosters->selectExtraBallPanel : none;
+  b.daubNowShown = Shown(daubNowPanel);
+  b.selectExtraBallShown = Shown(extraPanel);
+  b.daubAnywhereShown = boosters != nullptr && Shown(boosters->daubAnywherePanel);
+  const DaubNowPanelController* daubNow = PanelController(daubNowPanel_, daubNowPanel);
   b.hasDaubNowPanel = daubNow != nullptr;
   b.daubNowRemainingTimePercent = daubNow != nullptr ? daubNow->remainingTimePercent : 0;
-  const SelectExtraBallController* extra =
-      PanelController(selectExtraBallPanel_, boosters->selectExtraBallPanel);
+  const SelectExtraBallController* extra = PanelController(selectExtraBallPanel_, extraPanel);
   b.hasSelectExtraBallPanel = extra != nullptr;
   b.selectExtraBallFreeNumber = extra != nullptr ? extra->FreeNumber : 0;
 }

@@ -23,6 +23,7 @@ class DaubNowPanelController;
 class GameManager;
 class SelectExtraBallController;
 class Text;
+class TopBallController;
 
 class MatchReadModelWriter : public Component {
  public:
@@ -66,6 +67,7 @@ class MatchReadModelWriter : public Component {
   void FillDaubs(BoardSource& source, MatchReadModel::Board& board);
   void FillBoosters();
   void FillLedger();
+  void FillAsked();
   void FillSpawned();
   void FillBoosterPanels();
   void FillScreen();
@@ -79,6 +81,9 @@ class MatchReadModelWriter : public Component {
   Handle<DaubNowPanelController> daubNowPanel_;
   Handle<SelectExtraBallController> selectExtraBallPanel_;
   Handle<DaubAnywhereController> daubAnywherePanel_;
+  // The spawned balls as last read: the newest, and the first that may still live.
+  Handle<TopBallController> lastSpawned_;
+  std::size_t firstLiveSpawned_ = 0;
   int serviceId_ = -1;
   static inline MatchReadModelWriter* open_ = nullptr;  // the writer MatchReadModel::Refresh() asks
 };
