@@ -16,7 +16,6 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
-#include "game/view/MatchReadModel.h"
 #include "os/BuildId.h"
 #include "os/LineReader.h"
 #include "platform/ads/LocalAdService.h"
@@ -366,11 +365,7 @@ nlohmann::json Driver::Find(const DriveRequest& request) {
   return {{"objects", std::move(objects)}};
 }
 
-nlohmann::json Driver::State(const DriveRequest&) {
-  // A tap acts at once, between frames: the reply reads the match as it stands now.
-  MatchReadModel::Refresh();
-  return registry_.state.Collect(engine_);
-}
+nlohmann::json Driver::State(const DriveRequest&) { return registry_.state.Collect(engine_); }
 
 // ---- platform and ads ----
 

@@ -58,6 +58,8 @@ void InstallMatchDriveSupport(DriveRegistry& registry) {
     return std::make_shared<GameController>();
   };
   AddConditions(registry.conditions);
+  // A tap acts at once, between frames: a state reply reads the match as it stands now.
+  registry.state.BeforeCollect([] { MatchReadModel::Refresh(); });
   registry.state.Add("match", MatchStateSection);
   registry.state.Add("balls", BallsStateSection);
   registry.state.Add("boards", BoardsStateSection);
