@@ -61,7 +61,7 @@ struct MatchReadModel {
     bool grid = false;  // the numbers grid
     bool hasBingoButton = false;
     int bingoButtonStatus = 0;  // the bingo button's look: 1 is lit
-    std::string patternSprite;  // what a cell wears once in a found pattern
+    std::string patternSprite;  // what a cell wears once in a found pattern (on Refresh() only)
   } panels;
 
   struct Balls {

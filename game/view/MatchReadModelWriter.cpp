@@ -145,8 +145,6 @@ void MatchReadModelWriter::FillPanels() {
   const UIController* ui = UIController::instance;
   p.hasBingoButton = ui != nullptr;
   p.bingoButtonStatus = ui != nullptr ? ui->BingoButtonStatus() : 0;
-  const std::string_view pattern = ui != nullptr ? ui->bingoButtonFoundPatternSprite : kDefaultPatternSprite;
-  if (p.patternSprite != pattern) p.patternSprite = pattern;
   p.settings = ui != nullptr && Shown(ui->settingsPanel);
   p.grid = AllNumbersGrid::instance != nullptr && AllNumbersGrid::instance->IsShown();
 }
@@ -431,6 +429,9 @@ void MatchReadModelWriter::FillBoosterPanels() {
 // Handles are two words each: copied every frame rather than compared.
 void MatchReadModelWriter::FillScreen() {
   Model::Screen& s = model_.screen;
+  const UIController* ui = UIController::instance;
+  const std::string_view pattern = ui != nullptr ? ui->bingoButtonFoundPatternSprite : kDefaultPatternSprite;
+  if (model_.panels.patternSprite != pattern) model_.panels.patternSprite = pattern;
   s.score = ScoreManager::instance != nullptr ? ScoreManager::instance->scoreUI : Handle<Text>();
   const BoosterController* boosters = BoosterController::instance;
   s.boosterBar = boosters != nullptr ? boosters->boosterBarUI : Handle<Image>();
