@@ -1,37 +1,36 @@
 // The "balls" state section: what has been called and the balls in the row.
 #include "drive/DriveJson.h"
 #include "drive/MatchDriveSupport.h"
-#include "engine/Engine.h"
-#include "game/balls/BingoNumberGenerator.h"
-#include "game/balls/TopBallController.h"
+#include "engine/SceneObject.h"
+#include "game/view/MatchReadModel.h"
 #include "replay/GameStateJson.h"
 
 namespace daub {
 namespace {
 
-nlohmann::json OnScreen(Engine& engine) {
+nlohmann::json OnScreen(const MatchReadModel::Balls& model) {
   nlohmann::json balls = nlohmann::json::array();
   // In calling order, newest last, like spawnedNumbers; gone balls are skipped.
-  for (const auto& handle : BingoNumberGenerator::spawnedBalls) {
-    const TopBallController* ball = handle.Get();
-    if (ball == nullptr || !ball->Object().ActiveInHierarchy()) continue;
+  for (const MatchReadModel::Balls::Spawned& ball : model.spawned) {
+    const SceneObject* object = ball.object.Get();
+    if (object == nullptr || !object->ActiveInHierarchy()) continue;
     balls.push_back(
-        {{"number", ball->number}, {"positionIndex", ball->positionIndex}, {"name", ball->Object().Name()}});
+        {{"number", ball.number}, {"positionIndex", ball.positionIndex}, {"name", object->Name()}});
   }
-  (void)engine;
   return balls;
 }
 
 }  // namespace
 
-nlohmann::json BallsStateSection(Engine& engine) {
-  if (BingoNumberGenerator::instance == nullptr) return nullptr;
-  const TopBallController* newest = BingoNumberGenerator::NewestBall();
-  nlohmann::json balls = GameStateJson(DriveJson::Number).Balls();
-  balls["timerOnLastBallIsEnabled"] = BingoNumberGenerator::timerOnLastBallIsEnabled;
+nlohmann::json BallsStateSection(Engine&) {
+  const MatchReadModel* model = MatchReadModel::Current();
+  if (model == nullptr || !model->balls.present) return nullptr;
+  const MatchReadModel::Balls& b = model->balls;
+  nlohmann::json balls = GameStateJson(DriveJson::Number).Balls(b);
+  balls["timerOnLastBallIsEnabled"] = b.timerOnLastBallIsEnabled;
   balls["newestRemainingTimePercent"] =
-      newest != nullptr ? DriveJson::Number(newest->remainingTimePercent) : nlohmann::json();
-  balls["onScreen"] = OnScreen(engine);
+      b.hasNewest ? DriveJson::Number(b.newestRemainingTimePercent) : nlohmann::json();
+  balls["onScreen"] = OnScreen(b);
   return balls;
 }
 

@@ -1,55 +1,54 @@
 // The "boards" state section: one entry per board object, shown or not.
-#include <algorithm>
-
 #include "drive/DriveJson.h"
 #include "drive/MatchDriveSupport.h"
 #include "engine/Ui.h"
-#include "game/balls/UIController.h"
-#include "game/boards/BingoBoardController.h"
-#include "game/boards/BingoButtonController.h"
-#include "game/match/GameManager.h"
+#include "game/view/MatchReadModel.h"
 #include "replay/GameStateJson.h"
 
 namespace daub {
 namespace {
 
-const char* LookOf(const BingoButtonController& cell) {
-  const std::string foundSprite = UIController::instance != nullptr
-                                      ? UIController::instance->bingoButtonFoundPatternSprite
-                                      : "board/pattern";
-  if (cell.buttonImage && cell.buttonImage->Sprite() == foundSprite) return "pattern";
-  if (cell.button && !cell.button->Interactable()) return "daubed";
+// A cell's look as drawn: its picture and its button.
+const char* LookOf(const Image* image, const Button* button, const std::string& patternSprite) {
+  if (image != nullptr && image->Sprite() == patternSprite) return "pattern";
+  if (button != nullptr && !button->Interactable()) return "daubed";
   return "open";
 }
 
-nlohmann::json Cells(const BingoBoardController& board) {
+nlohmann::json Cells(const MatchReadModel::Board& board, const std::string& patternSprite) {
   nlohmann::json cells = nlohmann::json::array();
-  for (const auto& handle : board.buttons) {
-    const auto* cell = handle ? handle->GetComponent<BingoButtonController>() : nullptr;
+  if (!board.cellsFound) return cells;
+  for (const Handle<SceneObject>& handle : board.cells) {
+    const SceneObject* cell = handle.Get();
     if (cell == nullptr) continue;
-    cells.push_back({{"look", LookOf(*cell)},
-                     {"interactable", cell->button && cell->button->Interactable()},
-                     {"enabled", cell->button && cell->button->Enabled()}});
+    const auto* button = cell->GetComponent<Button>();
+    cells.push_back({{"look", LookOf(cell->GetComponent<Image>(), button, patternSprite)},
+                     {"interactable", button != nullptr && button->Interactable()},
+                     {"enabled", button != nullptr && button->Enabled()}});
   }
   return cells;
 }
 
-nlohmann::json FreeNumbers(const BingoBoardController& board) {
+// The free numbers by column, from the model's list of them B to O.
+nlohmann::json FreeNumbers(const MatchReadModel::Board& board) {
   const char* letters[] = {"B", "I", "N", "G", "O"};
   nlohmann::json free = nlohmann::json::object();
-  const auto lists = board.FreeNumberLists();
-  for (std::size_t c = 0; c < lists.size(); ++c) {
-    free[letters[c]] = lists[c] != nullptr ? nlohmann::json(*lists[c]) : nlohmann::json::array();
+  auto from = board.freeNumbers.begin();
+  for (std::size_t c = 0; c < board.freeColumnSizes.size(); ++c) {
+    const auto to = from + board.freeColumnSizes[c];
+    free[letters[c]] = std::vector<int>(from, to);
+    from = to;
   }
   return free;
 }
 
-nlohmann::json Board(const SceneObject& object, const BingoBoardController& board) {
+nlohmann::json Board(const MatchReadModel::Board& board, const std::string& patternSprite) {
+  const SceneObject& object = *board.object.Get();
   nlohmann::json entry = GameStateJson(DriveJson::Number).Board(board);
-  entry["shown"] = object.ActiveInHierarchy();
+  entry["shown"] = board.shown;
   entry["x"] = DriveJson::Number(object.GetRect().anchoredPosition.x);
   entry["y"] = DriveJson::Number(object.GetRect().anchoredPosition.y);
-  entry["cells"] = Cells(board);
+  entry["cells"] = Cells(board, patternSprite);
   entry["freeNumbers"] = FreeNumbers(board);
   return entry;
 }
@@ -57,12 +56,11 @@ nlohmann::json Board(const SceneObject& object, const BingoBoardController& boar
 }  // namespace
 
 nlohmann::json BoardsStateSection(Engine&) {
-  const GameManager* gm = GameManager::instance;
-  if (gm == nullptr) return nullptr;
+  const MatchReadModel* model = MatchReadModel::Current();
+  if (model == nullptr || !model->match.present) return nullptr;
   nlohmann::json boards = nlohmann::json::array();
-  for (const auto& handle : gm->availableBingoBoards) {
-    const auto* board = handle ? handle->GetComponent<BingoBoardController>() : nullptr;
-    if (board != nullptr) boards.push_back(Board(*handle, *board));
+  for (const MatchReadModel::Board& board : model->boards) {
+    if (board.present) boards.push_back(Board(board, model->panels.patternSprite));
   }
   return boards;
 }

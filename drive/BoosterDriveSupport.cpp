@@ -2,17 +2,14 @@
 
 #include "drive/DriveJson.h"
 #include "drive/DriveRegistry.h"
-#include "engine/Engine.h"
 #include "engine/Ui.h"
-#include "game/boosters/BoosterButtonController.h"
-#include "game/boosters/BoosterController.h"
-#include "game/boosters/DaubAnywhereController.h"
-#include "game/boosters/DaubNowPanelController.h"
-#include "game/boosters/SelectExtraBallController.h"
+#include "game/view/MatchReadModel.h"
 #include "replay/GameStateJson.h"
 
 namespace daub {
 namespace {
+
+using Boosters = MatchReadModel::Boosters;
 
 bool Shown(const Handle<SceneObject>& object) { return object && object->ActiveInHierarchy(); }
 
@@ -24,73 +21,70 @@ nlohmann::json FillOf(const Handle<Image>& image) {
   return image ? DriveJson::Number(image->FillAmount()) : nlohmann::json();
 }
 
-template <class T>
-T* PanelComponent(const Handle<SceneObject>& panel) {
-  return panel ? panel->GetComponent<T>() : nullptr;
+// The booster manager's open model, or null.
+const MatchReadModel* ModelWithBoosters() {
+  const MatchReadModel* model = MatchReadModel::Current();
+  return model != nullptr && model->boosters.present ? model : nullptr;
 }
 
-nlohmann::json Slots(const BoosterController& boosters) {
+nlohmann::json Slots(const Boosters& boosters) {
   nlohmann::json slots = nlohmann::json::array();
-  for (const auto& handle : boosters.availableBoosterButtonList) {
-    const BoosterButtonController* slot = handle.Get();
-    if (slot == nullptr) continue;
-    slots.push_back({{"hasAlreadyBooster", slot->hasAlreadyBooster.Get()},
-                     {"associatedID", slot->associatedID.Get()},
-                     {"dimmed", slot->LooksDimmed()}});
+  for (const MatchReadModel::Slot& slot : boosters.slots) {
+    if (!slot.present) continue;
+    slots.push_back({{"hasAlreadyBooster", slot.hasAlreadyBooster},
+                     {"associatedID", slot.associatedID},
+                     {"dimmed", slot.dimmed}});
   }
   return slots;
 }
 
-nlohmann::json DaubNow(const BoosterController& boosters) {
-  const auto* panel = PanelComponent<DaubNowPanelController>(boosters.daubNowPanel);
-  return {{"shown", Shown(boosters.daubNowPanel)},
-          {"ballNumber", DaubNowPanelController::ballNumber},
+nlohmann::json DaubNow(const MatchReadModel& model) {
+  const Boosters& b = model.boosters;
+  return {{"shown", b.daubNowShown},
+          {"ballNumber", b.daubNowNumber},
           {"remainingTimePercent",
-           panel != nullptr ? DriveJson::Number(panel->remainingTimePercent) : nlohmann::json()},
-          {"DaubTime", DriveJson::Number(DaubNowPanelController::DaubTime)},
-          {"circleFill", panel != nullptr ? FillOf(panel->daubNowBallTimerCircleUI) : nlohmann::json()}};
+           b.hasDaubNowPanel ? DriveJson::Number(b.daubNowRemainingTimePercent) : nlohmann::json()},
+          {"DaubTime", DriveJson::Number(b.daubNowTime)},
+          {"circleFill", FillOf(model.screen.daubNowCircle)}};
 }
 
-nlohmann::json SelectExtraBall(const BoosterController& boosters) {
-  const auto* panel = PanelComponent<SelectExtraBallController>(boosters.selectExtraBallPanel);
-  const bool shown = Shown(boosters.selectExtraBallPanel);
+nlohmann::json SelectExtraBall(const MatchReadModel& model) {
+  const Boosters& b = model.boosters;
   nlohmann::json candidates = nlohmann::json::array();
-  if (shown && panel != nullptr) {
-    for (int n : panel->boosterFreeNumbers) candidates.push_back(n);
-  }
-  return {{"shown", shown},
+  if (b.selectExtraBallShown && b.hasSelectExtraBallPanel) candidates = b.extraBallCandidates;
+  return {{"shown", b.selectExtraBallShown},
           {"candidates", candidates},
-          {"FreeNumber", panel != nullptr ? nlohmann::json(panel->FreeNumber) : nlohmann::json()},
-          {"timerText", panel != nullptr ? TextOf(panel->timerUI) : nlohmann::json()},
-          {"selectExtraBallDecisionTime",
-           DriveJson::Number(SelectExtraBallController::selectExtraBallDecisionTime)}};
+          {"FreeNumber",
+           b.hasSelectExtraBallPanel ? nlohmann::json(b.selectExtraBallFreeNumber) : nlohmann::json()},
+          {"timerText", TextOf(model.screen.selectExtraBallTimer)},
+          {"selectExtraBallDecisionTime", DriveJson::Number(b.selectExtraBallDecisionTime)}};
 }
 
-nlohmann::json DaubAnywhere(const BoosterController& boosters) {
-  const auto* panel = PanelComponent<DaubAnywhereController>(boosters.daubAnywherePanel);
-  return {{"shown", Shown(boosters.daubAnywherePanel)},
-          {"timerText", panel != nullptr ? TextOf(panel->timerUI) : nlohmann::json()},
-          {"daubAnywhereDecisionTime", DriveJson::Number(DaubAnywhereController::daubAnywhereDecisionTime)}};
+nlohmann::json DaubAnywhere(const MatchReadModel& model) {
+  const Boosters& b = model.boosters;
+  return {{"shown", b.daubAnywhereShown},
+          {"timerText", TextOf(model.screen.daubAnywhereTimer)},
+          {"daubAnywhereDecisionTime", DriveJson::Number(b.daubAnywhereDecisionTime)}};
 }
 
 nlohmann::json BoostersSection(Engine&) {
-  const BoosterController* boosters = BoosterController::instance;
-  if (boosters == nullptr) return nullptr;
-  nlohmann::json state = GameStateJson(DriveJson::Number).Boosters();
-  state["barFill"] = FillOf(boosters->boosterBarUI);
-  state["slots"] = Slots(*boosters);
-  state["doubleScoreBarFill"] = FillOf(boosters->DoubleScoreBarUI);
-  state["daubNow"] = DaubNow(*boosters);
-  state["selectExtraBall"] = SelectExtraBall(*boosters);
-  state["daubAnywhere"] = DaubAnywhere(*boosters);
+  const MatchReadModel* model = ModelWithBoosters();
+  if (model == nullptr) return nullptr;
+  nlohmann::json state = GameStateJson(DriveJson::Number).Boosters(model->boosters);
+  state["barFill"] = FillOf(model->screen.boosterBar);
+  state["slots"] = Slots(model->boosters);
+  state["doubleScoreBarFill"] = FillOf(model->screen.doubleScoreBar);
+  state["daubNow"] = DaubNow(*model);
+  state["selectExtraBall"] = SelectExtraBall(*model);
+  state["daubAnywhere"] = DaubAnywhere(*model);
   return state;
 }
 
 nlohmann::json UiKeys(Engine&) {
-  const BoosterController* boosters = BoosterController::instance;
-  if (boosters == nullptr) return nullptr;
-  return {{"fullTextShown", Shown(boosters->fullTextIndicatorUI)},
-          {"doubleScoreShown", Shown(boosters->DoubleScoreUI)}};
+  const MatchReadModel* model = ModelWithBoosters();
+  if (model == nullptr) return nullptr;
+  return {{"fullTextShown", Shown(model->screen.fullText)},
+          {"doubleScoreShown", Shown(model->screen.doubleScore)}};
 }
 
 }  // namespace

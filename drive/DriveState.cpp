@@ -19,6 +19,8 @@ void DriveState::Extend(std::string section, Writer writer) {
   EntryFor(std::move(section)).extensions.push_back(std::move(writer));
 }
 
+void DriveState::BeforeCollect(std::function<void()> prepare) { prepares_.push_back(std::move(prepare)); }
+
 bool DriveState::Has(const std::string& section) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == section; });
 }
@@ -30,6 +32,7 @@ std::vector<std::string> DriveState::Sections() const {
 }
 
 nlohmann::json DriveState::Collect(Engine& engine) const {
+  for (const auto& prepare : prepares_) prepare();
   nlohmann::json state = nlohmann::json::object();
   for (const Entry& e : entries_) {
     nlohmann::json value = e.writer ? e.writer(engine) : nlohmann::json();

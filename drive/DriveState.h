@@ -23,6 +23,8 @@ class DriveState {
   // Adds keys to a section that several areas fill (e.g. "ui"): the objects of its writer and
   // of every extension are merged, in the order added. Order of Add and Extend does not matter.
   void Extend(std::string section, Writer writer);
+  // Runs before every Collect: an area brings what its sections read up to date.
+  void BeforeCollect(std::function<void()> prepare);
   bool Has(const std::string& section) const;
   std::vector<std::string> Sections() const;
   // Every section, in the order they were added.
@@ -36,6 +38,7 @@ class DriveState {
   };
   Entry& EntryFor(std::string section);
   std::vector<Entry> entries_;
+  std::vector<std::function<void()>> prepares_;
 };
 
 }  // namespace daub

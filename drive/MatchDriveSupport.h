@@ -12,7 +12,8 @@ struct DriveRegistry;
 
 void InstallMatchDriveSupport(DriveRegistry& registry);
 
-// The sections, null outside the game scene.
+// The sections, null outside the game scene. They read the match's read model as last filled:
+// the state refills it before it collects them (MatchReadModel::Refresh()).
 nlohmann::json MatchStateSection(Engine& engine);
 nlohmann::json BallsStateSection(Engine& engine);
 nlohmann::json BoardsStateSection(Engine& engine);

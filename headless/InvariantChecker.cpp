@@ -69,7 +69,7 @@ void InvariantChecker::AfterFrame() {
   if (engine_.ActiveSceneName() != scene_) OnSceneChange(engine_.ActiveSceneName());
   const MatchReadModel* model = MatchReadModel::Current();
   if (model != nullptr) ledger_ = model->ledger;  // the last one seen, for a submission after the scene
-  if (scene_ == kMatchScene && model != nullptr && model->match.managerOpen) {
+  if (scene_ == kMatchScene && model != nullptr && model->match.present) {
     CheckCalledNumbers(*model);
     CheckBoards(*model);  // every frame: a board's numbers must not change either
     CheckClock(*model);

@@ -1,19 +1,10 @@
 #include "replay/GameStateJson.h"
 
-#include "game/boards/BingoBoardController.h"
-
 namespace daub {
 
 nlohmann::json GameStateJson::ExactFloat(float value) { return static_cast<double>(value); }
 
-const MatchReadModel& GameStateJson::Open() {
-  static const MatchReadModel none;
-  const MatchReadModel* model = MatchReadModel::Current();
-  return model != nullptr ? *model : none;
-}
-
-nlohmann::json GameStateJson::Score(const MatchReadModel& model) const {
-  const MatchReadModel::Ledger& l = model.ledger;
+nlohmann::json GameStateJson::Score(const MatchReadModel::Ledger& l) const {
   return {
       {"total", l.total},
       {"gameScore", l.gameScore},
@@ -31,8 +22,7 @@ nlohmann::json GameStateJson::Score(const MatchReadModel& model) const {
   };
 }
 
-nlohmann::json GameStateJson::Match(const MatchReadModel& model) const {
-  const MatchReadModel::Match& m = model.match;
+nlohmann::json GameStateJson::Match(const MatchReadModel::Match& m) const {
   nlohmann::json match = {
       {"gameMode", m.gameMode},
       {"activeBoardID", m.activeBoardID},
@@ -44,7 +34,7 @@ nlohmann::json GameStateJson::Match(const MatchReadModel& model) const {
       {"totalDecisionTime", writeFloat_(m.totalDecisionTime)},
       {"actualStartTime", writeFloat_(m.actualStartTime)},
   };
-  if (m.managerOpen) {
+  if (m.present) {
     match["remainingTime"] = writeFloat_(m.remainingTime);
     match["callback"] = PlatformShowResultName(m.callback);
     match["isClickSubmitScoreBtn"] = m.isClickSubmitScoreBtn;
@@ -54,8 +44,8 @@ nlohmann::json GameStateJson::Match(const MatchReadModel& model) const {
   return match;
 }
 
-nlohmann::json GameStateJson::Balls(const MatchReadModel& model) const {
-  return {{"spawnedNumbers", model.balls.called}, {"ballSpawnerCounter", model.balls.ballSpawnerCounter}};
+nlohmann::json GameStateJson::Balls(const MatchReadModel::Balls& b) const {
+  return {{"spawnedNumbers", b.called}, {"ballSpawnerCounter", b.ballSpawnerCounter}};
 }
 
 nlohmann::json GameStateJson::Board(const MatchReadModel::Board& board) const {
@@ -65,15 +55,7 @@ nlohmann::json GameStateJson::Board(const MatchReadModel::Board& board) const {
           {"savedFoundBingoPatterns", board.patternsCounted}};
 }
 
-nlohmann::json GameStateJson::Board(const BingoBoardController& board) const {
-  for (const MatchReadModel::Board& b : Open().boards) {
-    if (b.present && b.boardID == board.boardID) return Board(b);
-  }
-  return Board(MatchReadModel::Board{});
-}
-
-nlohmann::json GameStateJson::Boosters(const MatchReadModel& model) const {
-  const MatchReadModel::Boosters& b = model.boosters;
+nlohmann::json GameStateJson::Boosters(const MatchReadModel::Boosters& b) const {
   nlohmann::json boosters = {
       {"boosterBallFillAmount", writeFloat_(b.boosterBallFillAmount)},
       {"isDoubleScoreEnabled", b.isDoubleScoreEnabled},

@@ -12,8 +12,6 @@
 
 namespace daub {
 
-class BingoBoardController;
-
 class GameStateJson {
  public:
   using FloatWriter = nlohmann::json (*)(float value);
@@ -24,30 +22,19 @@ class GameStateJson {
   static nlohmann::json ExactFloat(float value);
 
   // The score ledger's counters, the running score and the total worked out from them.
-  nlohmann::json Score(const MatchReadModel& model) const;
+  nlohmann::json Score(const MatchReadModel::Ledger& ledger) const;
   // The shared match state; with the clock and the submission while a match manager is open.
-  nlohmann::json Match(const MatchReadModel& model) const;
+  nlohmann::json Match(const MatchReadModel::Match& match) const;
   // The numbers called so far.
-  nlohmann::json Balls(const MatchReadModel& model) const;
+  nlohmann::json Balls(const MatchReadModel::Balls& balls) const;
   // One board's numbers, daubs (cell indices in daub order, -1 for a cell that is gone) and the
   // patterns already paid for.
   nlohmann::json Board(const MatchReadModel::Board& board) const;
   // The booster bar and which booster is on; with the stacked and free boosters while the
   // booster manager is open.
-  nlohmann::json Boosters(const MatchReadModel& model) const;
-
-  // The same parts of the open match's model, for the driver's state reply (asked only while the
-  // game scene is open; outside it every part reads as a match not begun).
-  nlohmann::json Score() const { return Score(Open()); }
-  nlohmann::json Match() const { return Match(Open()); }
-  nlohmann::json Balls() const { return Balls(Open()); }
-  nlohmann::json Boosters() const { return Boosters(Open()); }
-  // The board of the open match's model with this controller's id.
-  nlohmann::json Board(const BingoBoardController& board) const;
+  nlohmann::json Boosters(const MatchReadModel::Boosters& boosters) const;
 
  private:
-  static const MatchReadModel& Open();
-
   FloatWriter writeFloat_;
 };
 

@@ -1,7 +1,6 @@
 #include "replay/MatchSnapshot.h"
 
 #include "game/view/MatchReadModel.h"
-#include "game/view/MatchReadModelWriter.h"
 #include "replay/GameStateJson.h"
 
 namespace daub {
@@ -28,12 +27,13 @@ nlohmann::json Boards(const GameStateJson& writer, const MatchReadModel& model) 
 nlohmann::json MatchSnapshot::Take() {
   static const MatchReadModel none;
   // Taken in the middle of a frame's services: the model is brought up to this moment first.
-  const MatchReadModel* open = MatchReadModelWriter::FillNow();
+  const MatchReadModel* open = MatchReadModel::Refresh();
   const MatchReadModel& model = open != nullptr ? *open : none;
   const GameStateJson writer(GameStateJson::ExactFloat);
   return {
-      {"score", writer.Score(model)},    {"match", writer.Match(model)},       {"balls", writer.Balls(model)},
-      {"boards", Boards(writer, model)}, {"boosters", writer.Boosters(model)},
+      {"score", writer.Score(model.ledger)},         {"match", writer.Match(model.match)},
+      {"balls", writer.Balls(model.balls)},          {"boards", Boards(writer, model)},
+      {"boosters", writer.Boosters(model.boosters)},
   };
 }
 

@@ -16,7 +16,9 @@
 
 namespace daub {
 
+class Image;
 class SceneObject;
+class Text;
 
 struct MatchReadModel {
   static constexpr int kCells = 25;
@@ -56,7 +58,7 @@ struct MatchReadModel {
     std::vector<bool> firedTimerPopups;
     bool hasClock = false;  // the clock text exists
     std::string clockText;
-    bool managerOpen = false;  // the match manager lives: the fields from remainingTime on are its
+    bool present = false;  // the match manager is open: the fields from remainingTime on are its
   } match;
 
   struct Panels {
@@ -67,6 +69,7 @@ struct MatchReadModel {
     bool grid = false;  // the numbers grid
     bool hasBingoButton = false;
     int bingoButtonStatus = 0;  // the bingo button's look: 1 is lit
+    std::string patternSprite;  // what a cell wears once in a found pattern (on Refresh() only)
   } panels;
 
   struct Balls {
@@ -77,6 +80,13 @@ struct MatchReadModel {
     bool timerOnLastBallIsEnabled = false;
     bool hasNewest = false;  // the newest ball's object lives
     float newestRemainingTimePercent = 0;
+    bool present = false;  // the ball generator is open
+    struct Spawned {
+      int number = 0;
+      int positionIndex = 0;
+      Handle<SceneObject> object;  // empty once the ball is gone
+    };
+    std::vector<Spawned> spawned;  // every ball spawned, in calling order (on Refresh() only)
   } balls;
 
   struct Board {
@@ -96,6 +106,8 @@ struct MatchReadModel {
     bool Daubed(int cell) const { return cell == kCentreCell || (daubed >> cell & 1u) != 0; }
     bool Tappable(int cell) const { return (tappable >> cell & 1u) != 0; }
     bool BingoReady() const { return patternsComplete > patternsCounted; }
+    Handle<SceneObject> object;
+    std::array<int, 5> freeColumnSizes{};  // freeNumbers' share of each column, B to O
   };
   std::vector<Board> boards;  // every board slot of the scene, shown or not
 
@@ -118,6 +130,17 @@ struct MatchReadModel {
     int daubNowNumber = 0;
     std::vector<int> extraBallCandidates;  // while the extra-ball panel's controller lives
     bool AnyPanelOpen() const { return isDaubAnywhereEnabled || isExtraBallEnabled || isDaubNowEnabled; }
+    // The booster panels as the player sees them, and their clocks (on Refresh() only).
+    bool daubNowShown = false;
+    bool selectExtraBallShown = false;
+    bool daubAnywhereShown = false;
+    bool hasDaubNowPanel = false;  // the panel object carries its controller
+    float daubNowRemainingTimePercent = 0;
+    float daubNowTime = 0;
+    bool hasSelectExtraBallPanel = false;
+    int selectExtraBallFreeNumber = 0;  // how many candidates the panel offers
+    float selectExtraBallDecisionTime = 0;
+    float daubAnywhereDecisionTime = 0;
   } boosters;
 
   struct Ledger {
@@ -135,7 +158,49 @@ struct MatchReadModel {
     std::int32_t noOfDaubPenalties = 0;
     std::int32_t noOfIncorrectBingoChecks = 0;
     std::int32_t noOfBlackouts = 0;
+    bool present = false;  // the score manager is open
   } ledger;
+
+  // The objects the match shows itself on, for readers that report the screen (the driver reads
+  // their texts, fills and visibility through them); empty where there is none. Filled on
+  // Refresh() only, like the other parts only such a reader needs: not worth their cost a frame.
+  struct Screen {
+    Handle<Text> score;
+    Handle<Image> boosterBar;
+    Handle<Image> doubleScoreBar;
+    Handle<SceneObject> fullText;     // the booster bar's "full" sign
+    Handle<SceneObject> doubleScore;  // the double score sign
+    Handle<Image> daubNowCircle;
+    Handle<Text> selectExtraBallTimer;
+    Handle<Text> daubAnywhereTimer;
+    bool hasGameover = false;  // the game-over panel's controller lives
+    struct Gameover {
+      Handle<Text> themeNameUI;
+      Handle<Text> noOfCorrectDaubtsUI;
+      Handle<Text> noOfCorrectDaubtsScoreUI;
+      Handle<Text> noOfSpeedBonusUI;
+      Handle<Text> noOfSpeedBonusScoreUI;
+      Handle<Text> noOfFoundBingoPatternsUI;
+      Handle<Text> noOfFoundBingoPatternsScoreUI;
+      Handle<Text> noOfMultipleBingosUI;
+      Handle<Text> noOfMultipleBingosScoreUI;
+      Handle<Text> noBonusBoosterUI;
+      Handle<Text> bonusBoosterScoreUI;
+      Handle<Text> noOfPenaltiesUI;
+      Handle<Text> noOfPenaltiesScoreUI;
+      Handle<Text> noOfBlackoutUI;
+      Handle<Text> noOfBlackoutScoreUI;
+      Handle<Text> totalScoreUI;
+      Handle<Text> scoreGapUI;
+    } gameover;
+  } screen;
+
+  // The open match's model filled from the game now, in full (whatever the change counts say)
+  // and with the parts marked "on Refresh() only", or null outside the game scene: for a reader
+  // between two frames' ends (the driver's tap and state reply, the recorder's snapshot in the
+  // middle of a frame's services). The frame's end writes it again.
+  static const MatchReadModel* Refresh() { return refresher != nullptr ? refresher() : nullptr; }
+  static inline const MatchReadModel* (*refresher)() = nullptr;
 };
 
 }  // namespace daub

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Ui.h"
@@ -14,15 +15,19 @@
 #include "game/boards/BingoConditionChecker.h"
 #include "game/boosters/BoosterButtonController.h"
 #include "game/boosters/BoosterController.h"
+#include "game/boosters/DaubAnywhereController.h"
 #include "game/boosters/DaubNowPanelController.h"
 #include "game/boosters/SelectExtraBallController.h"
 #include "game/match/GameManager.h"
+#include "game/scoring/GameoverPanelController.h"
 #include "game/scoring/ScoreManager.h"
 
 namespace daub {
 namespace {
 
 using Model = MatchReadModel;
+// A cell's found-pattern sprite while no UI controller names it.
+constexpr std::string_view kDefaultPatternSprite = "board/pattern";
 
 bool Shown(const SceneObject* o) { return o != nullptr && o->ActiveInHierarchy(); }
 
@@ -66,12 +71,20 @@ void MatchReadModelWriter::Awake() {
   static std::uint64_t scenes = 0;
   model_.serial = ++scenes;
   open_ = this;
-  // The first frame's end opens the model; every frame's end makes it out of date.
+  // The first frame's end opens the model; every frame's end makes it out of date, and the first
+  // read after that fills it (MatchReadModel::Current).
   serviceId_ = GetEngine().AddService([this](float) {
-    MatchReadModel::refill = [] { FillNow(); };
     if (MatchReadModel::current == nullptr) Fill();
     MatchReadModel::stale = true;
   });
+  MatchReadModel::refill = [] {
+    if (open_ != nullptr) open_->Fill();
+  };
+  MatchReadModel::refresher = []() -> const MatchReadModel* {
+    if (open_ == nullptr) return nullptr;
+    open_->FillAll();
+    return &open_->model_;
+  };
 }
 
 void MatchReadModelWriter::OnDestroy() {
@@ -84,10 +97,38 @@ void MatchReadModelWriter::OnDestroy() {
   if (open_ == this) open_ = nullptr;
 }
 
-const MatchReadModel* MatchReadModelWriter::FillNow() {
-  if (open_ == nullptr) return nullptr;
-  open_->Fill();
-  return &open_->model_;
+// Asked between frames' ends, rarely: the change counts are not trusted to have moved (a reader
+// may have changed the game some other way), so every part is copied again.
+void MatchReadModelWriter::FillAll() {
+  ForgetCopies();
+  Fill();
+  CopyBalls();
+  FillAsked();
+}
+
+// Every "copied at" mark is set to never, so the next fill copies each part again.
+void MatchReadModelWriter::ForgetCopies() {
+  popupsFrom_ = nullptr;
+  popupChangesCopied_ = kNever;
+  boardChangesSeen_ = kNever;
+  boardUntracksSeen_ = kNever;
+  for (BoardSource& source : boardSources_) {
+    source.copiedFrom = nullptr;
+    source.changesCopied = kNever;
+    source.untracksSeen = kNever;
+    source.countedFor = ~std::uint32_t{0};
+  }
+  boosterChangesCopied_ = kNever;
+  boosterUntracksSeen_ = kNever;
+  boostersCopied_ = nullptr;
+  ledgerTotalled_ = false;
+}
+
+// What only a reader that asks needs (the driver's reply): not worth its cost every frame.
+void MatchReadModelWriter::FillAsked() {
+  FillSpawned();
+  FillBoosterPanels();
+  FillScreen();
 }
 
 void MatchReadModelWriter::Fill() {
@@ -113,7 +154,7 @@ void MatchReadModelWriter::FillMatch() {
   m.totalDecisionTime = GameManager::totalDecisionTime;
   m.actualStartTime = GameManager::actualStartTime;
   const GameManager* gm = GameManager::instance;
-  m.managerOpen = gm != nullptr;
+  m.present = gm != nullptr;
   if (gm == nullptr) return;
   m.remainingTime = gm->remainingTime;
   m.maxTime = gm->maxTime;
@@ -170,6 +211,7 @@ void MatchReadModelWriter::FillBalls() {
   const TopBallController* newest = balls.empty() ? nullptr : newestBall_.Get(balls.back());
   b.hasNewest = newest != nullptr;
   b.newestRemainingTimePercent = newest != nullptr ? newest->remainingTimePercent : 0;
+  b.present = BingoNumberGenerator::instance != nullptr;
 }
 
 void MatchReadModelWriter::CopyBalls() {
@@ -198,8 +240,11 @@ void MatchReadModelWriter::FillBoards() {
     same = boardSources_[i].object == gm->availableBingoBoards[i];
   if (!same) [[unlikely]] {
     boardSources_.assign(count, BoardSource{});
-    for (std::size_t i = 0; i < count; ++i) boardSources_[i].object = gm->availableBingoBoards[i];
     model_.boards.assign(count, Model::Board{});
+    for (std::size_t i = 0; i < count; ++i) {
+      boardSources_[i].object = gm->availableBingoBoards[i];
+      model_.boards[i].object = gm->availableBingoBoards[i];
+    }
   }
   // No board changed and nothing went since the last look: only whether each is shown may have moved.
   if (same && BingoBoardController::AllChanges() == boardChangesSeen_ &&
@@ -270,7 +315,10 @@ void MatchReadModelWriter::CopyBoard(BoardSource& s, const BingoBoardController&
   CopyCells(s, board);
   CopyDaubs(s, c, board);
   board.freeNumbers.clear();
-  for (const std::vector<int>* list : c.FreeNumberLists()) {
+  const auto lists = c.FreeNumberLists();
+  for (std::size_t column = 0; column < lists.size(); ++column) {
+    const std::vector<int>* list = lists[column];
+    board.freeColumnSizes[column] = list != nullptr ? static_cast<int>(list->size()) : 0;
     if (list != nullptr) board.freeNumbers.insert(board.freeNumbers.end(), list->begin(), list->end());
   }
   if (board.daubed != s.countedFor) {
@@ -389,6 +437,102 @@ void MatchReadModelWriter::FillLedger() {
   }
   l.totalScore = S::totalScore;
   l.gameScore = S::gameScore;
+  l.present = S::instance != nullptr;
+}
+
+// Every ball spawned, read whole: asked only on Refresh(), which trusts nothing kept.
+void MatchReadModelWriter::FillSpawned() {
+  Model::Balls& b = model_.balls;
+  const auto& balls = BingoNumberGenerator::spawnedBalls;
+  b.spawned.resize(balls.size());
+  for (std::size_t i = 0; i < balls.size(); ++i) {
+    const TopBallController* ball = balls[i].Get();
+    Model::Balls::Spawned& out = b.spawned[i];
+    if (ball == nullptr) {
+      out = Model::Balls::Spawned{};
+      continue;
+    }
+    out.number = ball->number;
+    out.positionIndex = ball->positionIndex;
+    out.object = &ball->Object();
+  }
+}
+
+// The controller on a panel object, looked up only when the panel is another object.
+template <class T>
+const T* MatchReadModelWriter::PanelController(Handle<T>& cache, const Handle<SceneObject>& panel) {
+  const SceneObject* object = panel.Get();
+  if (object == nullptr) return nullptr;
+  const T* controller = cache.Get();
+  if (controller == nullptr || &controller->Object() != object) {
+    cache = object->GetComponent<T>();
+    controller = cache.Get();
+  }
+  return controller;
+}
+
+void MatchReadModelWriter::FillBoosterPanels() {
+  Model::Boosters& b = model_.boosters;
+  b.daubNowTime = DaubNowPanelController::DaubTime;
+  b.selectExtraBallDecisionTime = SelectExtraBallController::selectExtraBallDecisionTime;
+  b.daubAnywhereDecisionTime = DaubAnywhereController::daubAnywhereDecisionTime;
+  const BoosterController* boosters = BoosterController::instance;
+  const Handle<SceneObject> none;
+  const Handle<SceneObject>& daubNowPanel = boosters != nullptr ? boosters->daubNowPanel : none;
+  const Handle<SceneObject>& extraPanel = boosters != nullptr ? boosters->selectExtraBallPanel : none;
+  b.daubNowShown = Shown(daubNowPanel.Get());
+  b.selectExtraBallShown = Shown(extraPanel.Get());
+  b.daubAnywhereShown = boosters != nullptr && Shown(boosters->daubAnywherePanel.Get());
+  const DaubNowPanelController* daubNow = PanelController(daubNowPanel_, daubNowPanel);
+  b.hasDaubNowPanel = daubNow != nullptr;
+  b.daubNowRemainingTimePercent = daubNow != nullptr ? daubNow->remainingTimePercent : 0;
+  const SelectExtraBallController* extra = PanelController(selectExtraBallPanel_, extraPanel);
+  b.hasSelectExtraBallPanel = extra != nullptr;
+  b.selectExtraBallFreeNumber = extra != nullptr ? extra->FreeNumber : 0;
+}
+
+// Handles are two words each: copied whole rather than compared.
+void MatchReadModelWriter::FillScreen() {
+  Model::Screen& s = model_.screen;
+  const UIController* ui = UIController::instance;
+  const std::string_view pattern = ui != nullptr ? ui->bingoButtonFoundPatternSprite : kDefaultPatternSprite;
+  if (model_.panels.patternSprite != pattern) model_.panels.patternSprite = pattern;
+  s.score = ScoreManager::instance != nullptr ? ScoreManager::instance->scoreUI : Handle<Text>();
+  const BoosterController* boosters = BoosterController::instance;
+  s.boosterBar = boosters != nullptr ? boosters->boosterBarUI : Handle<Image>();
+  s.doubleScoreBar = boosters != nullptr ? boosters->DoubleScoreBarUI : Handle<Image>();
+  s.fullText = boosters != nullptr ? boosters->fullTextIndicatorUI : Handle<SceneObject>();
+  s.doubleScore = boosters != nullptr ? boosters->DoubleScoreUI : Handle<SceneObject>();
+  const DaubNowPanelController* daubNow =
+      boosters != nullptr ? PanelController(daubNowPanel_, boosters->daubNowPanel) : nullptr;
+  const SelectExtraBallController* extra =
+      boosters != nullptr ? PanelController(selectExtraBallPanel_, boosters->selectExtraBallPanel) : nullptr;
+  const DaubAnywhereController* anywhere =
+      boosters != nullptr ? PanelController(daubAnywherePanel_, boosters->daubAnywherePanel) : nullptr;
+  s.daubNowCircle = daubNow != nullptr ? daubNow->daubNowBallTimerCircleUI : Handle<Image>();
+  s.selectExtraBallTimer = extra != nullptr ? extra->timerUI : Handle<Text>();
+  s.daubAnywhereTimer = anywhere != nullptr ? anywhere->timerUI : Handle<Text>();
+  const GameoverPanelController* p = GameoverPanelController::instance;
+  s.hasGameover = p != nullptr;
+  if (p == nullptr) return;
+  Model::Screen::Gameover& g = s.gameover;
+  g.themeNameUI = p->themeNameUI;
+  g.noOfCorrectDaubtsUI = p->noOfCorrectDaubtsUI;
+  g.noOfCorrectDaubtsScoreUI = p->noOfCorrectDaubtsScoreUI;
+  g.noOfSpeedBonusUI = p->noOfSpeedBonusUI;
+  g.noOfSpeedBonusScoreUI = p->noOfSpeedBonusScoreUI;
+  g.noOfFoundBingoPatternsUI = p->noOfFoundBingoPatternsUI;
+  g.noOfFoundBingoPatternsScoreUI = p->noOfFoundBingoPatternsScoreUI;
+  g.noOfMultipleBingosUI = p->noOfMultipleBingosUI;
+  g.noOfMultipleBingosScoreUI = p->noOfMultipleBingosScoreUI;
+  g.noBonusBoosterUI = p->noBonusBoosterUI;
+  g.bonusBoosterScoreUI = p->bonusBoosterScoreUI;
+  g.noOfPenaltiesUI = p->noOfPenaltiesUI;
+  g.noOfPenaltiesScoreUI = p->noOfPenaltiesScoreUI;
+  g.noOfBlackoutUI = p->noOfBlackoutUI;
+  g.noOfBlackoutScoreUI = p->noOfBlackoutScoreUI;
+  g.totalScoreUI = p->totalScoreUI;
+  g.scoreGapUI = p->scoreGapUI;
 }
 
 }  // namespace daub

@@ -3,7 +3,8 @@
 // open. A frame where only the clock moved copies a few scalars: a board is copied again only
 // when its change count moved (or a handle it reads was untracked and no longer resolves as it
 // did), the balls when a ball was called, the boosters when their change count moved. Copies go
-// into storage kept from the frame before, so a steady frame allocates nothing.
+// into storage kept from the frame before, so a steady frame allocates nothing. The parts only a
+// reader that asks needs (MatchReadModel::Refresh()) are filled only then.
 #pragma once
 
 #include <array>
@@ -20,6 +21,8 @@ class BingoBoardController;
 class BingoButtonController;
 class BoosterController;
 class Button;
+class DaubAnywhereController;
+class DaubNowPanelController;
 class GameManager;
 class SelectExtraBallController;
 class Text;
@@ -30,10 +33,9 @@ class MatchReadModelWriter : public Component {
   const MatchReadModel& Model() const { return model_; }
   // Writes the model from the game's state now (each frame does it; a test may ask between).
   void Fill();
-  // The open match's model written from the game's state now, or null outside the game scene: for
-  // a reader in the middle of a frame's services (the recorder's hand-over snapshot), before this
-  // frame's own writing. The frame's end writes it again.
-  static const MatchReadModel* FillNow();
+  // Writes every part again, whatever the change counts say, and the parts only a reader that asks
+  // needs: what MatchReadModel::Refresh() does with the open scene's writer.
+  void FillAll();
 
   void Awake() override;
   void OnDestroy() override;
@@ -97,6 +99,13 @@ class MatchReadModelWriter : public Component {
   void FillBoosters();
   void CopyBoosterStack(const BoosterController* boosters);
   void FillLedger();
+  void ForgetCopies();
+  void FillAsked();
+  void FillSpawned();
+  void FillBoosterPanels();
+  void FillScreen();
+  template <class T>
+  const T* PanelController(Handle<T>& cache, const Handle<SceneObject>& panel);
 
   MatchReadModel model_;
   std::vector<BoardSource> boardSources_;
@@ -119,8 +128,12 @@ class MatchReadModelWriter : public Component {
   std::uint64_t boosterUntracksSeen_ = kNever;
   const BoosterController* boostersCopied_ = nullptr;
   const SelectExtraBallController* extraBallCopied_ = nullptr;
+  // The booster panels' controllers, found once on their panel objects.
+  Handle<DaubNowPanelController> daubNowPanel_;
+  Handle<SelectExtraBallController> selectExtraBallPanel_;
+  Handle<DaubAnywhereController> daubAnywherePanel_;
   int serviceId_ = -1;
-  static inline MatchReadModelWriter* open_ = nullptr;  // the game scene's writer
+  static inline MatchReadModelWriter* open_ = nullptr;  // the game scene's writer, which Refresh() asks
 };
 
 }  // namespace daub

@@ -36,5 +36,15 @@ TEST(DriveStateTest, AreasWithNothingToSayLeaveTheSectionAsItIs) {
   EXPECT_EQ(state.Collect(engine)["ui"], (json{{"fullTextShown", false}}));
 }
 
+TEST(DriveStateTest, WhatRunsBeforeCollectIsSeenByEverySectionOfThatReply) {
+  Engine engine;
+  DriveState state;
+  int fills = 0;
+  state.Add("fills", [&](Engine&) -> json { return fills; });
+  state.BeforeCollect([&] { ++fills; });
+  EXPECT_EQ(state.Collect(engine)["fills"], 1);
+  EXPECT_EQ(state.Collect(engine)["fills"], 2) << "once per reply";
+}
+
 }  // namespace
 }  // namespace daub

@@ -8,6 +8,7 @@
 #include "drive/MatchDriveSupport.h"
 #include "game/boards/BingoBoardController.h"
 #include "game/match/GameManager.h"
+#include "game/view/MatchReadModel.h"
 #include "replay/GameStateJson.h"
 #include "replay/MatchSnapshot.h"
 #include "tests/support/MatchHarness.h"
@@ -37,6 +38,8 @@ class GameStateJsonTest : public ::testing::Test {
     h.SetCalled({older, h.NumberAt(1, newestCell)}, 0.8f);
     h.Daub(0, 3);
     h.Daub(1, newestCell);
+    // The driver's sections read the match's model: refilled now, as the driver does before it replies.
+    MatchReadModel::Refresh();
   }
 
   MatchHarness h;
@@ -76,6 +79,7 @@ TEST_F(GameStateJsonTest, BothReadersShareTheLedgerAndTheCalls) {
 
 TEST_F(GameStateJsonTest, EachReaderWritesFloatsByItsOwnRule) {
   GameManager::extraTime = 0.1f;
+  MatchReadModel::Refresh();
   const struct {
     const char* reader;
     json match;
@@ -101,7 +105,7 @@ TEST_F(GameStateJsonTest, ADaubedCellThatIsGoneIsWrittenAsMinusOne) {
   h.Board(0)->NoteChange();  // a list written by hand is noted as the board's own writes are
   h.Frames(1);               // which the read model, written at the frame's end, then holds
   const GameStateJson writer(GameStateJson::ExactFloat);
-  const json board = writer.Board(*h.Board(0));
+  const json board = writer.Board(MatchReadModel::Current()->boards[0]);
   EXPECT_EQ(board["correctlyPressed"].back(), -1);
   EXPECT_EQ(board["correctlyPressed"][board["correctlyPressed"].size() - 2], 3);
   EXPECT_EQ(BoardsStateSection(h.engine)[0]["correctlyPressed"], board["correctlyPressed"]);

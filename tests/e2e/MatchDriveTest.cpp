@@ -1,4 +1,5 @@
 // The driver's match pieces as an outside tool sees them: the conditions and the state keys.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,50 @@ TEST_F(MatchDrive, ConditionsAndStateFollowTheMatch) {
   EXPECT_EQ(state["ui"]["gameoverShown"], true);
   EXPECT_EQ(state["score"]["breakdown"]["totalScoreUI"], "0");
   EXPECT_EQ(state["score"]["breakdown"]["noOfMultipleBingosUI"], "0x");
+}
+
+// A tap acts between frames; the state asked next, before any frame, already says what it did.
+TEST_F(MatchDrive, AStateRightAfterATapShowsTheTap) {
+  ASSERT_EQ(Until({{"scene", "Menu"}}, 5)["met"], true);
+  ASSERT_EQ(Cmd("beginMatch", {{"seed", 3}, {"rules", {{"mode", "1Card"}}}})["ok"], true);
+  // The first ball whose number is on the board, and a cell whose number is not called yet.
+  json state;
+  int newestCell = -1;
+  int uncalledCell = -1;
+  for (int balls = 1; balls <= 20 && newestCell < 0; ++balls) {
+    ASSERT_EQ(Until({{"ballsCalled", balls}}, 15)["met"], true);
+    state = Cmd("state");
+    const json& numbers = state["boards"][0]["numbers"];
+    const json& called = state["balls"]["spawnedNumbers"];
+    uncalledCell = -1;
+    for (int i = 0; i < 25; ++i) {
+      if (i == 12) continue;
+      if (numbers[i] == called.back()) newestCell = i;
+      const bool isCalled = std::find(called.begin(), called.end(), numbers[i]) != called.end();
+      if (uncalledCell < 0 && !isCalled) uncalledCell = i;
+    }
+  }
+  ASSERT_GE(newestCell, 0);
+  ASSERT_GE(uncalledCell, 0);
+  const int penalties = state["score"]["noOfDaubPenalties"];
+  ASSERT_EQ(Cmd("tap", {{"path", "Board_0/Button_" + std::to_string(uncalledCell)}})["ok"], true);
+  EXPECT_EQ(Cmd("state")["score"]["noOfDaubPenalties"], penalties + 1) << "a wrong daub costs at once";
+  ASSERT_EQ(Cmd("tap", {{"path", "Board_0/Button_" + std::to_string(newestCell)}})["ok"], true);
+  const json after = Cmd("state");
+  EXPECT_EQ(after["boards"][0]["correctlyPressed"], json::array({newestCell}));
+  EXPECT_EQ(after["boards"][0]["cells"][newestCell]["look"], "daubed");
+}
+
+// The match's conditions speak of the open match: once its scene is gone they no longer hold.
+TEST_F(MatchDrive, TheMatchConditionsDoNotHoldOutsideTheMatch) {
+  ASSERT_EQ(Until({{"scene", "Menu"}}, 5)["met"], true);
+  ASSERT_EQ(Cmd("beginMatch", {{"seed", 3}, {"rules", {{"mode", "1Card"}}}})["ok"], true);
+  ASSERT_EQ(Until({{"ballsCalled", 1}}, 15)["met"], true);
+  ASSERT_EQ(Until({{"gameFinished", true}}, 130)["met"], true);
+  ASSERT_EQ(Until({{"scene", "Dummy"}}, 60)["met"], true);
+  EXPECT_TRUE(Cmd("state")["balls"].is_null());
+  EXPECT_EQ(Until({{"ballsCalled", 1}}, 0)["met"], false) << "the last match's balls are not this one's";
+  EXPECT_EQ(Until({{"gameFinished", true}}, 0)["met"], false);
 }
 
 }  // namespace

@@ -180,5 +180,19 @@ TEST(MatchReadModel, SaysWhatTheGameSaysThroughAScriptedMatch) {
   EXPECT_TRUE(Model::Current()->match.gameIsFinished);
 }
 
+// The driver and the recorder read between two frames' ends, after the game was changed in ways
+// no change count need have seen: Refresh() copies every part again rather than trust the counts.
+TEST(MatchReadModel, RefreshReadsTheGameAsItStandsBetweenFrames) {
+  MatchHarness h;
+  h.BeginAndStart("2Card");
+  h.Frames(1);
+  BingoBoardController& board = *h.Board(1);
+  board.correctlyPressedButtons.push_back(board.buttons[8]);
+  BoosterController::instance->readyToUseBoosterIDs.push_back(2);
+  ASSERT_NE(Model::Refresh(), nullptr);
+  ExpectModelIsTheGame("refreshed between frames");
+  EXPECT_TRUE(Model::Current()->boards[1].Daubed(8));
+}
+
 }  // namespace
 }  // namespace daub

@@ -21,7 +21,7 @@
 #include "game/boards/BingoButtonController.h"
 #include "game/match/GameManager.h"
 #include "game/scoring/ScoreManager.h"
-#include "game/view/MatchReadModelWriter.h"
+#include "game/view/MatchReadModel.h"
 #include "headless/InvariantChecker.h"
 #include "headless/MatchHost.h"
 #include "platform/tournament/ScriptedTournament.h"
@@ -102,7 +102,7 @@ TEST_P(PlantedFaults, AreCaught) {
   // Looked at as the frame's end state, before the game's next frame can paint over it: the
   // match's read model is written again as at a frame's end.
   fault.plant(engine);
-  MatchReadModelWriter::FillNow();
+  MatchReadModel::Refresh();
   checker.AfterFrame();
   step();
   if (fault.playToTheEnd) {
