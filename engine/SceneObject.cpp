@@ -50,7 +50,7 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::MarkChanged() {
   for (SceneObject* o = this; o != nullptr; o = o->parent_) {
-    if (o->sleepers_ > 0) engine_->WakeSleepers(*o);
+    if (o->sleepers_ > 0) engine_->scheduler_.WakeSleepers(*o);
   }
 }
 
@@ -138,7 +138,7 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component, bo
   // Most objects carry one to four components: growing from two saves a reallocation.
   if (components_.empty()) components_.reserve(2);
   components_.push_back(std::move(component));
-  engine_->RegisterComponent(c);
+  engine_->scheduler_.Register(c);
   if (engine_->Waking() && ActiveInHierarchy()) {
     engine_->WakeComponent(c);
     engine_->DeliverEnable(c);

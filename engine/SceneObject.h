@@ -102,6 +102,7 @@ class SceneObject : public Tracked {
   friend class Engine;
   friend class Component;
   friend class Graphic;
+  friend class FrameScheduler;
   // `isCanvas` and `isGraphic` say what the component is, known where its type is.
   Component& AttachComponent(std::unique_ptr<Component> component, bool isCanvas, bool isGraphic);
   // Adds `delta` raycast targets to this object's count and to every ancestor's.

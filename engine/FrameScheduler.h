@@ -1,0 +1,117 @@
+// The frame scheduler: which components start, update and have their timers stepped each frame,
+// and in what order (steps 3 to 5 of the frame, see engine/Engine.h). The rule it keeps is the
+// plain one: a walk over every component in creation order, every frame, calling Start for each
+// one due, then Update for each active, enabled, awake one that is not asleep, then the timers of
+// each one that has any. Only the components that may start, that update or that have timers are
+// visited, from lists kept in creation order; the flags in Component::ScheduleState say which
+// lists a component is on, and only this class touches them. CheckInvariants compares the two;
+// it runs after every pass in builds without NDEBUG.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+namespace daub {
+
+class FrameScheduler {
+ public:
+  explicit FrameScheduler(const OwnedList<SceneObject>& roots) : roots_(roots) {}
+  FrameScheduler(const FrameScheduler&) = delete;
+  FrameScheduler& operator=(const FrameScheduler&) = delete;
+
+  // Every component made, in creation order; null where one was freed since the last compaction.
+  const std::vector<Component*>& Components() const { return components_; }
+
+  // Once for every component made, so it is inline.
+  void Register(Component& c) {
+    c.schedule_.order = nextOrder_++;
+    c.schedule_.listIndex = components_.size();
+    components_.push_back(&c);
+  }
+  // Called wherever a component may have become able to start (woken, enabled, activated).
+  void AddStartCandidate(Component& c);
+  // Puts a started component taken off the update list while it was not active and enabled back
+  // on it; called wherever it may have become both.
+  void Unpark(Component& c);
+  // A component got a timer.
+  void AddTimed(Component& c);
+  // Component::SleepUntilChanged and SleepUntilKeyOrChanged.
+  void Sleep(Component& c, bool wakesOnKeys);
+  // Puts the sleeping components of `object` back on the update list.
+  void WakeSleepers(SceneObject& object);
+  void WakeSleeper(Component& c);
+
+  // The frame's passes, in this order.
+  void WakeKeySleepers();
+  void RunStartAndUpdate();
+  void RunTimers(const Time& now);
+
+  // Takes components that are about to be freed out of every list.
+  void Unlist(const std::vector<Component*>& leaving);
+  // Whether the list of every component holds so many places of freed ones that it is worth
+  // compacting; asked at the end of every frame, so it is inline.
+  bool WantsCompaction() const { return freedComponents_ * 2 > components_.size(); }
+  // Drops the places of freed components from the list of every component.
+  void CompactComponents();
+
+  // Aborts, naming the component's type and the broken rule, when a flag disagrees with the
+  // lists or a list with the rule above. Always compiled; run after every pass unless NDEBUG.
+  // Not during a pass.
+  void CheckInvariants() const;
+
+ private:
+  void RunStartPass();
+  void AddUpdater(Component& c);
+  // Puts a component that may update again back on the update list, now or, during the update
+  // pass, when the pass takes its woken ones.
+  void ListAgain(Component& c);
+  // Puts a woken component back on the update list; returns where.
+  std::size_t ListWoken(Component& c);
+  // Lists the components woken during the update pass; returns the pass's index and end after.
+  std::pair<std::size_t, std::size_t> TakeWokenInPass(std::size_t index, std::size_t end);
+  // Takes a component that fell asleep outside the update pass off the update list.
+  void DropSleeper(Component& c);
+  static void InsertInOrder(std::vector<Component*>& list, Component& c);
+  static std::size_t PlaceAfter(const std::vector<Component*>& list, std::uint64_t order);
+  // The timer pass's rare work, out of line: where the walk goes on after the list grew, and
+  // taking off the list the components left without timers.
+  [[gnu::noinline]] std::size_t TimedAfter(const Component& c) const;
+  [[gnu::noinline]] void DropUntimed();
+  template <class Flagged>
+  static void CheckList(const std::vector<Component*>& list, const Flagged& flagged, const char* rule);
+  static bool OnList(const std::vector<Component*>& list, const Component& c);
+  void CheckComponent(const Component& c, std::size_t index) const;
+  static void CheckSleeperCounts(const SceneObject& object);
+  using ScheduleState = Component::ScheduleState;
+  void CheckAfterPass() const {
+#ifndef NDEBUG
+    CheckInvariants();
+#endif
+  }
+
+  const OwnedList<SceneObject>& roots_;  // the engine's, for the objects' counts of sleepers
+  std::vector<Component*> components_;   // creation order; null once freed
+  std::size_t freedComponents_ = 0;      // nulls in components_, dropped once they are half of it
+  std::uint64_t nextOrder_ = 1;
+  // May start: in creation order, mostly added at the end, walked once a frame.
+  std::vector<Component*> startCandidates_;
+  // Made candidates during the start pass behind its walk: they join the list after it.
+  std::vector<Component*> startsForNextFrame_;
+  bool inStartPass_ = false;
+  std::uint64_t startCursor_ = 0;     // during the start pass, the creation order it has passed
+  std::vector<Component*> updaters_;  // started, with an Update
+  // Components woken while the update pass runs go back on the list between two Updates, so the
+  // pass itself keeps its place in registers.
+  std::vector<Component*> wokenInPass_;
+  bool inUpdatePass_ = false;
+  bool anyWokenInPass_ = false;
+  bool anyAsleepInPass_ = false;   // one fell asleep outside its own Update during the pass
+  std::vector<Component*> timed_;  // have (or had) timers
+};
+
+}  // namespace daub
