@@ -190,7 +190,8 @@ void FrameScheduler::WakeSleeper(Component& c) {
   s.sleeping = false;
   s.wakesOnKeys = false;
   if (c.object_ != nullptr) --c.object_->sleepers_;
-  if (s.updating || s.unlisted || s.noUpdate || !s.started) return;  // still on the list, or leaving
+  // Still on the list, leaving it, not started yet, or waiting to be active and enabled (Unpark).
+  if (s.updating || s.unlisted || s.noUpdate || !s.started || s.parked) return;
   ListAgain(c);
 }
 
