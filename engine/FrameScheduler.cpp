@@ -30,22 +30,27 @@ void FrameScheduler::RunStartAndUpdate() {
   std::size_t end = updaters_.size();
   for (std::size_t i = 0; i < end; ++i) {
     Component* c = updaters_[i];
-    // One not active and enabled leaves the list until it may be both again (Unpark); one put to
-    // sleep by another component during the pass leaves it too.
-    if (!c->IsActiveAndEnabled() || c->schedule_.sleeping) [[unlikely]] {
-      c->schedule_.parked = !c->schedule_.sleeping;
+    // One not active and enabled leaves the list until it may be both again (Unpark).
+    if (!c->IsActiveAndEnabled()) [[unlikely]] {
+      c->schedule_.parked = true;
       idle = true;
       continue;
     }
     c->Update();
     idle |= c->schedule_.noUpdate | c->schedule_.sleeping;
     // The walk's place comes back by value, so it stays in registers on the usual frame.
-    if (anyWokenInPass_) [[unlikely]]
-      std::tie(i, end) = TakeWokenInPass(i, end);
+    if (listChangedInPass_) [[unlikely]] {
+      // Most often the one just updated went to sleep: the end of the pass takes it off.
+      if (wokenInPass_.empty() && sleptInPass_.size() == 1 && sleptInPass_[0] == c) {
+        sleptInPass_.clear();
+        listChangedInPass_ = false;
+      } else {
+        std::tie(i, end) = TakeChangesInPass(i, end);
+      }
+    }
   }
   inUpdatePass_ = false;
-  if (idle || anyAsleepInPass_) {
-    anyAsleepInPass_ = false;
+  if (idle) {
     std::erase_if(updaters_, [](Component* c) {
       auto& s = c->schedule_;
       // Made active and enabled again after the walk passed it: it stays.
@@ -141,43 +146,24 @@ void FrameScheduler::AddUpdater(Component& c) {
   InsertInOrder(updaters_, c);
 }
 
-void FrameScheduler::AddTimed(Component& c) {
-  auto& s = c.schedule_;
-  if (s.timed || s.unlisted) return;
-  s.timed = true;
+void FrameScheduler::ListTimed(Component& c) {
+  c.schedule_.timed = true;
   InsertInOrder(timed_, c);
 }
 
-void FrameScheduler::Unpark(Component& c) {
+void FrameScheduler::UnparkNow(Component& c) {
   auto& s = c.schedule_;
-  if (!s.parked) return;
   s.parked = false;
   // Still on the list (parked in this pass), leaving it, or to be listed when it wakes.
   if (s.updating || s.unlisted || s.noUpdate || s.sleeping) return;
   ListAgain(c);
 }
 
-void FrameScheduler::Sleep(Component& c, bool wakesOnKeys) {
-  auto& s = c.schedule_;
-  if (!s.sleeping) {
-    s.sleeping = true;
-    s.wakesOnKeys = false;
-    ++c.object_->sleepers_;
-    if (s.updating) DropSleeper(c);
-  }
-  // Asleep until a change already, it now wakes on keys as well.
-  if (wakesOnKeys) s.wakesOnKeys = true;
-}
-
-void FrameScheduler::DropSleeper(Component& c) {
-  // In its own Update, or another's, the pass takes it off the list once over.
-  if (inUpdatePass_) {
-    anyAsleepInPass_ = true;
-    return;
-  }
-  const auto at = PlaceAfter(updaters_, c.schedule_.order) - 1;
+std::size_t FrameScheduler::Unlisted(Component& c) {
+  const std::size_t at = PlaceAfter(updaters_, c.schedule_.order) - 1;
   updaters_.erase(updaters_.begin() + static_cast<std::ptrdiff_t>(at));
   c.schedule_.updating = false;
+  return at;
 }
 
 void FrameScheduler::WakeSleepers(SceneObject& object) {
@@ -197,10 +183,10 @@ void FrameScheduler::WakeSleeper(Component& c) {
 
 void FrameScheduler::ListAgain(Component& c) {
   c.schedule_.updating = true;
-  // During the update pass the walk lists it after the Update under way (TakeWokenInPass).
+  // During the update pass the walk lists it after the Update under way (TakeChangesInPass).
   if (inUpdatePass_) {
     wokenInPass_.push_back(&c);
-    anyWokenInPass_ = true;
+    listChangedInPass_ = true;
     return;
   }
   ListWoken(c);
@@ -221,12 +207,18 @@ std::size_t FrameScheduler::ListWoken(Component& c) {
   return position;
 }
 
-std::pair<std::size_t, std::size_t> FrameScheduler::TakeWokenInPass(std::size_t index, std::size_t end) {
-  anyWokenInPass_ = false;
+std::pair<std::size_t, std::size_t> FrameScheduler::TakeChangesInPass(std::size_t index, std::size_t end) {
+  listChangedInPass_ = false;
   for (Component* c : std::exchange(wokenInPass_, {})) {
     // Earlier in creation order than the one just updated: its turn in this pass is over.
     if (ListWoken(*c) <= index) ++index;
     ++end;
+  }
+  for (Component* c : std::exchange(sleptInPass_, {})) {
+    // Woken again since, or the one just updated.
+    if (!c->schedule_.sleeping || !c->schedule_.updating || c == updaters_[index]) continue;
+    if (Unlisted(*c) < index) --index;
+    --end;
   }
   return {index, end};
 }
@@ -285,14 +277,6 @@ void FrameScheduler::InsertInOrder(std::vector<Component*>& list, Component& c) 
     return;
   }
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(PlaceAfter(list, c.schedule_.order)), &c);
-}
-
-// The place of the first component in `list` made after `order`.
-std::size_t FrameScheduler::PlaceAfter(const std::vector<Component*>& list, std::uint64_t order) {
-  const auto next =
-      std::upper_bound(list.begin(), list.end(), order,
-                       [](std::uint64_t o, const Component* other) { return o < other->schedule_.order; });
-  return static_cast<std::size_t>(next - list.begin());
 }
 
 // ---- checks ----

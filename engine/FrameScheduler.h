@@ -8,6 +8,7 @@
 // it runs after every pass in builds without NDEBUG.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -35,13 +36,30 @@ class FrameScheduler {
   }
   // Called wherever a component may have become able to start (woken, enabled, activated).
   void AddStartCandidate(Component& c);
+  // These two are called for every component activated or given a timer, and most find it
+  // listed already: that test is inline.
   // Puts a started component taken off the update list while it was not active and enabled back
   // on it; called wherever it may have become both.
-  void Unpark(Component& c);
+  void Unpark(Component& c) {
+    if (c.schedule_.parked) UnparkNow(c);
+  }
   // A component got a timer.
-  void AddTimed(Component& c);
-  // Component::SleepUntilChanged and SleepUntilKeyOrChanged.
-  void Sleep(Component& c, bool wakesOnKeys);
+  void AddTimed(Component& c) {
+    if (!c.schedule_.timed && !c.schedule_.unlisted) ListTimed(c);
+  }
+  // Component::SleepUntilChanged and SleepUntilKeyOrChanged: called by most sleepers in most of
+  // their Updates, so it is inline.
+  void Sleep(Component& c, bool wakesOnKeys) {
+    auto& s = c.schedule_;
+    if (!s.sleeping) {
+      s.sleeping = true;
+      s.wakesOnKeys = false;
+      ++c.object_->sleepers_;
+      if (s.updating) DropSleeper(c);
+    }
+    // Asleep until a change already, it now wakes on keys as well.
+    if (wakesOnKeys) s.wakesOnKeys = true;
+  }
   // Puts the sleeping components of `object` back on the update list.
   void WakeSleepers(SceneObject& object);
   void WakeSleeper(Component& c);
@@ -66,18 +84,37 @@ class FrameScheduler {
 
  private:
   void RunStartPass();
+  void UnparkNow(Component& c);
+  void ListTimed(Component& c);
   void AddUpdater(Component& c);
   // Puts a component that may update again back on the update list, now or, during the update
   // pass, when the pass takes its woken ones.
   void ListAgain(Component& c);
   // Puts a woken component back on the update list; returns where.
   std::size_t ListWoken(Component& c);
-  // Lists the components woken during the update pass; returns the pass's index and end after.
-  std::pair<std::size_t, std::size_t> TakeWokenInPass(std::size_t index, std::size_t end);
-  // Takes a component that fell asleep outside the update pass off the update list.
-  void DropSleeper(Component& c);
+  // Lists the components woken during the update pass and takes off those put to sleep; returns
+  // the pass's index and end after.
+  std::pair<std::size_t, std::size_t> TakeChangesInPass(std::size_t index, std::size_t end);
+  // Takes a component that fell asleep off the update list, now or, during the update pass,
+  // when the pass takes its changes.
+  void DropSleeper(Component& c) {
+    if (inUpdatePass_) [[likely]] {
+      sleptInPass_.push_back(&c);
+      listChangedInPass_ = true;
+      return;
+    }
+    Unlisted(c);
+  }
+  // Takes a component off the update list; returns where it stood.
+  std::size_t Unlisted(Component& c);
   static void InsertInOrder(std::vector<Component*>& list, Component& c);
-  static std::size_t PlaceAfter(const std::vector<Component*>& list, std::uint64_t order);
+  // The place of the first component in `list` made after `order`.
+  static std::size_t PlaceAfter(const std::vector<Component*>& list, std::uint64_t order) {
+    const auto next =
+        std::upper_bound(list.begin(), list.end(), order,
+                         [](std::uint64_t o, const Component* other) { return o < other->schedule_.order; });
+    return static_cast<std::size_t>(next - list.begin());
+  }
   // The timer pass's rare work, out of line: where the walk goes on after the list grew, and
   // taking off the list the components left without timers.
   [[gnu::noinline]] std::size_t TimedAfter(const Component& c) const;
@@ -105,12 +142,12 @@ class FrameScheduler {
   bool inStartPass_ = false;
   std::uint64_t startCursor_ = 0;     // during the start pass, the creation order it has passed
   std::vector<Component*> updaters_;  // started, with an Update
-  // Components woken while the update pass runs go back on the list between two Updates, so the
-  // pass itself keeps its place in registers.
+  // Components woken, or put to sleep, while the update pass runs go on or off the list between
+  // two Updates, so the pass itself keeps its place in registers.
   std::vector<Component*> wokenInPass_;
+  std::vector<Component*> sleptInPass_;
   bool inUpdatePass_ = false;
-  bool anyWokenInPass_ = false;
-  bool anyAsleepInPass_ = false;   // one fell asleep outside its own Update during the pass
+  bool listChangedInPass_ = false;
   std::vector<Component*> timed_;  // have (or had) timers
 };
 
