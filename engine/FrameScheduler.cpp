@@ -126,16 +126,15 @@ void FrameScheduler::DropUntimed() {
 
 // ---- joining and leaving the lists ----
 
-void FrameScheduler::AddStartCandidate(Component& c) {
-  auto& s = c.schedule_;
-  if (s.started || s.startCandidate || s.unlisted) return;
-  s.startCandidate = true;
-  // During the start pass a component the walk has passed waits for the next frame.
-  if (inStartPass_ && s.order < startCursor_) {
-    startsForNextFrame_.push_back(&c);
+void FrameScheduler::ListAgain(Component& c) {
+  c.schedule_.updating = true;
+  // During the update pass the walk lists it after the Update under way (TakeChangesInPass).
+  if (inUpdatePass_) {
+    wokenInPass_.push_back(&c);
+    listChangedInPass_ = true;
     return;
   }
-  InsertInOrder(startCandidates_, c);
+  ListWoken(c);
 }
 
 void FrameScheduler::AddUpdater(Component& c) {
@@ -179,17 +178,6 @@ void FrameScheduler::WakeSleeper(Component& c) {
   // Still on the list, leaving it, not started yet, or waiting to be active and enabled (Unpark).
   if (s.updating || s.unlisted || s.noUpdate || !s.started || s.parked) return;
   ListAgain(c);
-}
-
-void FrameScheduler::ListAgain(Component& c) {
-  c.schedule_.updating = true;
-  // During the update pass the walk lists it after the Update under way (TakeChangesInPass).
-  if (inUpdatePass_) {
-    wokenInPass_.push_back(&c);
-    listChangedInPass_ = true;
-    return;
-  }
-  ListWoken(c);
 }
 
 void FrameScheduler::WakeKeySleepers() {
@@ -237,10 +225,11 @@ void FrameScheduler::Unlist(const std::vector<Component*>& leaving) {
     anyTimed |= s.timed;
     anyStartCandidate |= s.startCandidate;
     s.startCandidate = false;
-    // Its object keeps no count of a sleeper that is gone.
-    if (s.sleeping && c->object_ != nullptr) --c->object_->sleepers_;
-    s.sleeping = false;
-    s.wakesOnKeys = false;
+    // Its object, which may live on, keeps no count of a sleeper that is gone.
+    if (s.sleeping) [[unlikely]] {
+      --c->object_->sleepers_;
+      s.sleeping = false;
+    }
   }
   if (!any) return;
   const auto gone = [](const Component* c) { return c->schedule_.unlisted; };
@@ -252,10 +241,9 @@ void FrameScheduler::Unlist(const std::vector<Component*>& leaving) {
     std::erase_if(startsForNextFrame_, gone);
   }
   // Each knows its place, so a few leaving do not walk the whole list.
+  // Their flags are left as they are: they are freed next.
   for (Component* c : leaving) {
-    auto& s = c->schedule_;
-    s.updating = false;
-    s.timed = false;
+    const auto& s = c->schedule_;
     if (s.listIndex < components_.size() && components_[s.listIndex] == c) {
       components_[s.listIndex] = nullptr;
       ++freedComponents_;

@@ -34,8 +34,19 @@ class FrameScheduler {
     c.schedule_.listIndex = components_.size();
     components_.push_back(&c);
   }
-  // Called wherever a component may have become able to start (woken, enabled, activated).
-  void AddStartCandidate(Component& c);
+  // Called wherever a component may have become able to start (woken, enabled, activated): for
+  // every component made, so it is inline.
+  void AddStartCandidate(Component& c) {
+    auto& s = c.schedule_;
+    if (s.started || s.startCandidate || s.unlisted) return;
+    s.startCandidate = true;
+    // During the start pass a component the walk has passed waits for the next frame.
+    if (inStartPass_ && s.order < startCursor_) [[unlikely]] {
+      startsForNextFrame_.push_back(&c);
+      return;
+    }
+    InsertInOrder(startCandidates_, c);
+  }
   // These two are called for every component activated or given a timer, and most find it
   // listed already: that test is inline.
   // Puts a started component taken off the update list while it was not active and enabled back
