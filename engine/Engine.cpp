@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/ScratchList.h"
 #include "engine/Ui.h"
 
 namespace daub {
@@ -20,28 +21,6 @@ std::vector<std::string> SplitPath(const std::string& path) {
   return parts;
 }
 }  // namespace
-
-// A list for one walk over a subtree, taken from the engine's spares and given back after: walks
-// nest (a callback may start another), so each takes its own, and none allocates once warm.
-class Engine::ScratchList {
- public:
-  explicit ScratchList(Engine& engine) : engine_(engine) {
-    if (!engine_.spareLists_.empty()) {
-      list = std::move(engine_.spareLists_.back());
-      engine_.spareLists_.pop_back();
-    }
-  }
-  ~ScratchList() {
-    list.clear();
-    engine_.spareLists_.push_back(std::move(list));
-  }
-  ScratchList(const ScratchList&) = delete;
-  ScratchList& operator=(const ScratchList&) = delete;
-  std::vector<Component*> list;
-
- private:
-  Engine& engine_;
-};
 
 Engine::Engine()
     : input_(*this),
@@ -154,7 +133,7 @@ void Engine::BeginSceneLoad() {
   }
   for (SceneObject* root : leaving) {
     if (!root->destroying_) {
-      ScratchList marked(*this);
+      ScratchList marked(spareLists_);
       MarkDestroying(*root, marked.list);
     }
     TearDown(*root);
@@ -221,7 +200,7 @@ void UntrackTree(SceneObject& object) {
 
 void Engine::WakeTree(SceneObject& root) {
   if (!Waking() || !root.ActiveInHierarchy()) return;
-  ScratchList scratch(*this);
+  ScratchList scratch(spareLists_);
   std::vector<Component*>& list = scratch.list;
   CollectActive(root, list);
   for (Component* c : list) {
@@ -232,7 +211,7 @@ void Engine::WakeTree(SceneObject& root) {
 }
 
 void Engine::OnActivationChanged(SceneObject& object, bool nowActive) {
-  ScratchList scratch(*this);
+  ScratchList scratch(spareLists_);
   std::vector<Component*>& list = scratch.list;
   CollectAll(object, list);
   if (nowActive) {
@@ -268,7 +247,7 @@ void Engine::Destroy(SceneObject& object) {
   if (object.destroying_) return;
   // From now on the subtree gets no calls, is not found and its handles read empty; the
   // OnDisable / OnDestroy callbacks and the memory go at the end of the frame.
-  ScratchList scratch(*this);
+  ScratchList scratch(spareLists_);
   std::vector<Component*>& components = scratch.list;
   MarkDestroying(object, components);
   for (Component* c : components) {
@@ -305,7 +284,7 @@ void Engine::Destroy(Component& component) {
 
 void Engine::TearDown(SceneObject& object) {
   // OnDisable then OnDestroy, object by object in tree order; then the handles go empty.
-  ScratchList scratch(*this);
+  ScratchList scratch(spareLists_);
   std::vector<Component*>& list = scratch.list;
   CollectAll(object, list);
   for (Component* c : list) {

@@ -217,9 +217,7 @@ class Engine {
   void FlushDestroyedNow();
   // Destroys the objects whose delayed destruction is due.
   void DestroyDue();
-  void DestroyNow(SceneObject& object);
   bool Waking() const { return suppressWake_ == 0; }
-  class ScratchList;
 
   Time time_;
   Screen screen_;
@@ -241,7 +239,7 @@ class Engine {
   FrameScheduler scheduler_{roots_};
   std::vector<SceneObject*> destroyQueue_;
   std::vector<Component*> destroyedComponents_;
-  std::vector<std::vector<Component*>> spareLists_;  // see ScratchList
+  std::vector<std::vector<Component*>> spareLists_;  // see engine/ScratchList.h
   struct DelayedDestroy {
     Handle<SceneObject> object;
     double due;
