@@ -132,7 +132,7 @@ class Component : public Tracked {
     std::function<void()> fn;
   };
 
-  // Runs due routines, then due calls; called by the engine once per frame, only when
+  // Runs due routines, then due calls; called by the frame scheduler once per frame, only when
   // TimersMayBeDue. Returns whether any timer is left.
   bool StepTimers(const Time& now);
   // The rest of a step of a lone routine that finished or changed the timers; kept out of line,

@@ -87,7 +87,7 @@ void Engine::Step(float realDeltaSeconds) {
   input_.DispatchQueued();
 
   scheduler_.RunStartAndUpdate();
-  scheduler_.RunTimers(time_);
+  scheduler_.RunTimers();
   tweens_.Advance(time_.deltaTime);
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i].tick(real);
 
@@ -271,6 +271,7 @@ void Engine::Destroy(SceneObject& object, float delaySeconds) {
 void Engine::Destroy(Component& component) {
   if (component.destroying_) return;
   component.destroying_ = true;
+  scheduler_.EndSleep(component);
   component.StopAllRoutines();
   component.CancelAllInvokes();
   DeliverDisable(component);

@@ -236,7 +236,7 @@ class Engine {
 
   OwnedList<SceneObject> roots_;
   std::unordered_map<std::string, std::vector<SceneObject*>> tagged_;  // looked up by tag, never walked
-  FrameScheduler scheduler_{roots_};
+  FrameScheduler scheduler_{roots_, time_};
   std::vector<SceneObject*> destroyQueue_;
   std::vector<Component*> destroyedComponents_;
   std::vector<std::vector<Component*>> spareLists_;  // see engine/ScratchList.h

@@ -31,7 +31,7 @@ void FrameScheduler::RunStartAndUpdate() {
   for (std::size_t i = 0; i < end; ++i) {
     Component* c = updaters_[i];
     // One not active and enabled leaves the list until it may be both again (Unpark).
-    if (!c->IsActiveAndEnabled()) [[unlikely]] {
+    if (!Live(*c)) [[unlikely]] {
       c->schedule_.parked = true;
       idle = true;
       continue;
@@ -89,7 +89,8 @@ void FrameScheduler::RunStartPass() {
                          startCandidates_.begin() + static_cast<std::ptrdiff_t>(next));
 }
 
-void FrameScheduler::RunTimers(const Time& now) {
+void FrameScheduler::RunTimers() {
+  const Time& now = time_;
   // A component that gets its first timer during the pass is stepped in it when it comes later
   // in creation order, as a walk over every component would do. The list only grows during the
   // pass, so the walk moves on by index and looks its place up again only after a growth.
@@ -125,6 +126,14 @@ void FrameScheduler::DropUntimed() {
 }
 
 // ---- joining and leaving the lists ----
+
+void FrameScheduler::EndSleep(Component& c) {
+  auto& s = c.schedule_;
+  if (!s.sleeping) return;
+  s.sleeping = false;
+  s.wakesOnKeys = false;
+  --c.object_->sleepers_;
+}
 
 void FrameScheduler::ListAgain(Component& c) {
   c.schedule_.updating = true;
@@ -225,11 +234,6 @@ void FrameScheduler::Unlist(const std::vector<Component*>& leaving) {
     anyTimed |= s.timed;
     anyStartCandidate |= s.startCandidate;
     s.startCandidate = false;
-    // Its object, which may live on, keeps no count of a sleeper that is gone.
-    if (s.sleeping) [[unlikely]] {
-      --c->object_->sleepers_;
-      s.sleeping = false;
-    }
   }
   if (!any) return;
   const auto gone = [](const Component* c) { return c->schedule_.unlisted; };

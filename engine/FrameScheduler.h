@@ -21,7 +21,7 @@ namespace daub {
 
 class FrameScheduler {
  public:
-  explicit FrameScheduler(const OwnedList<SceneObject>& roots) : roots_(roots) {}
+  FrameScheduler(const OwnedList<SceneObject>& roots, const Time& time) : roots_(roots), time_(time) {}
   FrameScheduler(const FrameScheduler&) = delete;
   FrameScheduler& operator=(const FrameScheduler&) = delete;
 
@@ -71,6 +71,9 @@ class FrameScheduler {
     // Asleep until a change already, it now wakes on keys as well.
     if (wakesOnKeys) s.wakesOnKeys = true;
   }
+  // A component destroyed on its own, whose object lives on, sleeps no more: the object keeps
+  // no count of it.
+  void EndSleep(Component& c);
   // Puts the sleeping components of `object` back on the update list.
   void WakeSleepers(SceneObject& object);
   void WakeSleeper(Component& c);
@@ -78,7 +81,7 @@ class FrameScheduler {
   // The frame's passes, in this order.
   void WakeKeySleepers();
   void RunStartAndUpdate();
-  void RunTimers(const Time& now);
+  void RunTimers();
 
   // Takes components that are about to be freed out of every list.
   void Unlist(const std::vector<Component*>& leaving);
@@ -95,6 +98,11 @@ class FrameScheduler {
 
  private:
   void RunStartPass();
+  // Component::IsActiveAndEnabled for a listed component, which always has an object: asked of
+  // every updater every frame.
+  static bool Live(const Component& c) {
+    return c.enabled_ && !c.destroying_ && c.object_->activeInHierarchy_;
+  }
   void UnparkNow(Component& c);
   void ListTimed(Component& c);
   void AddUpdater(Component& c);
@@ -143,6 +151,7 @@ class FrameScheduler {
   }
 
   const OwnedList<SceneObject>& roots_;  // the engine's, for the objects' counts of sleepers
+  const Time& time_;                     // the engine's clock, for the timer pass
   std::vector<Component*> components_;   // creation order; null once freed
   std::size_t freedComponents_ = 0;      // nulls in components_, dropped once they are half of it
   std::uint64_t nextOrder_ = 1;
