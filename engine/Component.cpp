@@ -18,8 +18,8 @@ void Component::SetEnabled(bool enabled) {
   object_->MarkChanged();
   Engine& engine = GetEngine();
   if (enabled) {
-    engine.AddStartCandidate(*this);
-    engine.Unpark(*this);
+    engine.scheduler_.AddStartCandidate(*this);
+    engine.scheduler_.Unpark(*this);
   }
   if (!object_->ActiveInHierarchy() || !engine.Waking()) return;
   if (enabled) {
@@ -32,34 +32,29 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::SleepUntilChanged() {
 #if DAUB_SLEEPING
-  if (sleeping_ || destroying_ || object_ == nullptr) return;
-  sleeping_ = true;
-  wakesOnKeys_ = false;
-  wakesOnChange_ = true;
-  ++object_->sleepers_;
-  ++GetEngine().sleeperCount_;
-  ++GetEngine().sleeps_;
+  if (destroying_ || object_ == nullptr) return;
+  GetEngine().scheduler_.Sleep(*this, false, true);
 #endif
 }
 
 void Component::SleepUntilWoken(bool orKey) {
 #if DAUB_SLEEPING
-  if (sleeping_ || destroying_ || object_ == nullptr) return;
-  sleeping_ = true;
-  wakesOnKeys_ = orKey;
-  wakesOnChange_ = false;
+  if (destroying_ || object_ == nullptr) return;
+  GetEngine().scheduler_.Sleep(*this, orKey, false);
 #else
   (void)orKey;
 #endif
 }
 
 void Component::SleepUntilKeyOrChanged() {
-  SleepUntilChanged();
-  if (sleeping_) wakesOnKeys_ = true;
+#if DAUB_SLEEPING
+  if (destroying_ || object_ == nullptr) return;
+  GetEngine().scheduler_.Sleep(*this, true, true);
+#endif
 }
 
 void Component::WakeUp() {
-  if (sleeping_ && object_ != nullptr) GetEngine().WakeSleeper(*this);
+  if (schedule_.Sleeping() && object_ != nullptr) GetEngine().scheduler_.WakeSleeper(*this);
 }
 
 std::uint32_t Component::IndexType() const {
@@ -91,7 +86,7 @@ RoutineId Component::StartRoutine(Routine routine) {
   const RoutineId id = nextRoutineId_++;
   routines_.push_back({id, std::move(routine), {}});
   ++timerEdits_;
-  GetEngine().AddTimed(*this);
+  GetEngine().scheduler_.AddTimed(*this);
   // Run synchronously until the first wait; look the entry up again, the vector may grow.
   const std::size_t index = routines_.size() - 1;
   ++timerBusy_;
@@ -152,7 +147,7 @@ void Component::Invoke(const std::string& name, float delay, std::function<void(
       {name, GetEngine().GetTime().time + static_cast<double>(delay), 0, false, false, std::move(fn)});
   ++timerEdits_;
   wake_.scaled = std::min(wake_.scaled, invokes_.back().due);
-  GetEngine().AddTimed(*this);
+  GetEngine().scheduler_.AddTimed(*this);
 }
 
 void Component::InvokeRepeating(const std::string& name, float firstDelay, float period,
@@ -162,7 +157,7 @@ void Component::InvokeRepeating(const std::string& name, float firstDelay, float
                       std::move(fn)});
   ++timerEdits_;
   wake_.scaled = std::min(wake_.scaled, invokes_.back().due);
-  GetEngine().AddTimed(*this);
+  GetEngine().scheduler_.AddTimed(*this);
 }
 
 void Component::CancelInvoke(const std::string& name) {

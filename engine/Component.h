@@ -78,11 +78,11 @@ class Component : public Tracked {
   virtual void Start() {}
   // The base Update tells the engine that this component has no per-frame work, so it is not
   // called again; an override must not call it.
-  virtual void Update() { noUpdate_ = true; }
-  // Called from Update: no more Updates until something changes on this component's object or
-  // under it (see the top of this file). The next Update comes at the first update phase after
-  // the change, as it would have when polling every frame. Called from anywhere else, it may
-  // get one more Update before it sleeps.
+  virtual void Update() { schedule_.SayNoUpdate(); }
+  // Usually called from Update: no more Updates until something changes on this component's
+  // object or under it (see the top of this file). The next Update comes at the first update
+  // phase after the change, as it would have when polling every frame. Called from anywhere
+  // else (a Start, a timer, another component), the same holds from the call on.
   void SleepUntilChanged();
   // The same, and also woken on every frame that has keys (development or player keys), before
   // the update pass: for a component whose Update only asks whether a key was pressed.
@@ -92,13 +92,37 @@ class Component : public Tracked {
   void SleepUntilWoken(bool orKey = false);
   // Ends the sleep at once (a component that was asked to do something new).
   void WakeUp();
-  bool Sleeping() const { return sleeping_; }
+  bool Sleeping() const { return schedule_.Sleeping(); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
  private:
   friend class Engine;
   friend class SceneObject;
+  friend class FrameScheduler;
+
+  // The frame scheduler's bookkeeping: creation order and membership of its per-frame lists.
+  // Only FrameScheduler writes it, and FrameScheduler::CheckInvariants holds it to the lists.
+  class ScheduleState {
+   public:
+    bool Sleeping() const { return sleeping; }
+    void SayNoUpdate() { noUpdate = true; }
+
+   private:
+    friend class FrameScheduler;
+    std::uint64_t order = 0;
+    std::size_t listIndex = 0;  // where it stands in the list of every component
+    bool started = false;
+    bool noUpdate = false;
+    bool startCandidate = false;  // on a start list
+    bool updating = false;        // on the update list (or about to be, woken during the pass)
+    bool timed = false;           // on the timer list
+    bool unlisted = false;        // about to be freed: out of every list
+    bool sleeping = false;        // off the update list until its object changes
+    bool parked = false;          // off the update list while not active and enabled
+    bool wakesOnKeys = false;     // and until a frame with keys
+    bool wakesOnChange = false;   // counted among its object's sleepers until woken
+  };
 
   struct RoutineEntry {
     RoutineId id = 0;  // 0 once stopped
@@ -115,7 +139,7 @@ class Component : public Tracked {
     std::function<void()> fn;
   };
 
-  // Runs due routines, then due calls; called by the engine once per frame, only when
+  // Runs due routines, then due calls; called by the frame scheduler once per frame, only when
   // TimersMayBeDue. Returns whether any timer is left.
   bool StepTimers(const Time& now);
   // The rest of a step of a lone routine that finished or changed the timers; kept out of line,
@@ -142,22 +166,10 @@ class Component : public Tracked {
   mutable std::uint32_t typeIndex_ = kNoTypeIndex;
   bool enabled_ = true;
   bool awoken_ = false;
-  bool started_ = false;
   bool enableDelivered_ = false;  // OnEnable sent without a matching OnDisable
   bool destroying_ = false;
   int timerBusy_ = 0;  // >0 while a routine of this component may be executing
-  // The engine's bookkeeping: creation order, and membership of its per-frame lists.
-  std::uint64_t order_ = 0;
-  std::size_t listIndex_ = 0;  // where it stands in the engine's list of every component
-  bool noUpdate_ = false;
-  bool startCandidate_ = false;
-  bool updating_ = false;
-  bool timed_ = false;
-  bool unlisted_ = false;       // about to be freed: out of every list
-  bool sleeping_ = false;       // off the update list until its object changes
-  bool parked_ = false;         // off the update list while not active and enabled
-  bool wakesOnKeys_ = false;    // and until a frame with keys
-  bool wakesOnChange_ = false;  // counted among its object's sleepers until a change
+  ScheduleState schedule_;
   std::vector<RoutineEntry> routines_;
   bool anyRoutineStopped_ = false;  // an entry waits for PurgeRoutines
   std::vector<InvokeEntry> invokes_;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <sstream>
-#include <tuple>
 
 #include "engine/Log.h"
+#include "engine/ScratchList.h"
 #include "engine/Ui.h"
 
 namespace daub {
@@ -21,28 +21,6 @@ std::vector<std::string> SplitPath(const std::string& path) {
   return parts;
 }
 }  // namespace
-
-// A list for one walk over a subtree, taken from the engine's spares and given back after: walks
-// nest (a callback may start another), so each takes its own, and none allocates once warm.
-class Engine::ScratchList {
- public:
-  explicit ScratchList(Engine& engine) : engine_(engine) {
-    if (!engine_.spareLists_.empty()) {
-      list = std::move(engine_.spareLists_.back());
-      engine_.spareLists_.pop_back();
-    }
-  }
-  ~ScratchList() {
-    list.clear();
-    engine_.spareLists_.push_back(std::move(list));
-  }
-  ScratchList(const ScratchList&) = delete;
-  ScratchList& operator=(const ScratchList&) = delete;
-  std::vector<Component*> list;
-
- private:
-  Engine& engine_;
-};
 
 Engine::Engine()
     : input_(*this),
@@ -105,11 +83,11 @@ void Engine::Step(float realDeltaSeconds) {
   keysThisFrame_.clear();
   std::swap(keysThisFrame_, queuedKeys_);
   if (!keysThisFrame_.empty()) [[unlikely]]
-    WakeKeySleepers();
+    scheduler_.WakeKeySleepers();
   input_.DispatchQueued();
 
-  RunStartAndUpdate();
-  RunTimers();
+  scheduler_.RunStartAndUpdate();
+  scheduler_.RunTimers();
   tweens_.Advance(time_.deltaTime);
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i].tick(real);
 
@@ -118,255 +96,10 @@ void Engine::Step(float realDeltaSeconds) {
   if (drawer_ != nullptr) drawer_->Draw(*this);
 }
 
-void Engine::RunStartAndUpdate() {
-  // Most frames have nothing to start: then the start pass is two compares.
-  if (!startCandidates_.empty()) RunStartPass();
-  if (!startsForNextFrame_.empty()) [[unlikely]] {
-    for (Component* c : startsForNextFrame_) {
-      if (c->startCandidate_) InsertInOrder(startCandidates_, *c);
-    }
-    startsForNextFrame_.clear();
-  }
-  bool idle = false;
-  inUpdatePass_ = true;
-  std::size_t end = updaters_.size();
-  for (std::size_t i = 0; i < end; ++i) {
-    Component* c = updaters_[i];
-    // A component asleep is off the list by the end of the pass; one that fell asleep outside its
-    // own Update may get one more look, which is all its Update does. One not active and enabled
-    // leaves the list too, until it may be both again (Unpark).
-    if (!c->IsActiveAndEnabled()) [[unlikely]] {
-      c->parked_ = true;
-      idle = true;
-      continue;
-    }
-    c->Update();
-    idle |= c->noUpdate_ | c->sleeping_;
-    // The walk's place comes back by value, so it stays in registers on the usual frame.
-    if (anyWokenInPass_) [[unlikely]]
-      std::tie(i, end) = TakeWokenInPass(i, end);
-  }
-  inUpdatePass_ = false;
-  if (idle) {
-    std::erase_if(updaters_, [](Component* c) {
-      // Made active and enabled again after the walk passed it: it stays.
-      if (c->parked_ && c->IsActiveAndEnabled()) c->parked_ = false;
-      if (!c->noUpdate_ && !c->sleeping_ && !c->parked_) return false;
-      c->updating_ = false;
-      return true;
-    });
-  }
-}
-
-void Engine::Unpark(Component& c) {
-  if (!c.parked_) return;
-  c.parked_ = false;
-  // Still on the list (parked in this pass), leaving it, or to be listed when it wakes.
-  if (c.updating_ || c.unlisted_ || c.noUpdate_ || c.sleeping_) return;
-  ListAgain(c);
-}
-
-void Engine::RunStartPass() {
-  // Components made during the pass start next frame; one made startable by an earlier Start
-  // in the pass starts in it, as a walk over every component in creation order would have it.
-  const std::uint64_t limit = nextOrder_;
-  // The list is walked by index in creation order; a candidate added by a Start in the pass
-  // either goes ahead of the walk (later in creation order) or waits for the next frame.
-  inStartPass_ = true;
-  std::size_t next = 0;
-  while (next < startCandidates_.size()) {
-    Component* c = startCandidates_[next];
-    if (c->order_ >= limit) break;
-    startCursor_ = c->order_ + 1;
-    ++next;
-    c->startCandidate_ = false;
-    if (c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
-    c->started_ = true;
-    AddUpdater(*c);
-    c->Start();
-    // A Start may add candidates ahead of the walk; `next` stays on the first not yet seen.
-  }
-  inStartPass_ = false;
-  startCandidates_.erase(startCandidates_.begin(),
-                         startCandidates_.begin() + static_cast<std::ptrdiff_t>(next));
-}
-
-void Engine::RunTimers() {
-  // A component that gets its first timer during the pass is stepped in it when it comes later
-  // in creation order, as a walk over every component would do. The list only grows during the
-  // pass, so the walk moves on by index and looks its place up again only after a growth.
-  // Most components on the list wait for a time not yet reached: one compare passes them by.
-  const std::uint64_t limit = nextOrder_;
-  bool idle = false;
-  std::size_t i = 0;
-  while (i < timed_.size()) {
-    Component* c = timed_[i];
-    if (c->order_ >= limit) break;
-    if (!c->TimersMayBeDue(time_)) {
-      ++i;
-      continue;
-    }
-    const std::size_t count = timed_.size();
-    idle |= !c->StepTimers(time_);
-    i = timed_.size() == count ? i + 1 : TimedAfter(*c);
-  }
-  if (idle) DropUntimed();
-}
-
-std::size_t Engine::TimedAfter(const Component& c) const {
-  const auto next =
-      std::upper_bound(timed_.begin(), timed_.end(), c.order_,
-                       [](std::uint64_t order, const Component* other) { return order < other->order_; });
-  return static_cast<std::size_t>(next - timed_.begin());
-}
-
-void Engine::DropUntimed() {
-  std::erase_if(timed_, [](Component* c) {
-    if (!c->destroying_ && c->HasTimers()) return false;
-    c->timed_ = false;
-    return true;
-  });
-}
-
-void Engine::AddStartCandidate(Component& c) {
-  if (c.started_ || c.startCandidate_ || c.unlisted_) return;
-  c.startCandidate_ = true;
-  // During the start pass a component the walk has passed waits for the next frame.
-  if (inStartPass_ && c.order_ < startCursor_) {
-    startsForNextFrame_.push_back(&c);
-    return;
-  }
-  InsertInOrder(startCandidates_, c);
-}
-
-// Inserts into a list kept in creation order (usually at the end).
-void Engine::InsertInOrder(std::vector<Component*>& list, Component& c) {
-  // The newest component goes last: no search.
-  if (list.empty() || list.back()->order_ < c.order_) {
-    list.push_back(&c);
-    return;
-  }
-  const auto at =
-      std::upper_bound(list.begin(), list.end(), c.order_,
-                       [](std::uint64_t order, const Component* other) { return order < other->order_; });
-  list.insert(at, &c);
-}
-
-void Engine::AddUpdater(Component& c) {
-  if (c.updating_ || c.noUpdate_ || c.unlisted_) return;
-  c.updating_ = true;
-  InsertInOrder(updaters_, c);
-}
-
 void Engine::SetScreen(Screen screen) {
   if (screen == screen_.Get()) return;
   screen_ = screen;
   screenChanged_.Raise();
-}
-
-void Engine::WakeSleepers(SceneObject& object) {
-  for (const auto& owned : object.components_) WakeSleeper(*owned);
-}
-
-void Engine::WakeSleeper(Component& c) {
-  if (!c.sleeping_) return;
-  c.sleeping_ = false;
-  ForgetSleeper(c);
-  if (c.updating_ || c.unlisted_ || c.noUpdate_) return;  // still on the list, or leaving
-  ListAgain(c);
-}
-
-void Engine::ForgetSleeper(Component& c) {
-  if (!c.wakesOnChange_) return;
-  c.wakesOnChange_ = false;
-  --sleeperCount_;
-  if (c.object_ != nullptr) --c.object_->sleepers_;
-}
-
-void Engine::ListAgain(Component& c) {
-  c.updating_ = true;
-  // During the update pass the walk lists it after the Update under way (TakeWokenInPass).
-  if (inUpdatePass_) {
-    wokenInPass_.push_back(&c);
-    anyWokenInPass_ = true;
-    return;
-  }
-  ListWoken(c);
-}
-
-void Engine::WakeKeySleepers() {
-  // Frames with keys are rare, so the sleepers are not kept apart: the walk finds them.
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c != nullptr && c->sleeping_ && c->wakesOnKeys_ && !c->unlisted_) WakeSleeper(*c);
-  }
-}
-
-std::size_t Engine::ListWoken(Component& c) {
-  const auto at =
-      std::upper_bound(updaters_.begin(), updaters_.end(), c.order_,
-                       [](std::uint64_t order, const Component* other) { return order < other->order_; });
-  const auto position = static_cast<std::size_t>(at - updaters_.begin());
-  updaters_.insert(at, &c);
-  return position;
-}
-
-std::pair<std::size_t, std::size_t> Engine::TakeWokenInPass(std::size_t index, std::size_t end) {
-  anyWokenInPass_ = false;
-  for (Component* c : std::exchange(wokenInPass_, {})) {
-    // Earlier in creation order than the one just updated: its turn in this pass is over.
-    if (ListWoken(*c) <= index) ++index;
-    ++end;
-  }
-  return {index, end};
-}
-
-void Engine::AddTimed(Component& c) {
-  if (c.timed_ || c.unlisted_) return;
-  c.timed_ = true;
-  InsertInOrder(timed_, c);
-}
-
-void Engine::Unlist(const std::vector<Component*>& leaving) {
-  bool any = false;
-  bool anyUpdating = false;
-  bool anyTimed = false;
-  bool anyStartCandidate = false;
-  for (Component* c : leaving) {
-    if (c->unlisted_) continue;
-    c->unlisted_ = true;
-    if (c->sleeping_) {
-      // A sleeper that goes is no longer counted: the count stays that of those who can wake.
-      c->sleeping_ = false;
-      ForgetSleeper(*c);
-    }
-    any = true;
-    anyUpdating |= c->updating_;
-    anyTimed |= c->timed_;
-    anyStartCandidate |= c->startCandidate_;
-    c->startCandidate_ = false;
-  }
-  if (!any) return;
-  // Only a component on a list is taken off it, so a list none of them is on is not walked.
-  if (anyUpdating) std::erase_if(updaters_, [](const Component* c) { return c->unlisted_; });
-  if (anyTimed) std::erase_if(timed_, [](const Component* c) { return c->unlisted_; });
-  if (anyStartCandidate) {
-    std::erase_if(startCandidates_, [](const Component* c) { return c->unlisted_; });
-    std::erase_if(startsForNextFrame_, [](const Component* c) { return c->unlisted_; });
-  }
-  // Each knows its place, so a few leaving do not walk the whole list.
-  for (Component* c : leaving) {
-    if (c->listIndex_ < components_.size() && components_[c->listIndex_] == c) {
-      components_[c->listIndex_] = nullptr;
-      ++freedComponents_;
-    }
-  }
-}
-
-void Engine::CompactComponents() {
-  std::erase(components_, nullptr);
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->listIndex_ = i;
-  freedComponents_ = 0;
 }
 
 // ---- scenes ----
@@ -400,14 +133,14 @@ void Engine::BeginSceneLoad() {
   }
   for (SceneObject* root : leaving) {
     if (!root->destroying_) {
-      ScratchList marked(*this);
+      ScratchList marked(spareLists_);
       MarkDestroying(*root, marked.list);
     }
     TearDown(*root);
   }
   FlushDestroyed();
   std::erase_if(roots_, [](const auto& r) { return !r->persistent_; });
-  CompactComponents();
+  scheduler_.CompactComponents();
 
   time_.timeSinceLevelLoad = 0;
   activeScene_ = name;
@@ -429,7 +162,7 @@ void Engine::BeginSceneLoad() {
 void Engine::WakeComponent(Component& c) {
   if (c.awoken_ || c.destroying_) return;
   c.awoken_ = true;
-  AddStartCandidate(c);
+  scheduler_.AddStartCandidate(c);
   c.Awake();
 }
 
@@ -467,7 +200,7 @@ void UntrackTree(SceneObject& object) {
 
 void Engine::WakeTree(SceneObject& root) {
   if (!Waking() || !root.ActiveInHierarchy()) return;
-  ScratchList scratch(*this);
+  ScratchList scratch(spareLists_);
   std::vector<Component*>& list = scratch.list;
   CollectActive(root, list);
   for (Component* c : list) {
@@ -478,13 +211,13 @@ void Engine::WakeTree(SceneObject& root) {
 }
 
 void Engine::OnActivationChanged(SceneObject& object, bool nowActive) {
-  ScratchList scratch(*this);
+  ScratchList scratch(spareLists_);
   std::vector<Component*>& list = scratch.list;
   CollectAll(object, list);
   if (nowActive) {
     for (Component* c : list) {
-      AddStartCandidate(*c);
-      Unpark(*c);
+      scheduler_.AddStartCandidate(*c);
+      scheduler_.Unpark(*c);
     }
   }
   if (!Waking()) return;
@@ -515,7 +248,7 @@ void Engine::Destroy(SceneObject& object) {
   // From now on the subtree gets no calls, is not found and its handles read empty; the
   // OnDisable / OnDestroy callbacks and the memory go at the end of the frame.
   if (object.parent_ != nullptr) object.parent_->MarkChanged();
-  ScratchList scratch(*this);
+  ScratchList scratch(spareLists_);
   std::vector<Component*>& components = scratch.list;
   MarkDestroying(object, components);
   for (Component* c : components) {
@@ -540,6 +273,7 @@ void Engine::Destroy(Component& component) {
   if (component.destroying_) return;
   if (component.object_ != nullptr) component.object_->MarkChanged();
   component.destroying_ = true;
+  scheduler_.EndSleep(component);
   component.StopAllRoutines();
   component.CancelAllInvokes();
   DeliverDisable(component);
@@ -553,7 +287,7 @@ void Engine::Destroy(Component& component) {
 
 void Engine::TearDown(SceneObject& object) {
   // OnDisable then OnDestroy, object by object in tree order; then the handles go empty.
-  ScratchList scratch(*this);
+  ScratchList scratch(spareLists_);
   std::vector<Component*>& list = scratch.list;
   CollectAll(object, list);
   for (Component* c : list) {
@@ -567,7 +301,7 @@ void Engine::TearDown(SceneObject& object) {
     }
   }
   for (Component* c : list) c->Untrack();
-  Unlist(list);
+  scheduler_.Unlist(list);
   UntrackTree(object);
 }
 
@@ -586,7 +320,7 @@ void Engine::DestroyDue() {
 void Engine::FlushDestroyedNow() {
   if (time_.time + kTimeTolerance >= earliestDelayedDue_) DestroyDue();
   if (!destroyedComponents_.empty()) {
-    Unlist(destroyedComponents_);
+    scheduler_.Unlist(destroyedComponents_);
     for (Component* c : destroyedComponents_) {
       if (SceneObject::CountsAsRaycastTarget(*c)) c->object_->CountRaycastTargets(-1);
       if (detail::IsA<Canvas>(c)) --canvases_;
@@ -595,7 +329,7 @@ void Engine::FlushDestroyedNow() {
     destroyedComponents_.clear();
   }
   if (destroyQueue_.empty()) {
-    if (freedComponents_ * 2 > components_.size()) CompactComponents();
+    if (scheduler_.WantsCompaction()) scheduler_.CompactComponents();
     return;
   }
   while (!destroyQueue_.empty()) {
@@ -609,7 +343,7 @@ void Engine::FlushDestroyedNow() {
       std::erase_if(list, [o](const auto& p) { return p.get() == o; });
     }
   }
-  if (freedComponents_ * 2 > components_.size()) CompactComponents();
+  if (scheduler_.WantsCompaction()) scheduler_.CompactComponents();
 }
 
 // ---- objects ----
@@ -646,7 +380,7 @@ void Engine::MarkPersistent(SceneObject& object) {
 
 std::size_t Engine::RunningRoutineCount() const {
   std::size_t n = 0;
-  for (const Component* c : components_) {
+  for (const Component* c : scheduler_.Components()) {
     if (c != nullptr) n += c->RunningRoutineCount();
   }
   return n;

@@ -32,6 +32,7 @@
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Events.h"
+#include "engine/FrameScheduler.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -182,6 +183,9 @@ class Engine {
     for (std::size_t i = 0; i < roots_.size(); ++i) VisitSubtree(*roots_[i], visit);
   }
 
+  // What runs when in each frame; read-only, for checks (FrameScheduler::CheckInvariants).
+  const FrameScheduler& Scheduler() const { return scheduler_; }
+
  private:
   friend class SceneObject;
   friend class Component;
@@ -201,64 +205,22 @@ class Engine {
   void OnActivationChanged(SceneObject& object, bool nowActive);
   void TearDown(SceneObject& object);
   static void MarkDestroying(SceneObject& object, std::vector<Component*>& components);
-  // Once for every component made, so it is inline.
-  void RegisterComponent(Component& c) {
-    c.order_ = nextOrder_++;
-    c.listIndex_ = components_.size();
-    components_.push_back(&c);
-  }
-  // The per-frame lists: only components that may start, that update, or that have timers
-  // are visited each frame, each list in creation order.
-  void AddStartCandidate(Component& c);
-  void AddUpdater(Component& c);
-  void AddTimed(Component& c);
   // Keeps the objects of each tag at hand, so finding by tag visits only them.
   void Retag(SceneObject& object, const std::string& from, const std::string& to);
   // Tagged objects that are active in hierarchy, in tree order.
   std::vector<SceneObject*> ActiveTagged(const std::string& tag, bool firstOnly) const;
-  // Puts the sleeping components of `object` back on the update list.
-  void WakeSleepers(SceneObject& object);
-  void WakeSleeper(Component& c);
-  // Takes a sleeper that is waking or leaving out of the counts of those a change wakes.
-  void ForgetSleeper(Component& c);
-  // Puts a started component taken off the update list while it was not active and enabled back
-  // on it; called wherever it may have become both.
-  void Unpark(Component& c);
-  // Wakes the components sleeping until a key; only on frames that have keys.
-  void WakeKeySleepers();
-  // Puts a component that may update again back on the update list, now or, during the update
-  // pass, when the pass takes its woken ones.
-  void ListAgain(Component& c);
-  // Puts a woken component back on the update list; returns where.
-  std::size_t ListWoken(Component& c);
-  // Lists the components woken during the update pass; returns the pass's index and end after.
-  std::pair<std::size_t, std::size_t> TakeWokenInPass(std::size_t index, std::size_t end);
-  // Takes components that are about to be freed out of every list.
-  void Unlist(const std::vector<Component*>& leaving);
-  // Drops the places of freed components from the list of every component.
-  void CompactComponents();
-  static void InsertInOrder(std::vector<Component*>& list, Component& c);
-  void RunStartAndUpdate();
-  void RunStartPass();
-  void RunTimers();
-  // The timer pass's rare work, out of line: where the walk goes on after the list grew, and
-  // taking off the list the components left without timers.
-  [[gnu::noinline]] std::size_t TimedAfter(const Component& c) const;
-  [[gnu::noinline]] void DropUntimed();
   // Most frames nothing is due, nothing was destroyed and the list of every component needs no
   // compaction: they are over after these tests, inline.
   void FlushDestroyed() {
     if (time_.time + kTimeTolerance < earliestDelayedDue_ && destroyedComponents_.empty() &&
-        destroyQueue_.empty() && freedComponents_ * 2 <= components_.size())
+        destroyQueue_.empty() && !scheduler_.WantsCompaction())
       return;
     FlushDestroyedNow();
   }
   void FlushDestroyedNow();
   // Destroys the objects whose delayed destruction is due.
   void DestroyDue();
-  void DestroyNow(SceneObject& object);
   bool Waking() const { return suppressWake_ == 0; }
-  class ScratchList;
 
   Time time_;
   WatchedValue<Screen> screen_;
@@ -277,25 +239,10 @@ class Engine {
 
   OwnedList<SceneObject> roots_;
   std::unordered_map<std::string, std::vector<SceneObject*>> tagged_;  // looked up by tag, never walked
-  std::vector<Component*> components_;                                 // creation order; null once destroyed
-  std::size_t freedComponents_ = 0;  // nulls in components_, dropped once they are half of it
-  std::uint64_t nextOrder_ = 1;
-  // May start: in creation order, mostly added at the end, walked once a frame.
-  std::vector<Component*> startCandidates_;
-  // Made candidates during the start pass behind its walk: they join the list after it.
-  std::vector<Component*> startsForNextFrame_;
-  bool inStartPass_ = false;
-  std::uint64_t startCursor_ = 0;     // during the start pass, the creation order it has passed
-  std::vector<Component*> updaters_;  // started, with an Update
-  // Components woken while the update pass runs go back on the list between two Updates, so the
-  // pass itself keeps its place in registers.
-  std::vector<Component*> wokenInPass_;
-  bool inUpdatePass_ = false;
-  bool anyWokenInPass_ = false;
-  std::vector<Component*> timed_;  // have (or had) timers
+  FrameScheduler scheduler_{roots_, time_};
   std::vector<SceneObject*> destroyQueue_;
   std::vector<Component*> destroyedComponents_;
-  std::vector<std::vector<Component*>> spareLists_;  // see ScratchList
+  std::vector<std::vector<Component*>> spareLists_;  // see engine/ScratchList.h
   struct DelayedDestroy {
     Handle<SceneObject> object;
     double due;
@@ -307,10 +254,6 @@ class Engine {
   std::size_t liveObjects_ = 0;
   std::size_t canvases_ = 0;
   int suppressWake_ = 0;
-  int sleeperCount_ = 0;  // components sleeping until a change, anywhere
-  // Grows with every sleep until a change and every move in the tree: an object's memory that
-  // nothing above it sleeps holds only while it stands still.
-  std::uint64_t sleeps_ = 0;
   struct Service {
     int id;
     std::function<void(float)> tick;
@@ -323,7 +266,7 @@ class Engine {
 
 template <class T>
 T* Engine::FindObjectOfType() const {
-  for (Component* c : components_) {
+  for (Component* c : scheduler_.Components()) {
     if (c == nullptr || c->IsDestroying() || !c->Object().ActiveInHierarchy()) continue;
     if (detail::IsA<T>(c)) return detail::As<T>(c);
   }
@@ -333,7 +276,7 @@ T* Engine::FindObjectOfType() const {
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType() const {
   std::vector<T*> out;
-  for (Component* c : components_) {
+  for (Component* c : scheduler_.Components()) {
     if (c == nullptr || c->IsDestroying() || !c->Object().ActiveInHierarchy()) continue;
     if (detail::IsA<T>(c)) out.push_back(detail::As<T>(c));
   }

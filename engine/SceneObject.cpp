@@ -8,7 +8,7 @@
 namespace daub {
 
 SceneObject::SceneObject(Engine& engine, std::string name)
-    : engine_(&engine), engineSleeps_(&engine.sleeps_), name_(std::move(name)) {
+    : engine_(&engine), engineSleeps_(&engine.scheduler_.Sleeps()), name_(std::move(name)) {
   ++engine_->liveObjects_;
 }
 
@@ -59,15 +59,15 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::MarkChanged() {
   // Nothing can be woken while nothing sleeps anywhere, nor while nothing fell asleep since a
   // walk from here found nobody: no walk then. Animated objects are marked every frame.
-  if (engine_->sleeperCount_ == 0 || noSleeperAboveSince_ == engine_->sleeps_) return;
+  if (engine_->scheduler_.SleeperCount() == 0 || noSleeperAboveSince_ == engine_->scheduler_.Sleeps()) return;
   bool any = false;
   for (SceneObject* o = this; o != nullptr; o = o->parent_) {
     if (o->sleepers_ > 0) {
       any = true;
-      engine_->WakeSleepers(*o);
+      engine_->scheduler_.WakeSleepers(*o);
     }
   }
-  if (!any) noSleeperAboveSince_ = engine_->sleeps_;
+  if (!any) noSleeperAboveSince_ = engine_->scheduler_.Sleeps();
 }
 
 void SceneObject::SetRect(const RectTransform& rect) {
@@ -104,7 +104,7 @@ void SceneObject::SetParent(SceneObject* parent) {
   if (was != now) engine_->OnActivationChanged(*this, now);
   // Both parents' subtrees changed, and what lies above this object: each object's memory of
   // having nobody above to wake holds no more.
-  ++engine_->sleeps_;
+  engine_->scheduler_.NoteTreeMove();
   if (fromParent != nullptr) fromParent->MarkChanged();
   MarkChanged();
 }
@@ -173,7 +173,7 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component, bo
   // Most objects carry one to four components: growing from two saves a reallocation.
   if (components_.empty()) components_.reserve(2);
   components_.push_back(std::move(component));
-  engine_->RegisterComponent(c);
+  engine_->scheduler_.Register(c);
   MarkChanged();
   if (engine_->Waking() && ActiveInHierarchy()) {
     engine_->WakeComponent(c);

@@ -139,6 +139,7 @@ class SceneObject : public Tracked {
   friend class Engine;
   friend class Component;
   friend class Graphic;
+  friend class FrameScheduler;
   // `isCanvas` and `isGraphic` say what the component is, known where its type is.
   Component& AttachComponent(std::unique_ptr<Component> component, bool isCanvas, bool isGraphic);
   // Adds `delta` raycast targets to this object's count and to every ancestor's.
@@ -149,7 +150,7 @@ class SceneObject : public Tracked {
   void RefreshActiveInHierarchy();
 
   Engine* engine_;
-  const std::uint64_t* engineSleeps_;  // the engine's count of sleeps (Engine::sleeps_)
+  const std::uint64_t* engineSleeps_;  // the scheduler's count of sleeps (FrameScheduler::Sleeps)
   std::string name_;
   RectTransform rect_;
   float alpha_ = 1;

@@ -1,5 +1,6 @@
 // The engine visits each frame only the components that may start, that update, or that have
 // timers. The order must be what a walk over every component in creation order gives.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,40 @@ TEST_F(FrameLists, SurvivorsStayFoundInCreationOrderAsOthersLeave) {
     engine.StepFixed();
     expectSurvivors();
   }
+}
+
+// Put to sleep from outside its own Update, a component is not updated again until it is woken,
+// wherever the call came from.
+TEST_F(FrameLists, ASleeperPutToSleepFromAnywhereIsNotUpdatedUntilWoken) {
+  Logged& early = Add("e");
+  Logged& target = Add("t");
+  Logged& late = Add("l");
+  Frame();
+  struct Case {
+    const char* from;
+    std::function<void()> put;  // arranges the call, made in the next frame or now
+  };
+  const std::vector<Case> cases{
+      {"an earlier component's Update", [&] { early.onUpdate = [&] { target.SleepUntilChanged(); }; }},
+      {"a later component's Update", [&] { late.onUpdate = [&] { target.SleepUntilChanged(); }; }},
+      {"a timer", [&] { early.Invoke("sleep", 0, [&] { target.SleepUntilChanged(); }); }},
+      {"between frames", [&] { target.SleepUntilChanged(); }},
+  };
+  for (const Case& c : cases) {
+    c.put();
+    Frame();
+    early.onUpdate = nullptr;
+    late.onUpdate = nullptr;
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"e:Update", "l:Update"})) << c.from;
+    target.Object().MarkChanged();
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"e:Update", "t:Update", "l:Update"})) << c.from;
+  }
+  // From its own Start, before its first Update.
+  Logged& starter = Add("s");
+  starter.onStart = [&] { starter.SleepUntilChanged(); };
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"s:Start", "e:Update", "t:Update", "l:Update"}));
+  starter.Object().MarkChanged();
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"e:Update", "t:Update", "l:Update", "s:Update"}));
 }
 
 }  // namespace
