@@ -5,14 +5,14 @@
 //   Update     every frame while active and enabled, in creation order; a component whose
 //              Update only follows what it sees on its object may call SleepUntilChanged(),
 //              and is then not updated again until its object or an object under it changes
-//              (activated or deactivated, a component enabled or disabled, any
-//              a look field set to a new value through its setter, the tree changed under
-//              it: a child created, destroyed, moved in or out or reordered, a component
-//              added or destroyed); one whose Update only answers keys may call
+//              (activated or deactivated, a component enabled or disabled, a look field
+//              set to a new value through its setter, the tree changed under it: a child
+//              created, destroyed, moved in or out or reordered, a component added or
+//              destroyed); one whose Update only answers keys may call
 //              SleepUntilKeyOrChanged(), and is then updated again on the first frame with
 //              keys as well; one whose Update follows only its own fields may call
 //              SleepUntilWoken(), and is updated again only when its own code calls WakeUp()
-//              (or a value it reads, a WatchedValue, changes)
+//              (or a value it reads, a WatchedValue, changes), whatever changes under it
 //   OnDisable  each time it stops being active and enabled
 //   OnDestroy  when it or its object is destroyed (after OnDisable)
 // Routines stop when the object becomes inactive in hierarchy or the component is destroyed;
