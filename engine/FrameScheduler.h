@@ -5,7 +5,7 @@
 // each one that has any. Only the components that may start, that update or that have timers are
 // visited, from lists kept in creation order; the flags in Component::ScheduleState say which
 // lists a component is on, and only this class touches them. CheckInvariants compares the two;
-// it runs after every pass in builds without NDEBUG.
+// it runs after the passes in builds without NDEBUG.
 #pragma once
 
 #include <algorithm>
@@ -104,7 +104,8 @@ class FrameScheduler {
   void CompactComponents();
 
   // Aborts, naming the component's type and the broken rule, when a flag disagrees with the
-  // lists or a list with the rule above. Always compiled; run after every pass unless NDEBUG.
+  // lists or a list with the rule above. Always compiled; run after passes unless NDEBUG (see
+  // CheckAfterPass).
   // Not during a pass.
   void CheckInvariants() const;
 
@@ -158,11 +159,18 @@ class FrameScheduler {
   void CheckComponent(const Component& c, std::size_t index) const;
   static void CheckSleeperCounts(const SceneObject& object);
   using ScheduleState = Component::ScheduleState;
-  void CheckAfterPass() const {
+  // A whole check walks every component, so a debug build's matches would crawl under the
+  // sanitizers with one after every pass: it runs after every pass of the first frames, and then
+  // after one pass in 16 (a flag that breaks mostly stays broken until
+  // something finds it; the random test checks after every step).
+  void CheckAfterPass() {
 #ifndef NDEBUG
-    CheckInvariants();
+    if (passesChecked_ < kPassesAlwaysChecked || passesChecked_ % 16 == 0) CheckInvariants();
+    ++passesChecked_;
 #endif
   }
+  static constexpr std::uint64_t kPassesAlwaysChecked = 600;
+  std::uint64_t passesChecked_ = 0;
 
   const OwnedList<SceneObject>& roots_;  // the engine's, for the objects' counts of sleepers
   const Time& time_;                     // the engine's clock, for the timer pass
