@@ -169,8 +169,10 @@ class FrameScheduler {
     ++passesChecked_;
 #endif
   }
+#ifndef NDEBUG
   static constexpr std::uint64_t kPassesAlwaysChecked = 600;
   std::uint64_t passesChecked_ = 0;
+#endif
 
   const OwnedList<SceneObject>& roots_;  // the engine's, for the objects' counts of sleepers
   const Time& time_;                     // the engine's clock, for the timer pass
